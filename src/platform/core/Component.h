@@ -1,0 +1,102 @@
+#pragma once
+// Component: a piece of behaviour on a game object. Override the callbacks you need (as public
+// members); the engine dispatches Update, LateUpdate and FixedUpdate only to classes that
+// override them.
+//
+// Callbacks, in the order the engine makes them:
+//   Awake        once, when the object is first active (after a whole template or scene is built)
+//   OnEnable     each time the component becomes active and enabled
+//   Start        once, before its first frame update (frame step 3)
+//   FixedUpdate  every physics step; Update every frame; LateUpdate after every frame's updates
+//   OnDisable    each time it stops being active and enabled (deactivation, destruction)
+//   OnDestroy    once, when deleted, if Awake ran
+// plus the contacts of the physics layer and the application's pause, resume and quit.
+
+#include "platform/core/Object.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Routine.h"
+
+#include <any>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class Collider;   // defined by the physics layer
+class Collision;  // defined by the physics layer
+class GameObject;
+class Transform;
+
+class Component : public Object {
+public:
+    Component() = default;
+    ~Component() override;
+
+    GameObject& gameObject() const { return *gameObject_; }
+    Transform& transform() const;
+    const std::string& tag() const;
+    bool CompareTag(std::string_view tag) const;
+
+    bool enabled() const { return enabled_; }
+    void set_enabled(bool enabled);
+    bool isActiveAndEnabled() const { return live_; }
+
+    template <typename T> T* GetComponent() const;
+    template <typename T> T* GetComponentInChildren(bool includeInactive = false) const;
+    template <typename T> T* GetComponentInParent() const;
+
+    // Routines run with this component as their runner. Starting one on an inactive object
+    // logs an error and does nothing. `name` lets StopCoroutine(name) find it.
+    RoutineHandle StartCoroutine(Routine routine, std::string name = {});
+    void StopCoroutine(RoutineHandle handle);
+    void StopCoroutine(std::string_view name);
+    void StopAllCoroutines();
+
+    // Delayed calls on game time, with the same lifetime as routines. The first form calls the
+    // operation `name` of this component as a message (OnMessage); the second calls `call`.
+    void Invoke(std::string name, float seconds);
+    void Invoke(std::string name, std::function<void()> call, float seconds);
+    void CancelInvoke(std::string_view name);
+    void CancelInvoke();
+    bool IsInvoking(std::string_view name) const;
+
+    // Messages by name (GameObject::SendMessage): return true when this component handles `name`.
+    virtual bool OnMessage(std::string_view name, const std::any& argument);
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationQuit() {}
+
+private:
+    friend class GameObject;
+    friend class Engine;
+
+    // Brings the component's callbacks in line with its object's state: Awake and OnEnable
+    // when it becomes live, OnDisable when it stops being live.
+    void RefreshLiveState();
+
+    GameObject* gameObject_ = nullptr;
+    unsigned frameCallbacks_ = 0;  // Engine::FrameCallback bits this class overrides
+    int dispatchSlots_[3] = {-1, -1, -1};
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool live_ = false;  // awoken, enabled and in an active hierarchy: OnEnable has run
+    bool started_ = false;
+    bool startQueued_ = false;
+    bool awakeQueued_ = false;
+    bool destroyRequested_ = false;
+};
+
+}  // namespace engine
+
+#include "platform/core/GameObject.h"

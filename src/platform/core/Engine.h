@@ -1,0 +1,142 @@
+#pragma once
+// Engine: owns the objects of every loaded scene and runs the frame. One engine exists at a
+// time; game code reaches it through the static facades (Time, SceneManager, Resources,
+// Application, GameObject::Find...). A driver (headless runner, tests, later a window) calls
+// Step with the real seconds of each frame.
+//
+// One frame, in order:
+//   1. a scene load requested during the last frame happens
+//   2. the clock advances (delta = real delta x time scale)
+//   3. Start for components that became live and have not started
+//   4. physics steps on a fixed step of game time (capped per frame): FixedUpdate, systems
+//   5. Update
+//   6. routines whose wait is over resume; due delayed calls run
+//   7. LateUpdate
+//   8. routines waiting for the end of the frame resume
+//   9. destroyed objects are disabled, their routines stopped, and deleted
+// Per-frame walks go over the components present when the walk began and skip destroyed ones.
+
+#include "platform/core/Application.h"
+#include "platform/core/EngineSystem.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Resources.h"
+#include "platform/core/RoutineScheduler.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+#include "platform/log/Debug.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+struct EngineSettings {
+    std::uint32_t seed = 1;
+    double frameSeconds = 1.0 / 60.0;  // the driver's fixed real delta for RunFor / RunUntil
+    float fixedDeltaTime = 0.02f;      // physics step, in game seconds
+    int maxFixedStepsPerFrame = 8;     // catch-up cap; game time beyond it is dropped
+};
+
+class Engine {
+public:
+    explicit Engine(EngineSettings settings = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static bool Exists() { return current_ != nullptr; }
+
+    // Driver.
+    void Step(double realSeconds);
+    void RunFor(double realSeconds);
+    // Steps frames until `done` holds (checked after each frame) or `timeoutSeconds` of real
+    // time passed or the application quit; returns whether `done` held.
+    bool RunUntil(const std::function<bool()>& done, double timeoutSeconds);
+    double frameSeconds() const { return settings_.frameSeconds; }
+
+    // Application events from the platform.
+    void SetApplicationPaused(bool paused);
+    bool HasQuit() const { return application_.quit_; }
+
+    void AddSystem(EngineSystem& system) { systems_.push_back(&system); }
+    void RemoveSystem(EngineSystem& system);
+
+    RoutineScheduler& routines() { return routines_; }
+    std::size_t objectCount() const { return objects_.size(); }
+
+private:
+    friend class GameObject;
+    friend class Component;
+    friend class Object;
+    friend class Transform;
+    friend class SceneManager;
+    friend class Resources;
+    friend class Application;
+
+    // Object lifecycle, called by objects and components.
+    GameObject* CreateObject(std::string name, Transform* parent);
+    void RegisterForDispatch(Component& component);
+    void QueueStart(Component& component);
+    bool QueueAwakeIfBuilding(Component& component);
+    void Reparented(GameObject& object);
+    void RequestDestroy(Object& object, float delay);
+    void KeepAcrossLoads(GameObject& object);
+    Scene SceneOfHandle(int handle) const;
+
+    // While a template or a scene is being built, new components wait to be woken until the
+    // whole tree exists.
+    class BuildScope {
+    public:
+        explicit BuildScope(Engine& engine) : engine_(engine) { ++engine_.buildDepth_; }
+        ~BuildScope();
+        BuildScope(const BuildScope&) = delete;
+        BuildScope& operator=(const BuildScope&) = delete;
+
+    private:
+        Engine& engine_;
+    };
+
+    void LoadRequestedScene();
+    void RunStarts();
+    void RunFixedSteps();
+    void Dispatch(unsigned callback);
+    void FlushDestroyed();
+    void MarkDestroyed(GameObject& object);
+    void DeleteMarked();
+    void Unregister(Component& component);
+    void CompactDispatchLists();
+    void FinishQuit();
+    template <typename Visit>
+    void ForEachAwokenComponent(Visit visit);
+
+    static inline Engine* current_ = nullptr;
+
+    EngineSettings settings_;
+    std::vector<std::unique_ptr<GameObject>> objects_;  // creation order
+    std::vector<Component*> dispatch_[3];                // FixedUpdate, Update, LateUpdate
+    bool dispatchHasHoles_ = false;
+    std::vector<Component*> startQueue_;
+    std::vector<Component*> awakeQueue_;
+    int buildDepth_ = 0;
+    struct DelayedDestroy {
+        ObjectId target;
+        double at;
+    };
+    std::vector<DelayedDestroy> delayedDestroys_;
+    bool destroyPending_ = false;
+    int activeSceneHandle_ = 0;
+    int nextSceneHandle_ = 2;
+    static constexpr int kPersistentSceneHandle = 1;
+    double fixedAccumulator_ = 0.0;
+    std::vector<EngineSystem*> systems_;
+    SceneManager scenes_;
+    Resources resources_;
+    Application application_;
+    RoutineScheduler routines_;
+};
+
+}  // namespace engine

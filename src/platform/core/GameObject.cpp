@@ -1,0 +1,126 @@
+#include "platform/core/GameObject.h"
+
+#include "platform/core/Engine.h"
+
+namespace engine {
+
+GameObject::GameObject(std::string name) : Object(std::move(name)) {
+    auto transform = std::make_unique<Transform>();
+    transform->gameObject_ = this;
+    transform->awoken_ = true;  // a transform has no callbacks of its own
+    transform_ = transform.get();
+    components_.push_back(std::move(transform));
+}
+
+GameObject::~GameObject() = default;
+
+GameObject* GameObject::Create(std::string name, Transform* parent) {
+    return Engine::Current().CreateObject(std::move(name), parent);
+}
+
+void GameObject::set_layer(int layer) {
+    if (layer < 0 || layer >= kLayerCount) {
+        Debug::LogError("GameObject '{}': layer {} is outside 0..{}", name(), layer, kLayerCount - 1);
+        return;
+    }
+    layer_ = layer;
+}
+
+Scene GameObject::scene() const {
+    return Engine::Current().SceneOfHandle(sceneHandle_);
+}
+
+Component* GameObject::Attach(std::unique_ptr<Component> component, unsigned frameCallbacks) {
+    Component* attached = component.get();
+    attached->gameObject_ = this;
+    attached->frameCallbacks_ = frameCallbacks;
+    components_.push_back(std::move(component));
+    Engine::Current().RegisterForDispatch(*attached);
+    attached->RefreshLiveState();
+    return attached;
+}
+
+GameObject* GameObject::ParentObject() const {
+    const Transform* parent = transform_->parent();
+    return parent ? &parent->gameObject() : nullptr;
+}
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    RefreshHierarchyActive();
+}
+
+void GameObject::CollectHierarchy(std::vector<GameObject*>& out, bool includeInactive) const {
+    if (destroyRequested_ || (!includeInactive && !activeInHierarchy_)) return;
+    out.push_back(const_cast<GameObject*>(this));
+    for (const Transform* child : transform_->children()) child->gameObject().CollectHierarchy(out, includeInactive);
+}
+
+void GameObject::RefreshHierarchyActive() {
+    std::vector<GameObject*> hierarchy;
+    CollectHierarchy(hierarchy, true);
+    // Flags first, top down, so that every callback below sees the final state of the tree.
+    std::vector<GameObject*> changed;
+    for (GameObject* object : hierarchy) {
+        const Transform* parent = object->transform_->parent();
+        const bool active = object->activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
+        if (active == object->activeInHierarchy_) continue;
+        object->activeInHierarchy_ = active;
+        changed.push_back(object);
+    }
+    auto& routines = Engine::Current().routines();
+    for (GameObject* object : changed) {
+        // Components added by these callbacks refresh themselves, so walk the ones present now.
+        const std::size_t count = object->components_.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            Component& component = *object->components_[i];
+            if (!object->activeInHierarchy_) routines.StopAll(component, RoutineScheduler::Kind::Both);
+            component.RefreshLiveState();
+        }
+    }
+}
+
+void GameObject::SendMessage(std::string_view name, const std::any& argument) const {
+    if (!activeInHierarchy_) return;
+    const std::size_t count = components_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component& component = *components_[i];
+        if (component.awoken_ && !component.destroyRequested_) component.OnMessage(name, argument);
+    }
+}
+
+void GameObject::SendMessageUpwards(std::string_view name, const std::any& argument) const {
+    for (const Transform* node = transform_; node != nullptr; node = node->parent())
+        node->gameObject().SendMessage(name, argument);
+}
+
+namespace {
+bool Findable(const GameObject& object) { return object.activeInHierarchy() && !object.IsDestroyed(); }
+}  // namespace
+
+GameObject* GameObject::Find(std::string_view name) {
+    for (const auto& object : LiveObjects()) {
+        if (Findable(*object) && object->name() == name) return object.get();
+    }
+    return nullptr;
+}
+
+GameObject* GameObject::FindWithTag(std::string_view tag) {
+    for (const auto& object : LiveObjects()) {
+        if (Findable(*object) && object->tag_ == tag) return object.get();
+    }
+    return nullptr;
+}
+
+std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
+    std::vector<GameObject*> found;
+    for (const auto& object : LiveObjects()) {
+        if (Findable(*object) && object->tag_ == tag) found.push_back(object.get());
+    }
+    return found;
+}
+
+const std::vector<std::unique_ptr<GameObject>>& GameObject::LiveObjects() { return Engine::Current().objects_; }
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+// Interface resources and other templates, created by path ("Menus/StoreMenu").
+
+#include "platform/core/Template.h"
+
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class GameObject;
+class Transform;
+
+class Resources {
+public:
+    static void Register(std::string path, Template::Builder builder);
+    // The template at `path`, or an empty one.
+    static const Template& Load(std::string_view path);
+    // Builds the template at `path`; logs an error and returns null when there is none.
+    static GameObject* Instantiate(std::string_view path, Transform* parent = nullptr);
+
+private:
+    friend class Engine;
+    std::map<std::string, Template, std::less<>> templates_;
+};
+
+}  // namespace engine

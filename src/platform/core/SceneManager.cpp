@@ -1,0 +1,46 @@
+#include "platform/core/SceneManager.h"
+
+#include "platform/core/Engine.h"
+
+namespace engine {
+
+int SceneManager::Register(std::string name, Builder builder) {
+    auto& self = Engine::Current().scenes_;
+    for (std::size_t i = 0; i < self.entries_.size(); ++i) {
+        if (self.entries_[i].name == name) {
+            self.entries_[i].builder = std::move(builder);
+            return static_cast<int>(i);
+        }
+    }
+    self.entries_.push_back({std::move(name), std::move(builder)});
+    return static_cast<int>(self.entries_.size()) - 1;
+}
+
+void SceneManager::LoadScene(std::string_view name) {
+    auto& self = Engine::Current().scenes_;
+    for (std::size_t i = 0; i < self.entries_.size(); ++i) {
+        if (self.entries_[i].name == name) {
+            self.request_ = static_cast<int>(i);
+            return;
+        }
+    }
+    Debug::LogError("Scene '{}' couldn't be loaded: it is not in the build; '{}' goes on", name, self.active_.name);
+}
+
+void SceneManager::LoadScene(int buildIndex) {
+    auto& self = Engine::Current().scenes_;
+    if (buildIndex < 0 || buildIndex >= static_cast<int>(self.entries_.size())) {
+        Debug::LogError("Scene with build index {} couldn't be loaded: the build has {} scenes; '{}' goes on",
+                        buildIndex, self.entries_.size(), self.active_.name);
+        return;
+    }
+    self.request_ = buildIndex;
+}
+
+Scene SceneManager::GetActiveScene() { return Engine::Current().scenes_.active_; }
+
+int SceneManager::sceneCountInBuildSettings() {
+    return static_cast<int>(Engine::Current().scenes_.entries_.size());
+}
+
+}  // namespace engine

@@ -1,0 +1,103 @@
+#include "platform/core/Transform.h"
+
+#include "platform/core/Engine.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <algorithm>
+
+namespace engine {
+
+Matrix4x4 Transform::localToWorldMatrix() const {
+    Matrix4x4 local = glm::translate(Matrix4x4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                      glm::scale(Matrix4x4(1.0f), localScale_);
+    return parent_ ? parent_->localToWorldMatrix() * local : local;
+}
+
+Vector3 Transform::TransformPoint(Vector3 localPoint) const {
+    return Vector3(localToWorldMatrix() * glm::vec4(localPoint, 1.0f));
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 worldPoint) const {
+    return Vector3(glm::inverse(localToWorldMatrix()) * glm::vec4(worldPoint, 1.0f));
+}
+
+Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+
+void Transform::set_position(Vector3 position) {
+    localPosition_ = parent_ ? parent_->InverseTransformPoint(position) : position;
+}
+
+Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
+
+void Transform::set_rotation(Quaternion rotation) {
+    rotation = glm::normalize(rotation);
+    localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * rotation) : rotation;
+}
+
+void Transform::SetPositionAndRotation(Vector3 position, Quaternion rotation) {
+    set_position(position);
+    set_rotation(rotation);
+}
+
+Vector3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
+
+Transform& Transform::root() {
+    Transform* node = this;
+    while (node->parent_) node = node->parent_;
+    return *node;
+}
+
+bool Transform::IsChildOf(const Transform& ancestor) const {
+    for (const Transform* node = this; node; node = node->parent_) {
+        if (node == &ancestor) return true;
+    }
+    return false;
+}
+
+Transform* Transform::GetChild(int index) const {
+    if (index < 0 || index >= childCount()) return nullptr;
+    return children_[static_cast<std::size_t>(index)];
+}
+
+Transform* Transform::Find(std::string_view path) const {
+    const auto slash = path.find('/');
+    const std::string_view first = path.substr(0, slash);
+    for (Transform* child : children_) {
+        if (child->gameObject().IsDestroyed() || child->gameObject().name() != first) continue;
+        if (slash == std::string_view::npos) return child;
+        if (Transform* found = child->Find(path.substr(slash + 1))) return found;
+    }
+    return nullptr;
+}
+
+void Transform::DetachFromParent() {
+    if (!parent_) return;
+    auto& siblings = parent_->children_;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    parent_ = nullptr;
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    if (parent == parent_) return;
+    if (parent && parent->IsChildOf(*this)) {
+        Debug::LogError("Transform: cannot parent '{}' under its own descendant '{}'", gameObject().name(),
+                        parent->gameObject().name());
+        return;
+    }
+    const Vector3 worldPosition = position();
+    const Quaternion worldRotation = rotation();
+    const Vector3 worldScale = lossyScale();
+    DetachFromParent();
+    parent_ = parent;
+    if (parent_) parent_->children_.push_back(this);
+    if (worldPositionStays) {
+        const Vector3 parentScale = parent_ ? parent_->lossyScale() : Vector3(1.0f);
+        localScale_ = worldScale / parentScale;
+        set_position(worldPosition);
+        set_rotation(worldRotation);
+    }
+    Engine::Current().Reparented(gameObject());
+}
+
+}  // namespace engine

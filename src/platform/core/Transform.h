@@ -1,0 +1,64 @@
+#pragma once
+// Transform: an object's place in its parent's space (position, rotation, scale) and in the
+// world, and its place in the hierarchy (parent, ordered children).
+
+#include "platform/core/Component.h"
+
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Transform final : public Component {
+public:
+    Vector3 localPosition() const { return localPosition_; }
+    void set_localPosition(Vector3 position) { localPosition_ = position; }
+    Quaternion localRotation() const { return localRotation_; }
+    void set_localRotation(Quaternion rotation) { localRotation_ = glm::normalize(rotation); }
+    Vector3 localScale() const { return localScale_; }
+    void set_localScale(Vector3 scale) { localScale_ = scale; }
+
+    Vector3 position() const;
+    void set_position(Vector3 position);
+    Quaternion rotation() const;
+    void set_rotation(Quaternion rotation);
+    void SetPositionAndRotation(Vector3 position, Quaternion rotation);
+    // World scale, ignoring any skew a rotated parent with uneven scale would add.
+    Vector3 lossyScale() const;
+
+    Vector3 forward() const { return rotation() * Vector3(0, 0, 1); }
+    Vector3 right() const { return rotation() * Vector3(1, 0, 0); }
+    Vector3 up() const { return rotation() * Vector3(0, 1, 0); }
+
+    Matrix4x4 localToWorldMatrix() const;
+    Vector3 TransformPoint(Vector3 localPoint) const;
+    Vector3 InverseTransformPoint(Vector3 worldPoint) const;
+    Vector3 TransformDirection(Vector3 localDirection) const { return rotation() * localDirection; }
+    Vector3 InverseTransformDirection(Vector3 worldDirection) const {
+        return glm::inverse(rotation()) * worldDirection;
+    }
+
+    Transform* parent() const { return parent_; }
+    Transform& root();
+    // Keeps the world position, rotation and scale unless `worldPositionStays` is false.
+    // The object joins its new parent's scene and takes on its active state.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform* GetChild(int index) const;
+    // A direct child by name, or a path of names separated by '/'; null when absent.
+    Transform* Find(std::string_view path) const;
+    bool IsChildOf(const Transform& ancestor) const;
+    const std::vector<Transform*>& children() const { return children_; }
+
+private:
+    friend class Engine;
+    void DetachFromParent();
+
+    Vector3 localPosition_{0.0f};
+    Quaternion localRotation_ = kIdentityRotation;
+    Vector3 localScale_{1.0f};
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+};
+
+}  // namespace engine
