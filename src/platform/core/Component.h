@@ -41,6 +41,8 @@ public:
     bool enabled() const { return enabled_; }
     void set_enabled(bool enabled);
     bool isActiveAndEnabled() const { return live_; }
+    // Marked by Destroy (itself or its object): it goes at the end of the frame.
+    bool IsDestroyed() const;
 
     template <typename T> T* GetComponent() const;
     template <typename T> T* GetComponentInChildren(bool includeInactive = false) const;

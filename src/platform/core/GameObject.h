@@ -176,6 +176,8 @@ T* GameObject::GetComponentInParent() const {
     return nullptr;
 }
 
+inline bool Component::IsDestroyed() const { return destroyRequested_ || gameObject_->IsDestroyed(); }
+
 template <typename T>
 T* Component::GetComponent() const { return gameObject_->GetComponent<T>(); }
 template <typename T>

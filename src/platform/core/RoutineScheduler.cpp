@@ -43,7 +43,7 @@ void RoutineScheduler::ResumeWhere(Ready ready) {
     const std::size_t count = records_.size();
     for (std::size_t i = 0; i < count; ++i) {
         RoutineRecord& record = *records_[i];
-        if (!record.ended && !record.executing && ready(record.wait)) Resume(record);
+        if (!record.ended && !record.executing && !record.runner->IsDestroyed() && ready(record.wait)) Resume(record);
     }
     --walking_;
     RemoveEnded();

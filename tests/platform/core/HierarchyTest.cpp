@@ -1,0 +1,190 @@
+#include "Journal.h"
+
+#include <glm/gtc/epsilon.hpp>
+#include <gtest/gtest.h>
+
+using namespace engine;
+using test::Journal;
+using test::Recorder;
+
+namespace {
+
+void ExpectNear(Vector3 actual, Vector3 expected) {
+    EXPECT_TRUE(glm::all(glm::epsilonEqual(actual, expected, 1e-4f)))
+        << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") vs (" << expected.x << ", " << expected.y
+        << ", " << expected.z << ")";
+}
+
+const Quaternion kQuarterTurnLeft = glm::angleAxis(glm::radians(90.0f), Vector3(0, 1, 0));
+
+TEST(Transforms, WorldPlacementComposesParentPositionRotationAndScale) {
+    Engine engine;
+    Transform& parent = GameObject::Create("parent")->transform();
+    parent.set_position({10, 0, 0});
+    parent.set_rotation(kQuarterTurnLeft);
+    parent.set_localScale({2, 2, 2});
+    Transform& child = GameObject::Create("child", &parent)->transform();
+    child.set_localPosition({0, 0, 1});
+
+    ExpectNear(child.position(), {12, 0, 0});  // parent's forward is +X after the turn
+    ExpectNear(child.forward(), {1, 0, 0});
+    ExpectNear(parent.InverseTransformPoint(child.position()), {0, 0, 1});
+
+    child.set_position({10, 4, 0});
+    ExpectNear(child.localPosition(), {0, 2, 0});
+    child.set_rotation(kIdentityRotation);
+    ExpectNear(child.forward(), {0, 0, 1});
+}
+
+TEST(Transforms, ReparentingKeepsTheWorldPlacementUnlessAskedNotTo) {
+    Engine engine;
+    Transform& parent = GameObject::Create("parent")->transform();
+    parent.SetPositionAndRotation({5, 0, 0}, kQuarterTurnLeft);
+    Transform& object = GameObject::Create("object")->transform();
+    object.set_position({1, 2, 3});
+
+    object.SetParent(&parent);
+    ExpectNear(object.position(), {1, 2, 3});
+    ExpectNear(object.forward(), {0, 0, 1});
+    object.SetParent(nullptr);
+    ExpectNear(object.position(), {1, 2, 3});
+
+    object.SetParent(&parent, false);
+    ExpectNear(object.localPosition(), {1, 2, 3});
+    EXPECT_EQ(parent.GetChild(0), &object);
+    EXPECT_EQ(parent.GetChild(1), nullptr);
+
+    LogCapture log;
+    parent.SetParent(&object);
+    EXPECT_EQ(parent.parent(), nullptr) << "a cycle is refused";
+    EXPECT_TRUE(log.Contains("under its own descendant"));
+}
+
+TEST(Transforms, ChildrenAreFoundByNameAndPath) {
+    Engine engine;
+    Transform& hud = GameObject::Create("HUD")->transform();
+    Transform& main = GameObject::Create("HUD_Main", &hud)->transform();
+    Transform& label = GameObject::Create("Kills", &main)->transform();
+    EXPECT_EQ(hud.Find("HUD_Main"), &main);
+    EXPECT_EQ(hud.Find("HUD_Main/Kills"), &label);
+    EXPECT_EQ(hud.Find("Kills"), nullptr) << "only direct children without a path";
+    EXPECT_EQ(hud.Find("HUD_Main/Nope"), nullptr);
+}
+
+struct Health final : Component {};
+struct Marker final : Component {};
+
+TEST(Components, AreFoundOnTheObjectInChildrenAndInParents) {
+    Engine engine;
+    GameObject* soldier = GameObject::Create("soldier");
+    GameObject* spine = GameObject::Create("spine", &soldier->transform());
+    GameObject* head = GameObject::Create("head", &spine->transform());
+    auto* health = soldier->AddComponent<Health>();
+    auto* marker = head->AddComponent<Marker>();
+
+    EXPECT_EQ(soldier->GetComponent<Health>(), health);
+    EXPECT_EQ(soldier->GetComponent<Marker>(), nullptr);
+    EXPECT_EQ(soldier->GetComponentInChildren<Marker>(), marker);
+    EXPECT_EQ(head->GetComponentInParent<Health>(), health);
+    EXPECT_EQ(marker->GetComponentInParent<Marker>(), marker) << "the search starts at the object itself";
+
+    spine->SetActive(false);
+    EXPECT_EQ(soldier->GetComponentInChildren<Marker>(), nullptr);
+    EXPECT_EQ(soldier->GetComponentInChildren<Marker>(true), marker);
+    EXPECT_EQ(soldier->GetComponentsInChildren<Component>(true).size(), 5u) << "3 transforms, health, marker";
+}
+
+TEST(Finding, SeesActiveObjectsByNameTagAndTypeInCreationOrder) {
+    Engine engine;
+    GameObject* first = GameObject::Create("EnemySpawner");
+    first->set_tag("EnemySpawner");
+    GameObject* second = GameObject::Create("EnemySpawner");
+    second->set_tag("EnemySpawner");
+    GameObject* hidden = GameObject::Create("Hidden");
+    hidden->set_tag("EnemySpawner");
+    hidden->AddComponent<Health>();
+    hidden->SetActive(false);
+    auto* health = second->AddComponent<Health>();
+
+    EXPECT_EQ(GameObject::Find("EnemySpawner"), first);
+    EXPECT_EQ(GameObject::Find("Hidden"), nullptr);
+    EXPECT_EQ(GameObject::FindWithTag("EnemySpawner"), first);
+    EXPECT_EQ(GameObject::FindGameObjectsWithTag("EnemySpawner"), (std::vector<GameObject*>{first, second}));
+    EXPECT_EQ(GameObject::FindObjectOfType<Health>(), health);
+    EXPECT_EQ(GameObject::FindObjectsOfType<Health>().size(), 1u);
+
+    Object::Destroy(first);
+    EXPECT_EQ(GameObject::FindWithTag("EnemySpawner"), second) << "a destroyed object is no longer found";
+}
+
+TEST(Finding, LayersStayWithinTheMatrix) {
+    Engine engine;
+    LogCapture log;
+    GameObject* object = GameObject::Create("object");
+    object->set_layer(31);
+    object->set_layer(32);
+    EXPECT_EQ(object->layer(), 31);
+    EXPECT_TRUE(log.Contains("layer 32 is outside 0..31"));
+}
+
+class Listener final : public Component {
+public:
+    explicit Listener(Journal& journal) : journal_(journal) {}
+    bool OnMessage(std::string_view name, const std::any& argument) override {
+        if (name != "ApplyDamage") return false;
+        const float* damage = std::any_cast<float>(&argument);
+        journal_.Add(gameObject().name(), damage ? std::to_string(static_cast<int>(*damage)).c_str() : "?");
+        return true;
+    }
+
+private:
+    Journal& journal_;
+};
+
+TEST(Messages, ReachHandlersOnTheObjectOrUpItsParentsWithoutNeedingOne) {
+    Engine engine;
+    Journal journal;
+    GameObject* player = GameObject::Create("player");
+    player->AddComponent<Listener>(journal);
+    GameObject* body = GameObject::Create("body", &player->transform());
+    body->AddComponent<Listener>(journal);
+    GameObject* hand = GameObject::Create("hand", &body->transform());
+
+    hand->SendMessage("ApplyDamage", 10.0f);
+    EXPECT_TRUE(journal.Take().empty());
+    hand->SendMessageUpwards("ApplyDamage", 25.0f);
+    EXPECT_EQ(journal.Take(), (std::vector<std::string>{"body:25", "player:25"}));
+    body->SendMessage("Heal");
+    body->SetActive(false);
+    body->SendMessage("ApplyDamage", 5.0f);
+    EXPECT_TRUE(journal.Take().empty()) << "an inactive object gets no messages";
+}
+
+class Manager final : public Component {
+public:
+    static inline Ref<Manager> Instance;
+    void Awake() override { Instance = this; }
+};
+
+TEST(Refs, ReadNullOnceTheTargetIsDeletedAndStaticInstancesClearThemselves) {
+    Engine engine;
+    GameObject* object = GameObject::Create("manager");
+    object->AddComponent<Manager>();
+    const Ref<GameObject> ref(object);
+    const Ref<Component> asBase = Manager::Instance;
+    ASSERT_TRUE(Manager::Instance);
+    EXPECT_EQ(asBase.Get(), Manager::Instance.Get());
+
+    Object::Destroy(object);
+    EXPECT_TRUE(ref) << "until the end of the frame";
+    engine.Step(0.02);
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(Manager::Instance);
+    EXPECT_EQ(Manager::Instance, nullptr);
+
+    GameObject* next = GameObject::Create("next");
+    EXPECT_FALSE(ref) << "a new object in the same slot is not the old one";
+    EXPECT_NE(Ref<GameObject>(next), ref);
+}
+
+}  // namespace
