@@ -142,8 +142,8 @@ private:
 };
 
 TEST(Messages, ReachHandlersOnTheObjectOrUpItsParentsWithoutNeedingOne) {
-    Engine engine;
     Journal journal;
+    Engine engine;
     GameObject* player = GameObject::Create("player");
     player->AddComponent<Listener>(journal);
     GameObject* body = GameObject::Create("body", &player->transform());

@@ -37,8 +37,8 @@ public:
 };
 
 TEST(Lifecycle, OneFrameRunsItsStepsInOrder) {
-    Engine engine(test::FrameOf(0.02));
     Journal journal;
+    Engine engine(test::FrameOf(0.02));
     Physics physics(journal);
     engine.AddSystem(physics);
     GameObject::Create("a")->AddComponent<FrameWatcher>(journal, "a");
@@ -52,8 +52,8 @@ TEST(Lifecycle, OneFrameRunsItsStepsInOrder) {
 }
 
 TEST(Lifecycle, TemplateComponentsWakeAfterTheWholeTreeExists) {
-    Engine engine;
     Journal journal;
+    Engine engine;
     struct Parent final : Recorder {
         using Recorder::Recorder;
         void Awake() override {
@@ -77,8 +77,8 @@ TEST(Lifecycle, TemplateComponentsWakeAfterTheWholeTreeExists) {
 }
 
 TEST(Lifecycle, ComponentsAddedDuringAFrameStartInTheNext) {
-    Engine engine;
     Journal journal;
+    Engine engine;
     struct Spawner final : Component {
         explicit Spawner(Journal& journal) : journal(journal) {}
         void Update() override {
@@ -95,8 +95,8 @@ TEST(Lifecycle, ComponentsAddedDuringAFrameStartInTheNext) {
 }
 
 TEST(Lifecycle, ActivationDrivesAwakeEnableAndDisableDownTheHierarchy) {
-    Engine engine;
     Journal journal;
+    Engine engine;
     GameObject* parent = GameObject::Create("parent");
     parent->SetActive(false);
     GameObject* child = GameObject::Create("child", &parent->transform());
@@ -126,8 +126,8 @@ TEST(Lifecycle, ActivationDrivesAwakeEnableAndDisableDownTheHierarchy) {
 }
 
 TEST(Lifecycle, DestroyWaitsForTheEndOfTheFrameAndTakesTheChildren) {
-    Engine engine;
     Journal journal;
+    Engine engine;
     struct Killer final : Component {
         void Update() override {
             if (target) {
@@ -169,8 +169,8 @@ TEST(Lifecycle, DestroyAfterADelayCountsGameTime) {
 }
 
 TEST(Lifecycle, DestroyingAComponentLeavesItsObject) {
-    Engine engine;
     Journal journal;
+    Engine engine;
     GameObject* object = GameObject::Create("object");
     auto* recorder = object->AddComponent<Recorder>(journal, "r");
     Object::Destroy(recorder);
@@ -182,8 +182,8 @@ TEST(Lifecycle, DestroyingAComponentLeavesItsObject) {
 }
 
 TEST(Lifecycle, ApplicationPauseResumeAndQuitReachAwakeComponents) {
-    Engine engine;
     Journal journal;
+    Engine engine;
     GameObject::Create("awake")->AddComponent<Recorder>(journal, "awake");
     GameObject* sleeping = GameObject::Create("sleeping");
     sleeping->SetActive(false);

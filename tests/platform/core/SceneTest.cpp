@@ -20,8 +20,8 @@ protected:
             ++levelBuilds;
         });
     }
-    Engine engine{test::FrameOf(0.1)};
     Journal journal;
+    Engine engine{test::FrameOf(0.1)};
     int levelBuilds = 0;
 };
 

@@ -1,0 +1,68 @@
+// Counts heap allocations while frames run: a steady-state frame must allocate nothing.
+#include "Journal.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <new>
+
+namespace {
+bool counting = false;
+long allocations = 0;
+}  // namespace
+
+void* operator new(std::size_t size) {
+    if (counting) ++allocations;
+    if (void* memory = std::malloc(size ? size : 1)) return memory;
+    throw std::bad_alloc();
+}
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+
+using namespace engine;
+
+namespace {
+
+class Walker final : public Component {
+public:
+    void Start() override { StartCoroutine(Patrol(), "Patrol"); }
+    void FixedUpdate() override { transform().set_position(transform().position() + Vector3(0, 0, 0.01f)); }
+    void Update() override { ++frames; }
+    void LateUpdate() override { transform().set_rotation(transform().rotation()); }
+    Routine Patrol() {
+        for (;;) {
+            co_await WaitForSeconds(0.1f);
+            co_await NextFrame();
+            co_await WaitForSecondsRealtime(0.05f);
+            co_await WaitForEndOfFrame();
+        }
+    }
+    int frames = 0;
+};
+
+class World final : public EngineSystem {
+public:
+    void FixedStep(float) override { ++steps; }
+    int steps = 0;
+};
+
+TEST(Allocations, SteadyStateFramesAllocateNothing) {
+    Engine engine;
+    World world;
+    engine.AddSystem(world);
+    for (int i = 0; i < 100; ++i) {
+        GameObject* parent = GameObject::Create("walker");
+        parent->AddComponent<Walker>();
+        GameObject::Create("child", &parent->transform())->AddComponent<Walker>();
+    }
+    engine.RunFor(1.0);
+
+    allocations = 0;
+    counting = true;
+    engine.RunFor(2.0);
+    counting = false;
+    EXPECT_EQ(allocations, 0);
+    EXPECT_GT(world.steps, 0);
+}
+
+}  // namespace
