@@ -154,9 +154,7 @@ void Engine::Dispatch(unsigned callback) {
     const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* component = list[i];
-        if (!component || !component->live_ || !component->started_ || component->destroyRequested_ ||
-            component->gameObject_->destroyRequested_)
-            continue;
+        if (!component || !component->live_ || !component->started_ || component->IsDestroyed()) continue;
         switch (callback) {
             case detail::kFixedUpdate: component->FixedUpdate(); break;
             case detail::kUpdate: component->Update(); break;

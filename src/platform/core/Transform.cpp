@@ -93,7 +93,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent_) parent_->children_.push_back(this);
     if (worldPositionStays) {
         const Vector3 parentScale = parent_ ? parent_->lossyScale() : Vector3(1.0f);
-        localScale_ = worldScale / parentScale;
+        // A flattened parent (scale 0 on an axis) leaves that axis of the local scale as it was.
+        localScale_ = glm::mix(localScale_, worldScale / parentScale, glm::notEqual(parentScale, Vector3(0.0f)));
         set_position(worldPosition);
         set_rotation(worldRotation);
     }
