@@ -1,0 +1,16 @@
+#pragma once
+// A store that lives only as long as the process: the default of Prefs() and of tests.
+
+#include "platform/prefs/MirroredPreferenceStore.h"
+
+namespace engine {
+
+class MemoryPreferenceStore final : public MirroredPreferenceStore {
+public:
+    MemoryPreferenceStore() = default;
+
+protected:
+    void Persist(const std::string&, const PreferenceValue&) override {}
+};
+
+}  // namespace engine

@@ -1,0 +1,69 @@
+#include "platform/prefs/MirroredPreferenceStore.h"
+
+#include "platform/log/Debug.h"
+
+#include <utility>
+
+namespace engine {
+
+MirroredPreferenceStore::MirroredPreferenceStore(PreferenceMap initial) : mirror_(std::move(initial)) {}
+
+template <typename T>
+const T* MirroredPreferenceStore::Find(std::string_view key) const {
+    const auto found = mirror_.find(key);
+    if (found == mirror_.end()) {
+        return nullptr;
+    }
+    if (const T* value = std::get_if<T>(&found->second)) {
+        return value;
+    }
+    Debug::LogWarning("preference \"{}\" holds a {} but was read as {}: using the read's default", key,
+                      PreferenceTypeName(found->second), PreferenceTypeName<T>());
+    return nullptr;
+}
+
+int MirroredPreferenceStore::GetInt(std::string_view key, int defaultValue) const {
+    const int* value = Find<int>(key);
+    return value ? *value : defaultValue;
+}
+
+float MirroredPreferenceStore::GetFloat(std::string_view key, float defaultValue) const {
+    const float* value = Find<float>(key);
+    return value ? *value : defaultValue;
+}
+
+std::string MirroredPreferenceStore::GetString(std::string_view key, std::string_view defaultValue) const {
+    const std::string* value = Find<std::string>(key);
+    return value ? *value : std::string(defaultValue);
+}
+
+void MirroredPreferenceStore::SetInt(std::string_view key, int value) { Write(key, value); }
+
+void MirroredPreferenceStore::SetFloat(std::string_view key, float value) { Write(key, value); }
+
+void MirroredPreferenceStore::SetString(std::string_view key, std::string_view value) {
+    Write(key, std::string(value));
+}
+
+bool MirroredPreferenceStore::HasKey(std::string_view key) const { return mirror_.find(key) != mirror_.end(); }
+
+std::vector<PreferenceEntry> MirroredPreferenceStore::Entries() const {
+    std::vector<PreferenceEntry> entries;
+    entries.reserve(mirror_.size());
+    for (const auto& [key, value] : mirror_) {
+        entries.push_back({key, value});
+    }
+    return entries;
+}
+
+void MirroredPreferenceStore::Write(std::string_view key, PreferenceValue value) {
+    auto found = mirror_.find(key);
+    if (found == mirror_.end()) {
+        found = mirror_.emplace(std::string(key), std::move(value)).first;
+    } else {
+        found->second = std::move(value);
+    }
+    Persist(found->first, found->second);
+}
+
+}  // namespace engine

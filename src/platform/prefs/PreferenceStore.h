@@ -1,0 +1,30 @@
+#pragma once
+// The persistent key-value store the game reads and writes its profile through.
+// A key holds one type: a write replaces both value and type; a read of a missing key, or of a
+// key holding another type, returns the read's default. Main thread only.
+
+#include "platform/prefs/PreferenceEntry.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class PreferenceStore {
+public:
+    virtual ~PreferenceStore() = default;
+
+    virtual int GetInt(std::string_view key, int defaultValue = 0) const = 0;
+    virtual float GetFloat(std::string_view key, float defaultValue = 0.0f) const = 0;
+    virtual std::string GetString(std::string_view key, std::string_view defaultValue = {}) const = 0;
+    virtual void SetInt(std::string_view key, int value) = 0;
+    virtual void SetFloat(std::string_view key, float value) = 0;
+    virtual void SetString(std::string_view key, std::string_view value) = 0;
+    virtual bool HasKey(std::string_view key) const = 0;
+
+    // Every entry, sorted by key (byte order), for tools.
+    virtual std::vector<PreferenceEntry> Entries() const = 0;
+};
+
+}  // namespace engine

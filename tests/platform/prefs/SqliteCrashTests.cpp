@@ -1,0 +1,110 @@
+// A writer killed at a random moment keeps every write whose call had returned.
+
+#include "platform/prefs/PreferenceSamples.h"
+#include "platform/prefs/RawDatabase.h"
+#include "platform/prefs/SqlitePreferenceStore.h"
+#include "platform/prefs/TempDir.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <random>
+#include <thread>
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+engine::PreferenceEntry EntryNumber(int index) {
+    const std::string key = "key " + std::to_string(index);
+    switch (index % 3) {
+        case 0:
+            return {key, index * 7};
+        case 1:
+            return {key, static_cast<float>(index) + 0.5f};
+        default:
+            return {key, "value " + std::to_string(index)};
+    }
+}
+
+// Writes entries from `first` on for ever, reporting each index once its write returned.
+[[noreturn]] void WriteUntilKilled(const fs::path& path, int first, int report) {
+    auto store = SqlitePreferenceStore::Open(path).store;
+    if (!store) {
+        _exit(2);
+    }
+    for (int index = first;; ++index) {
+        Write(*store, EntryNumber(index));
+        if (write(report, &index, sizeof index) != sizeof index) {
+            _exit(3);
+        }
+    }
+}
+
+bool ReadIndex(int channel, int& index) {
+    auto* bytes = reinterpret_cast<char*>(&index);
+    std::size_t got = 0;
+    while (got < sizeof index) {
+        const ssize_t part = read(channel, bytes + got, sizeof index - got);
+        if (part <= 0) {
+            return false;
+        }
+        got += static_cast<std::size_t>(part);
+    }
+    return true;
+}
+
+// Starts a writer, kills it after `writes` reported writes and a random pause, and returns the
+// highest index it reported.
+int KillWriterAfter(const fs::path& path, int first, int writes, std::mt19937& random) {
+    int channel[2];
+    EXPECT_EQ(pipe(channel), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        close(channel[0]);
+        WriteUntilKilled(path, first, channel[1]);
+    }
+    close(channel[1]);
+    int last = first - 1;
+    for (int index; last - first + 1 < writes && ReadIndex(channel[0], index);) {
+        last = index;
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution(0, 3000)(random)));
+    kill(child, SIGKILL);
+    for (int index; ReadIndex(channel[0], index);) {
+        last = index;
+    }
+    close(channel[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the writer ended by itself: " << status;
+    return last;
+}
+
+TEST(PrefsCrash, AKilledWriterKeepsEveryWriteThatHadReturned) {
+    TempDir dir;
+    const fs::path path = dir / "profile.db";
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+    int next = 0;
+    for (int round = 0; round < 4; ++round) {
+        const int writes = std::uniform_int_distribution(50, 400)(random);
+        const int last = KillWriterAfter(path, next, writes, random);
+        ASSERT_GE(last - next + 1, writes);
+        next = last + 1;
+
+        ASSERT_EQ(IntegrityCheck(path), "ok");
+        const auto store = SqlitePreferenceStore::Open(path).store;
+        ASSERT_NE(store, nullptr);
+        for (int index = 0; index < next; ++index) {
+            const PreferenceEntry entry = EntryNumber(index);
+            ASSERT_EQ(ReadAs(*store, entry.key, Unlike(entry.value)), entry.value) << "round " << round << ", " << entry.key;
+        }
+    }
+}
+
+}  // namespace
