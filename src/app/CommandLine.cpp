@@ -1,0 +1,57 @@
+#include "app/CommandLine.h"
+
+#include "app/ExitCodes.h"
+#include "app/ProfileCommands.h"
+#include "app/ProfileLocation.h"
+
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+int ReportParseError(const CLI::App& app, const CLI::ParseError& error, std::ostream& out, std::ostream& err) {
+    if (error.get_exit_code() == 0) {
+        return app.exit(error, out, err);  // --help or --version
+    }
+    std::string message = error.what();
+    std::replace(message.begin(), message.end(), '\n', ' ');
+    err << "fps: " << message << " (see fps --help)\n";
+    return kExitUsageError;
+}
+
+}  // namespace
+
+int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+    CLI::App app("A mobile first-person shooter.", "fps");
+    app.set_version_flag("--version", std::string("fps ") + FPS_VERSION);
+    app.require_subcommand(1);
+    // Set before the subcommands are added, which inherit it: --profile may follow them.
+    app.fallthrough();
+    std::string profile;
+    app.add_option("--profile", profile,
+                   "Profile file, or :memory: for an empty one in memory "
+                   "(default: $XDG_DATA_HOME/fps/profile.db, else ~/.local/share/fps/profile.db)")
+        ->check([](const std::string& path) { return path.empty() ? std::string("the path is empty") : std::string(); });
+    CLI::App* play = app.add_subcommand("play", "Play the game (not playable yet)");
+    const ProfileCommands profileCommands(app);
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return ReportParseError(app, error, out, err);
+    }
+    if (play->parsed()) {
+        err << "fps: there is no playable game yet\n";
+        return kExitFailure;
+    }
+    const auto path = profile.empty() ? DefaultProfilePath(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"))
+                                      : std::optional<std::filesystem::path>(profile);
+    if (!path) {
+        err << "fps: no place for the profile: set XDG_DATA_HOME or HOME, or pass --profile\n";
+        return kExitUsageError;
+    }
+    return profileCommands.Run(*path, out, err);
+}

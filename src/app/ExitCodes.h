@@ -1,0 +1,5 @@
+#pragma once
+// Exit codes of the fps program.
+
+inline constexpr int kExitFailure = 1;     // the command ran and could not do its work
+inline constexpr int kExitUsageError = 2;  // the command line or a value on it is wrong

@@ -1,0 +1,163 @@
+// The fps command line, run in-process.
+
+#include "app/CommandLine.h"
+
+#include "platform/log/Debug.h"
+#include "platform/prefs/SqlitePreferenceStore.h"
+#include "platform/prefs/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Result {
+    int code;
+    std::string out;
+    std::string err;
+};
+
+Result Fps(const std::vector<std::string>& arguments) {
+    std::vector<const char*> argv{"fps"};
+    for (const auto& argument : arguments) {
+        argv.push_back(argument.c_str());
+    }
+    std::ostringstream out;
+    std::ostringstream err;
+    const int code = RunCommandLine(static_cast<int>(argv.size()), argv.data(), out, err);
+    return {code, out.str(), err.str()};
+}
+
+bool IsOneLine(const std::string& text) {
+    return !text.empty() && text.back() == '\n' && std::count(text.begin(), text.end(), '\n') == 1;
+}
+
+class CliProfile : public ::testing::Test {
+protected:
+    // Runs `arguments` on this test's profile, expecting success.
+    std::string Ok(std::vector<std::string> arguments) {
+        arguments.insert(arguments.end(), {"--profile", profile_.string()});
+        const Result result = Fps(arguments);
+        EXPECT_EQ(result.code, 0) << result.err;
+        EXPECT_EQ(result.err, "");
+        return result.out;
+    }
+
+    TempDir dir_;
+    fs::path profile_ = dir_ / "profile.db";
+};
+
+TEST_F(CliProfile, SetValuesReadBackAndShowListsThemSortedWithTheirTypes) {
+    Ok({"profile", "set", "TotalGold", "int", "1000"});
+    Ok({"profile", "set", "sensitivityValue", "float", "2.5"});
+    EXPECT_EQ(Fps({"--profile", profile_.string(), "profile", "set", "inputname", "string", "Enter your name"}).code, 0);
+    Ok({"profile", "set", "Game Type", "int", "-5"});
+    Ok({"profile", "set", "TotalGems", "int", "7"});
+    Ok({"profile", "set", "TotalGems", "string", "none"});  // a write replaces the type
+
+    EXPECT_EQ(Ok({"profile", "get", "TotalGold"}), "1000\n");
+    EXPECT_EQ(Ok({"profile", "get", "sensitivityValue"}), "2.5\n");
+    EXPECT_EQ(Ok({"profile", "get", "Game Type"}), "-5\n");
+    EXPECT_EQ(Ok({"profile", "show"}),
+              "Game Type int -5\n"
+              "TotalGems string none\n"
+              "TotalGold int 1000\n"
+              "inputname string Enter your name\n"
+              "sensitivityValue float 2.5\n");
+}
+
+TEST_F(CliProfile, ReadCommandsDoNotCreateAMissingProfile) {
+    profile_ = dir_ / "data" / "profile.db";
+    EXPECT_EQ(Ok({"profile", "show"}), "");
+
+    const Result get = Fps({"profile", "get", "TotalGold", "--profile", profile_.string()});
+    EXPECT_EQ(get.code, 1);
+    EXPECT_EQ(get.err, "fps: the profile has no key 'TotalGold'\n");
+    EXPECT_FALSE(fs::exists(dir_ / "data"));
+}
+
+TEST_F(CliProfile, AProfileInUseIsReportedInOneLine) {
+    const auto owner = engine::SqlitePreferenceStore::Open(profile_).store;
+    ASSERT_NE(owner, nullptr);
+    const Result result = Fps({"profile", "show", "--profile", profile_.string()});
+    EXPECT_EQ(result.code, 1);
+    EXPECT_EQ(result.err, "fps: profile " + profile_.string() + " is in use by another process\n");
+}
+
+TEST_F(CliProfile, ADamagedProfileIsMovedAsideAndTheCommandGoesOnWithAFreshOne) {
+    WriteFile(profile_, "not a database, not at all, not even close to one");
+    engine::LogCapture log;
+    Ok({"profile", "set", "TotalGold", "int", "1000"});
+    EXPECT_EQ(log.Count("moved it aside to " + profile_.string() + ".damaged"), 1);
+    EXPECT_EQ(Ok({"profile", "show"}), "TotalGold int 1000\n");
+}
+
+TEST_F(CliProfile, MemoryProfileStartsEmpty) {
+    const Result result = Fps({"profile", "show", "--profile", ":memory:"});
+    EXPECT_EQ(result.code, 0);
+    EXPECT_EQ(result.out, "");
+    EXPECT_FALSE(fs::exists(":memory:"));
+}
+
+struct BadCommand {
+    const char* name;
+    std::vector<std::string> arguments;
+};
+
+// Each is refused with one line on stderr and a non-zero exit, and no profile file appears.
+TEST(CliArguments, BadCommandsAreRefusedInOneLineAndWriteNothing) {
+    const std::vector<BadCommand> cases{
+        {"unknown type", {"profile", "set", "TotalGold", "integer", "5"}},
+        {"non-numeric int", {"profile", "set", "TotalGold", "int", "12abc"}},
+        {"empty int", {"profile", "set", "TotalGold", "int", ""}},
+        {"overflowing int", {"profile", "set", "TotalGold", "int", "2147483648"}},
+        {"fractional int", {"profile", "set", "TotalGold", "int", "1.5"}},
+        {"nan float", {"profile", "set", "sensitivityValue", "float", "nan"}},
+        {"inf float", {"profile", "set", "sensitivityValue", "float", "inf"}},
+        {"overflowing float", {"profile", "set", "sensitivityValue", "float", "1e39"}},
+        {"missing value", {"profile", "set", "TotalGold", "int"}},
+        {"extra argument", {"profile", "get", "TotalGold", "TotalGems"}},
+        {"unknown command", {"frobnicate"}},
+        {"unknown profile command", {"profile", "delete", "TotalGold"}},
+        {"no profile command", {"profile"}},
+        {"no command", {}},
+        {"--profile without a path", {"profile", "show", "--profile"}},
+        {"--profile with an empty path", {"profile", "set", "TotalGold", "int", "5", "--profile", ""}},
+    };
+    TempDir dir;
+    const fs::path profile = dir / "profile.db";
+    for (const auto& bad : cases) {
+        auto arguments = bad.arguments;
+        if (std::find(arguments.begin(), arguments.end(), "--profile") == arguments.end()) {
+            arguments.insert(arguments.end(), {"--profile", profile.string()});
+        }
+        const Result result = Fps(arguments);
+        EXPECT_NE(result.code, 0) << bad.name;
+        EXPECT_TRUE(IsOneLine(result.err)) << bad.name << ": " << result.err;
+        EXPECT_EQ(result.out, "") << bad.name;
+        EXPECT_TRUE(fs::is_empty(dir.Path())) << bad.name;
+    }
+}
+
+TEST(CliArguments, VersionHelpAndPlay) {
+    const Result version = Fps({"--version"});
+    EXPECT_EQ(version.code, 0);
+    EXPECT_TRUE(version.out.starts_with("fps ")) << version.out;
+    EXPECT_TRUE(IsOneLine(version.out)) << version.out;
+
+    const Result help = Fps({"--help"});
+    EXPECT_EQ(help.code, 0);
+    EXPECT_NE(help.out.find("profile"), std::string::npos) << help.out;
+
+    const Result play = Fps({"play"});
+    EXPECT_NE(play.code, 0);
+    EXPECT_EQ(play.err, "fps: there is no playable game yet\n");
+}
+
+}  // namespace
