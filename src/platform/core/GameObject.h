@@ -3,6 +3,7 @@
 // always its Transform), can be switched on and off, and is found by name, tag or type.
 
 #include "platform/core/Component.h"
+#include "platform/core/Scene.h"
 
 #include <memory>
 #include <type_traits>
@@ -11,13 +12,6 @@
 namespace engine {
 
 class Transform;
-
-// A scene handle: which loaded scene an object belongs to.
-struct Scene {
-    std::string name;
-    int buildIndex = -1;  // -1: the untitled start scene or the scene that survives loads
-    friend bool operator==(const Scene&, const Scene&) = default;
-};
 
 class GameObject final : public Object {
 public:
