@@ -1,15 +1,15 @@
 // Cost of the preference store's game operations: a write to the SQLite file (committed before
 // it returns), the same write in memory, and a read, which both backends serve from the mirror.
 
-#include "platform/prefs/MemoryPreferenceStore.h"
-#include "platform/prefs/SqlitePreferenceStore.h"
-
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
+
+#include "platform/prefs/MemoryPreferenceStore.h"
+#include "platform/prefs/SqlitePreferenceStore.h"
 
 namespace {
 

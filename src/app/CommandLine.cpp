@@ -1,14 +1,13 @@
 #include "app/CommandLine.h"
 
-#include "app/ExitCodes.h"
-#include "app/ProfileCommands.h"
-#include "app/ProfileLocation.h"
-
 #include <CLI/CLI.hpp>
-
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+
+#include "app/ExitCodes.h"
+#include "app/ProfileCommands.h"
+#include "app/ProfileLocation.h"
 
 namespace {
 
@@ -34,7 +33,8 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
     app.add_option("--profile", profile,
                    "Profile file, or :memory: for an empty one in memory "
                    "(default: $XDG_DATA_HOME/fps/profile.db, else ~/.local/share/fps/profile.db)")
-        ->check([](const std::string& path) { return path.empty() ? std::string("the path is empty") : std::string(); });
+        ->check(
+            [](const std::string& path) { return path.empty() ? std::string("the path is empty") : std::string(); });
     CLI::App* play = app.add_subcommand("play", "Play the game (not playable yet)");
     const ProfileCommands profileCommands(app);
 

@@ -1,16 +1,15 @@
 #include "app/ProfileCommands.h"
 
-#include "app/ExitCodes.h"
-
-#include "platform/prefs/MemoryPreferenceStore.h"
-#include "platform/prefs/SqlitePreferenceStore.h"
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <memory>
 #include <optional>
 #include <system_error>
+
+#include "app/ExitCodes.h"
+#include "platform/prefs/MemoryPreferenceStore.h"
+#include "platform/prefs/SqlitePreferenceStore.h"
 
 namespace fs = std::filesystem;
 using engine::PreferenceStore;
@@ -97,7 +96,8 @@ int Show(const PreferenceStore& store, std::ostream& out) {
 
 int Get(const PreferenceStore& store, const std::string& key, std::ostream& out, std::ostream& err) {
     const auto entries = store.Entries();
-    const auto found = std::find_if(entries.begin(), entries.end(), [&](const auto& entry) { return entry.key == key; });
+    const auto found =
+        std::find_if(entries.begin(), entries.end(), [&](const auto& entry) { return entry.key == key; });
     if (found == entries.end()) {
         err << "fps: the profile has no key '" << key << "'\n";
         return kExitFailure;

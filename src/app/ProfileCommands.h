@@ -3,7 +3,6 @@
 // from the command line.
 
 #include <CLI/CLI.hpp>
-
 #include <filesystem>
 #include <ostream>
 #include <string>

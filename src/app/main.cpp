@@ -1,5 +1,5 @@
-#include "app/CommandLine.h"
-
 #include <iostream>
+
+#include "app/CommandLine.h"
 
 int main(int argc, char** argv) { return RunCommandLine(argc, argv, std::cout, std::cerr); }

@@ -1,17 +1,16 @@
 // The fps command line, run in-process.
 
-#include "app/CommandLine.h"
-
-#include "platform/log/Debug.h"
-#include "platform/prefs/SqlitePreferenceStore.h"
-#include "platform/prefs/TempDir.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "app/CommandLine.h"
+#include "platform/log/Debug.h"
+#include "platform/prefs/SqlitePreferenceStore.h"
+#include "platform/prefs/TempDir.h"
 
 namespace fs = std::filesystem;
 
@@ -56,7 +55,8 @@ protected:
 TEST_F(CliProfile, SetValuesReadBackAndShowListsThemSortedWithTheirTypes) {
     Ok({"profile", "set", "TotalGold", "int", "1000"});
     Ok({"profile", "set", "sensitivityValue", "float", "2.5"});
-    EXPECT_EQ(Fps({"--profile", profile_.string(), "profile", "set", "inputname", "string", "Enter your name"}).code, 0);
+    EXPECT_EQ(Fps({"--profile", profile_.string(), "profile", "set", "inputname", "string", "Enter your name"}).code,
+              0);
     Ok({"profile", "set", "Game Type", "int", "-5"});
     Ok({"profile", "set", "TotalGems", "int", "7"});
     Ok({"profile", "set", "TotalGems", "string", "none"});  // a write replaces the type

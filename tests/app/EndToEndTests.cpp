@@ -1,12 +1,12 @@
 // The real fps program, started as a player's shell would.
 
-#include "platform/prefs/TempDir.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+
+#include "platform/prefs/TempDir.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "app/ProfileLocation.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <vector>
+
+#include "app/ProfileLocation.h"
 
 namespace {
 
@@ -23,7 +23,8 @@ TEST(CliProfileLocation, FollowsXdgDataHomeThenHome) {
         {nullptr, nullptr, std::nullopt},
     };
     for (const auto& [xdg, home, expected] : cases) {
-        EXPECT_EQ(DefaultProfilePath(xdg, home), expected) << (xdg ? xdg : "(unset)") << ", " << (home ? home : "(unset)");
+        EXPECT_EQ(DefaultProfilePath(xdg, home), expected)
+            << (xdg ? xdg : "(unset)") << ", " << (home ? home : "(unset)");
     }
 }
 

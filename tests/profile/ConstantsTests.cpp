@@ -1,10 +1,10 @@
-#include "profile/Constants.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <variant>
 #include <vector>
+
+#include "profile/Constants.h"
 
 namespace {
 
@@ -16,7 +16,8 @@ struct Field {
     FieldValue initial;
 };
 
-#define FIELD(name, initial) Field{#name, FieldValue(record.name), FieldValue(initial)}
+#define FIELD(name, initial) \
+    Field { #name, FieldValue(record.name), FieldValue(initial) }
 
 TEST(Constants, ARunStartsWithTheseValues) {
     const ConstantsRecord record;

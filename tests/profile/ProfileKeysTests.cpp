@@ -1,9 +1,9 @@
-#include "profile/ProfileKeys.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "profile/ProfileKeys.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "platform/prefs/MirroredPreferenceStore.h"
 
-#include "platform/log/Debug.h"
-
 #include <utility>
+
+#include "platform/log/Debug.h"
 
 namespace engine {
 

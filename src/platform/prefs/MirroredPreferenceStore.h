@@ -2,10 +2,10 @@
 // The part every backend shares: reads are served from a sorted in-memory mirror, and each
 // write updates the mirror and then hands the entry to the backend's Persist hook.
 
-#include "platform/prefs/PreferenceStore.h"
-
 #include <functional>
 #include <map>
+
+#include "platform/prefs/PreferenceStore.h"
 
 namespace engine {
 

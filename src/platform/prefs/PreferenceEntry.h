@@ -1,9 +1,9 @@
 #pragma once
 // One key of the store with its value, as listed for tools.
 
-#include "platform/prefs/PreferenceValue.h"
-
 #include <string>
+
+#include "platform/prefs/PreferenceValue.h"
 
 namespace engine {
 

@@ -3,11 +3,11 @@
 // A key holds one type: a write replaces both value and type; a read of a missing key, or of a
 // key holding another type, returns the read's default. Main thread only.
 
-#include "platform/prefs/PreferenceEntry.h"
-
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/prefs/PreferenceEntry.h"
 
 namespace engine {
 

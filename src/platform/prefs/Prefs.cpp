@@ -1,8 +1,8 @@
 #include "platform/prefs/Prefs.h"
 
-#include "platform/prefs/MemoryPreferenceStore.h"
-
 #include <utility>
+
+#include "platform/prefs/MemoryPreferenceStore.h"
 
 namespace engine {
 

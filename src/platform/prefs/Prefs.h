@@ -1,9 +1,9 @@
 #pragma once
 // The process-wide store the game reads and writes its profile through.
 
-#include "platform/prefs/PreferenceStore.h"
-
 #include <memory>
+
+#include "platform/prefs/PreferenceStore.h"
 
 namespace engine {
 

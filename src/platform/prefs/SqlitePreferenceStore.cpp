@@ -1,8 +1,5 @@
 #include "platform/prefs/SqlitePreferenceStore.h"
 
-#include "platform/log/Debug.h"
-#include "platform/prefs/MoveAside.h"
-
 #include <spdlog/fmt/fmt.h>
 #include <sqlite3.h>
 
@@ -11,6 +8,9 @@
 #include <system_error>
 #include <utility>
 #include <variant>
+
+#include "platform/log/Debug.h"
+#include "platform/prefs/MoveAside.h"
 
 namespace engine {
 
@@ -83,8 +83,8 @@ void Exec(sqlite3* db, std::string_view sql) {
 
 SqliteStatement Prepare(sqlite3* db, std::string_view sql) {
     sqlite3_stmt* raw = nullptr;
-    const int code = sqlite3_prepare_v3(db, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT,
-                                        &raw, nullptr);
+    const int code =
+        sqlite3_prepare_v3(db, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
     SqliteStatement statement(raw, &sqlite3_finalize);
     if (code != SQLITE_OK) {
         ThrowLast(db, code);

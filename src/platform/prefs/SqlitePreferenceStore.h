@@ -3,11 +3,11 @@
 // write committed before the call returns, so a process killed at any moment keeps every write
 // that had returned. The file is locked for the store's life: one process owns a profile.
 
-#include "platform/prefs/MirroredPreferenceStore.h"
-
 #include <filesystem>
 #include <memory>
 #include <string>
+
+#include "platform/prefs/MirroredPreferenceStore.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -28,9 +28,6 @@ public:
     // moved aside (logged) and a fresh profile takes its place; a profile another process holds
     // is left untouched and reported. Never throws.
     static OpenResult Open(const std::filesystem::path& path);
-
-    SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
-    SqlitePreferenceStore& operator=(const SqlitePreferenceStore&) = delete;
 
 protected:
     void Persist(const std::string& key, const PreferenceValue& value) override;

@@ -1,12 +1,12 @@
 #pragma once
 // Entries covering each value type and its edge values, and typed writes and reads by entry.
 
-#include "platform/prefs/PreferenceStore.h"
-
 #include <algorithm>
 #include <limits>
 #include <string>
 #include <vector>
+
+#include "platform/prefs/PreferenceStore.h"
 
 inline std::vector<engine::PreferenceEntry> SampleEntries() {
     using std::string;

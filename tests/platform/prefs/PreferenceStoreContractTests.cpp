@@ -1,14 +1,14 @@
 // The behaviour every backend shares, run over the in-memory store and the SQLite file.
 
+#include <gtest/gtest.h>
+
+#include <memory>
+
 #include "platform/log/Debug.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/prefs/PreferenceSamples.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
 #include "platform/prefs/TempDir.h"
-
-#include <gtest/gtest.h>
-
-#include <memory>
 
 using namespace engine;
 

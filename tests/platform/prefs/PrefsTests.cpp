@@ -1,8 +1,7 @@
-#include "platform/prefs/Prefs.h"
+#include <gtest/gtest.h>
 
 #include "platform/prefs/MemoryPreferenceStore.h"
-
-#include <gtest/gtest.h>
+#include "platform/prefs/Prefs.h"
 
 using namespace engine;
 

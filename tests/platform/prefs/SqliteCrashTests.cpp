@@ -1,10 +1,5 @@
 // A writer killed at a random moment keeps every write whose call had returned.
 
-#include "platform/prefs/PreferenceSamples.h"
-#include "platform/prefs/RawDatabase.h"
-#include "platform/prefs/SqlitePreferenceStore.h"
-#include "platform/prefs/TempDir.h"
-
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,6 +7,11 @@
 #include <csignal>
 #include <random>
 #include <thread>
+
+#include "platform/prefs/PreferenceSamples.h"
+#include "platform/prefs/RawDatabase.h"
+#include "platform/prefs/SqlitePreferenceStore.h"
+#include "platform/prefs/TempDir.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -102,7 +102,8 @@ TEST(PrefsCrash, AKilledWriterKeepsEveryWriteThatHadReturned) {
         ASSERT_NE(store, nullptr);
         for (int index = 0; index < next; ++index) {
             const PreferenceEntry entry = EntryNumber(index);
-            ASSERT_EQ(ReadAs(*store, entry.key, Unlike(entry.value)), entry.value) << "round " << round << ", " << entry.key;
+            ASSERT_EQ(ReadAs(*store, entry.key, Unlike(entry.value)), entry.value)
+                << "round " << round << ", " << entry.key;
         }
     }
 }

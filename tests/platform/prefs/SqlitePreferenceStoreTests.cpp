@@ -1,12 +1,5 @@
 // The SQLite profile file: reopening, damaged files, a second process, failing writes.
 
-#include "platform/log/Debug.h"
-#include "platform/prefs/ChildProcess.h"
-#include "platform/prefs/PreferenceSamples.h"
-#include "platform/prefs/RawDatabase.h"
-#include "platform/prefs/SqlitePreferenceStore.h"
-#include "platform/prefs/TempDir.h"
-
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
@@ -14,6 +7,13 @@
 #include <csignal>
 #include <functional>
 #include <map>
+
+#include "platform/log/Debug.h"
+#include "platform/prefs/ChildProcess.h"
+#include "platform/prefs/PreferenceSamples.h"
+#include "platform/prefs/RawDatabase.h"
+#include "platform/prefs/SqlitePreferenceStore.h"
+#include "platform/prefs/TempDir.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -107,12 +107,11 @@ const DamageCase kDamageCases[] = {
 
 class PrefsDamagedFile : public ::testing::TestWithParam<DamageCase> {};
 
-INSTANTIATE_TEST_SUITE_P(Cases, PrefsDamagedFile, ::testing::ValuesIn(kDamageCases),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
-                             std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, PrefsDamagedFile, ::testing::ValuesIn(kDamageCases), [](const auto& info) {
+    std::string name = info.param.name;
+    std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
+    return name;
+});
 
 // The damaged file goes, exactly as found, to the first free name (an earlier copy is kept),
 // one log line names both paths, and a fresh profile at the original path works and persists.
