@@ -7,6 +7,7 @@
 #include <csignal>
 #include <functional>
 #include <map>
+#include <stdexcept>
 
 #include "platform/log/Debug.h"
 #include "platform/prefs/ChildProcess.h"
@@ -20,9 +21,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The store at `path`; throws (failing the test, not crashing it) when it cannot be opened.
 std::unique_ptr<SqlitePreferenceStore> OpenStore(const fs::path& path) {
     auto opened = SqlitePreferenceStore::Open(path);
-    EXPECT_NE(opened.store, nullptr) << opened.error;
+    if (!opened.store) {
+        throw std::runtime_error(opened.error);
+    }
     return std::move(opened.store);
 }
 
@@ -72,7 +76,7 @@ struct DamageCase {
 void PrintTo(const DamageCase& damage, std::ostream* out) { *out << damage.name; }
 
 void WriteProfile(const fs::path& path, int keys) {
-    auto store = SqlitePreferenceStore::Open(path).store;
+    auto store = OpenStore(path);
     for (int key = 0; key < keys; ++key) {
         store->SetString("key " + std::to_string(key), std::string(40, 'x'));
     }
@@ -127,7 +131,6 @@ TEST_P(PrefsDamagedFile, IsMovedAsideAndAFreshProfileTakesItsPlace) {
 
     LogCapture log;
     auto store = OpenStore(path);
-    ASSERT_NE(store, nullptr);
     EXPECT_TRUE(store->Entries().empty());
     EXPECT_EQ(log.Count(path.string() + " is damaged"), 1);
     EXPECT_EQ(log.Count(moved.string()), 1);
@@ -161,7 +164,7 @@ TEST(PrefsSqliteStore, ADamagedFileMovesWithItsCompanionsToAFreeName) {
     WriteFile(dir / "profile.db.damaged", "first copy");
     WriteFile(dir / "profile.db.damaged.1-wal", "log of a second copy");
 
-    ASSERT_NE(OpenStore(path), nullptr);
+    OpenStore(path);
     EXPECT_EQ(ReadFile(dir / "profile.db.damaged.2"), std::string(4096, '\x01'));
     EXPECT_EQ(ReadFile(dir / "profile.db.damaged.2-wal"), "its write-ahead log");
     EXPECT_EQ(ReadFile(dir / "profile.db.damaged"), "first copy");
@@ -224,7 +227,11 @@ TEST(PrefsSqliteStore, AFailedWriteIsLoggedKeptInMemoryAndLaterWritesPersist) {
     const fs::path path = dir / "profile.db";
     const std::string big(1 << 20, 'g');
     const std::string report = RunInChild([&] {
-        auto store = SqlitePreferenceStore::Open(path).store;
+        auto opened = SqlitePreferenceStore::Open(path);
+        if (!opened.store) {
+            return opened.error;
+        }
+        auto& store = opened.store;
         store->SetInt("before", 1);
         LogCapture log;
         std::signal(SIGXFSZ, SIG_IGN);
