@@ -7,6 +7,8 @@
 #include <optional>
 #include <system_error>
 
+#include <spdlog/fmt/fmt.h>
+
 #include "app/ExitCodes.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
@@ -65,6 +67,26 @@ std::optional<PreferenceValue> ParseValue(const std::string& type, const std::st
     return std::nullopt;
 }
 
+// One line per entry: control characters and backslashes in a string are escaped.
+std::string EscapeForLine(const std::string& text) {
+    std::string escaped;
+    for (const char c : text) {
+        switch (c) {
+            case '\\': escaped += "\\\\"; break;
+            case '\n': escaped += "\\n"; break;
+            case '\r': escaped += "\\r"; break;
+            case '\t': escaped += "\\t"; break;
+            default:
+                if (static_cast<unsigned char>(c) < 0x20) {
+                    escaped += fmt::format("\\x{:02x}", static_cast<unsigned char>(c));
+                } else {
+                    escaped += c;
+                }
+        }
+    }
+    return escaped;
+}
+
 std::string FormatValue(const PreferenceValue& value) {
     if (const int* number = std::get_if<int>(&value)) {
         return std::to_string(*number);
@@ -89,7 +111,9 @@ void Write(PreferenceStore& store, const std::string& key, const PreferenceValue
 
 int Show(const PreferenceStore& store, std::ostream& out) {
     for (const auto& entry : store.Entries()) {
-        out << entry.key << ' ' << engine::PreferenceTypeName(entry.value) << ' ' << FormatValue(entry.value) << '\n';
+        const std::string text = FormatValue(entry.value);
+        out << EscapeForLine(entry.key) << ' ' << engine::PreferenceTypeName(entry.value) << ' '
+            << (std::holds_alternative<std::string>(entry.value) ? EscapeForLine(text) : text) << '\n';
     }
     return 0;
 }
@@ -142,5 +166,9 @@ int ProfileCommands::Run(const fs::path& path, std::ostream& out, std::ostream& 
         return Get(*profile.store, key_, out, err);
     }
     Write(*profile.store, key_, *value);
+    if (!profile.store->LastWriteSaved()) {
+        err << "fps: could not save '" << key_ << "' to " << path.string() << '\n';
+        return kExitFailure;
+    }
     return 0;
 }

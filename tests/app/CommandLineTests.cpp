@@ -72,6 +72,12 @@ TEST_F(CliProfile, SetValuesReadBackAndShowListsThemSortedWithTheirTypes) {
               "sensitivityValue float 2.5\n");
 }
 
+TEST_F(CliProfile, ShowKeepsOneEntryPerLineWhateverAStringHolds) {
+    Ok({"profile", "set", "inputname", "string", "two\nlines\\tab\t"});
+    EXPECT_EQ(Ok({"profile", "show"}), "inputname string two\\nlines\\\\tab\\t\n");
+    EXPECT_EQ(Ok({"profile", "get", "inputname"}), "two\nlines\\tab\t\n") << "get prints the value as stored";
+}
+
 TEST_F(CliProfile, ReadCommandsDoNotCreateAMissingProfile) {
     profile_ = dir_ / "data" / "profile.db";
     EXPECT_EQ(Ok({"profile", "show"}), "");

@@ -10,7 +10,7 @@ public:
     MemoryPreferenceStore() = default;
 
 protected:
-    void Persist(const std::string&, const PreferenceValue&) override {}
+    bool Persist(const std::string&, const PreferenceValue&) override { return true; }
 };
 
 }  // namespace engine

@@ -63,7 +63,7 @@ void MirroredPreferenceStore::Write(std::string_view key, PreferenceValue value)
     } else {
         found->second = std::move(value);
     }
-    Persist(found->first, found->second);
+    lastWriteSaved_ = Persist(found->first, found->second);
 }
 
 }  // namespace engine

@@ -21,13 +21,15 @@ public:
     void SetString(std::string_view key, std::string_view value) final;
     bool HasKey(std::string_view key) const final;
     std::vector<PreferenceEntry> Entries() const final;
+    bool LastWriteSaved() const final { return lastWriteSaved_; }
 
 protected:
     explicit MirroredPreferenceStore(PreferenceMap initial = {});
 
-    // Called after the mirror holds the new value. Must not throw; failures are the backend's
-    // to log, and the mirror keeps the value either way so the run stays consistent.
-    virtual void Persist(const std::string& key, const PreferenceValue& value) = 0;
+    // Called after the mirror holds the new value; returns whether the value was saved. Must not
+    // throw; failures are the backend's to log, and the mirror keeps the value either way so the
+    // run stays consistent.
+    virtual bool Persist(const std::string& key, const PreferenceValue& value) = 0;
 
 private:
     template <typename T>
@@ -35,6 +37,7 @@ private:
     void Write(std::string_view key, PreferenceValue value);
 
     PreferenceMap mirror_;
+    bool lastWriteSaved_ = true;
 };
 
 }  // namespace engine

@@ -25,6 +25,8 @@ public:
 
     // Every entry, sorted by key (byte order), for tools.
     virtual std::vector<PreferenceEntry> Entries() const = 0;
+    // Whether the last write reached the backend's storage (tools report a failed save).
+    virtual bool LastWriteSaved() const = 0;
 };
 
 }  // namespace engine

@@ -325,7 +325,7 @@ SqlitePreferenceStore::SqlitePreferenceStore(fs::path path, SqliteConnection con
 
 // One autocommit upsert per write: committed before this returns. A failure (disk full, I/O
 // error) is logged; the mirror already holds the value, so the run goes on consistently.
-void SqlitePreferenceStore::Persist(const std::string& key, const PreferenceValue& value) {
+bool SqlitePreferenceStore::Persist(const std::string& key, const PreferenceValue& value) {
     sqlite3_stmt* statement = upsert_.get();
     int code = BindEntry(statement, key, value);
     if (code == SQLITE_OK) {
@@ -338,6 +338,7 @@ void SqlitePreferenceStore::Persist(const std::string& key, const PreferenceValu
     // Clearing the bindings keeps a later failed bind from writing this entry's value again.
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
+    return code == SQLITE_DONE;
 }
 
 }  // namespace engine

@@ -30,7 +30,7 @@ public:
     static OpenResult Open(const std::filesystem::path& path);
 
 protected:
-    void Persist(const std::string& key, const PreferenceValue& value) override;
+    bool Persist(const std::string& key, const PreferenceValue& value) override;
 
 private:
     SqlitePreferenceStore(std::filesystem::path path, SqliteConnection connection, SqliteStatement upsert,

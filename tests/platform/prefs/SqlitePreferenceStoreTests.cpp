@@ -241,13 +241,15 @@ TEST(PrefsSqliteStore, AFailedWriteIsLoggedKeptInMemoryAndLaterWritesPersist) {
         limit.rlim_cur = 256 * 1024;
         setrlimit(RLIMIT_FSIZE, &limit);
         store->SetString("big", big);
+        const bool bigSaved = store->LastWriteSaved();
         limit.rlim_cur = unlimited;
         setrlimit(RLIMIT_FSIZE, &limit);
         store->SetInt("after", 2);
         return std::to_string(log.Count("could not save preference \"big\" to " + path.string())) + " " +
-               std::to_string(log.Lines().size()) + " " + std::to_string(store->GetString("big") == big);
+               std::to_string(log.Lines().size()) + " " + std::to_string(store->GetString("big") == big) + " " +
+               std::to_string(bigSaved) + std::to_string(store->LastWriteSaved());
     });
-    EXPECT_EQ(report, "1 1 1");  // one line, about that write; the mirror kept the value
+    EXPECT_EQ(report, "1 1 1 01");  // one line, about that write; the mirror kept the value; the failure is known
 
     EXPECT_EQ(IntegrityCheck(path), "ok");
     EXPECT_EQ(OpenStore(path)->Entries(), (std::vector<PreferenceEntry>{{"after", 2}, {"before", 1}}));
