@@ -48,6 +48,7 @@ void Engine::Step(double realSeconds) {
     }
     LoadRequestedScene();
     Time::Advance(realSeconds);
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->FrameStep(realSeconds);
     RunStarts();
     RunFixedSteps();
     Dispatch(detail::kUpdate);
@@ -90,10 +91,6 @@ void Engine::ForEachAwokenComponent(Visit visit) {
         }
     }
     for (Component* component : receivers) visit(*component);
-}
-
-void Engine::RemoveSystem(EngineSystem& system) {
-    systems_.erase(std::remove(systems_.begin(), systems_.end(), &system), systems_.end());
 }
 
 // ---- Frame steps --------------------------------------------------------------------------
@@ -139,7 +136,7 @@ void Engine::RunFixedSteps() {
         ++steps;
         Time::SetInFixedStep(true);
         Dispatch(detail::kFixedUpdate);
-        for (EngineSystem* system : systems_) system->FixedStep(step);
+        for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->FixedStep(step);
         Time::SetInFixedStep(false);
     }
     if (steps == settings_.maxFixedStepsPerFrame) fixedAccumulator_ = std::min(fixedAccumulator_, double{step});

@@ -6,7 +6,7 @@
 //
 // One frame, in order:
 //   1. a scene load requested during the last frame happens
-//   2. the clock advances (delta = real delta x time scale)
+//   2. the clock advances (delta = real delta x time scale); systems take their frame step
 //   3. Start for components that became live and have not started
 //   4. physics steps on a fixed step of game time (capped per frame): FixedUpdate, systems
 //   5. Update
@@ -62,8 +62,12 @@ public:
     void SetApplicationPaused(bool paused);
     bool HasQuit() const { return application_.quit_; }
 
-    void AddSystem(EngineSystem& system) { systems_.push_back(&system); }
-    void RemoveSystem(EngineSystem& system);
+    // The engine's system of type T, created on first use (T must be default-constructible).
+    template <typename T>
+    T& System();
+    // Adds a system built elsewhere (with settings); replaces none.
+    template <typename T>
+    T& AddSystem(std::unique_ptr<T> system);
 
     RoutineScheduler& routines() { return routines_; }
     std::size_t objectCount() const { return objects_.size(); }
@@ -132,11 +136,27 @@ private:
     int nextSceneHandle_ = 2;
     static constexpr int kPersistentSceneHandle = 1;
     double fixedAccumulator_ = 0.0;
-    std::vector<EngineSystem*> systems_;
+    std::vector<std::unique_ptr<EngineSystem>> systems_;  // destroyed after the objects
     SceneManager scenes_;
     Resources resources_;
     Application application_;
     RoutineScheduler routines_;
 };
+
+template <typename T>
+T& Engine::System() {
+    static_assert(std::is_base_of_v<EngineSystem, T>, "System<T>: T must derive from engine::EngineSystem");
+    for (const auto& system : systems_) {
+        if (auto* found = dynamic_cast<T*>(system.get())) return *found;
+    }
+    return AddSystem(std::make_unique<T>());
+}
+
+template <typename T>
+T& Engine::AddSystem(std::unique_ptr<T> system) {
+    T& added = *system;
+    systems_.push_back(std::move(system));
+    return added;
+}
 
 }  // namespace engine

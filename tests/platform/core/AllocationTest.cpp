@@ -48,8 +48,7 @@ public:
 
 TEST(Allocations, SteadyStateFramesAllocateNothing) {
     Engine engine;
-    World world;
-    engine.AddSystem(world);
+    World& world = engine.System<World>();
     for (int i = 0; i < 100; ++i) {
         GameObject* parent = GameObject::Create("walker");
         parent->AddComponent<Walker>();

@@ -12,6 +12,7 @@ namespace {
 class Physics final : public EngineSystem {
 public:
     explicit Physics(Journal& journal) : journal_(journal) {}
+    void FrameStep(double) override { journal_.Add("world", "Frame"); }
     void FixedStep(float) override { journal_.Add("world", "Step"); }
 
 private:
@@ -39,16 +40,27 @@ public:
 TEST(Lifecycle, OneFrameRunsItsStepsInOrder) {
     Journal journal;
     Engine engine(test::FrameOf(0.02));
-    Physics physics(journal);
-    engine.AddSystem(physics);
+    engine.AddSystem(std::make_unique<Physics>(journal));
     GameObject::Create("a")->AddComponent<FrameWatcher>(journal, "a");
     EXPECT_EQ(journal.Take(), (Entries{"a:Awake", "a:OnEnable"}));
 
     engine.Step(0.02);
-    EXPECT_EQ(journal.Take(), (Entries{"a:Start", "a:FixedUpdate", "world:Step", "a:Update", "a:LateUpdate"}));
+    EXPECT_EQ(journal.Take(), (Entries{"world:Frame", "a:Start", "a:FixedUpdate", "world:Step", "a:Update", "a:LateUpdate"}));
     engine.Step(0.02);
-    EXPECT_EQ(journal.Take(), (Entries{"a:FixedUpdate", "world:Step", "a:Update", "a:Resumed", "a:LateUpdate",
-                                       "a:EndOfFrame"}));
+    EXPECT_EQ(journal.Take(), (Entries{"world:Frame", "a:FixedUpdate", "world:Step", "a:Update", "a:Resumed",
+                                       "a:LateUpdate", "a:EndOfFrame"}));
+}
+
+TEST(Lifecycle, SystemsAreMadeOnFirstUseAndOwnedByTheEngine) {
+    Engine engine;
+    struct Counter final : EngineSystem {
+        void FrameStep(double realSeconds) override { seconds += realSeconds; }
+        double seconds = 0;
+    };
+    Counter& counter = engine.System<Counter>();
+    EXPECT_EQ(&engine.System<Counter>(), &counter);
+    engine.RunFor(1.0);
+    EXPECT_NEAR(counter.seconds, 1.0, 1e-9);
 }
 
 TEST(Lifecycle, TemplateComponentsWakeAfterTheWholeTreeExists) {
