@@ -1,6 +1,7 @@
 #include "platform/core/Transform.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/Rotation.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -39,6 +40,18 @@ void Transform::SetPositionAndRotation(Vector3 position, Quaternion rotation) {
     set_position(position);
     set_rotation(rotation);
 }
+
+Vector3 Transform::eulerAngles() const { return Rotation::EulerAngles(rotation()); }
+void Transform::set_eulerAngles(Vector3 degrees) { set_rotation(Rotation::Euler(degrees)); }
+Vector3 Transform::localEulerAngles() const { return Rotation::EulerAngles(localRotation_); }
+void Transform::set_localEulerAngles(Vector3 degrees) { set_localRotation(Rotation::Euler(degrees)); }
+
+void Transform::LookAt(Vector3 target, Vector3 up) {
+    const Vector3 direction = target - position();
+    if (glm::length(direction) > 1e-6f) set_rotation(Rotation::LookRotation(direction, up));
+}
+
+void Transform::Rotate(Vector3 degrees) { set_localRotation(localRotation_ * Rotation::Euler(degrees)); }
 
 Vector3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
 

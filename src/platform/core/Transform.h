@@ -23,6 +23,14 @@ public:
     Quaternion rotation() const;
     void set_rotation(Quaternion rotation);
     void SetPositionAndRotation(Vector3 position, Quaternion rotation);
+    Vector3 eulerAngles() const;
+    void set_eulerAngles(Vector3 degrees);
+    Vector3 localEulerAngles() const;
+    void set_localEulerAngles(Vector3 degrees);
+    // Turns the forward axis toward `target`, with `up` as the up direction.
+    void LookAt(Vector3 target, Vector3 up = Vector3(0, 1, 0));
+    // Turns by Euler angles in degrees, about the object's own axes.
+    void Rotate(Vector3 degrees);
     // World scale, ignoring any skew a rotated parent with uneven scale would add.
     Vector3 lossyScale() const;
 

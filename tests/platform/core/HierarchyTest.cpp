@@ -1,5 +1,7 @@
 #include "Journal.h"
 
+#include "platform/core/Rotation.h"
+
 #include <glm/gtc/epsilon.hpp>
 #include <gtest/gtest.h>
 
@@ -185,6 +187,39 @@ TEST(Refs, ReadNullOnceTheTargetIsDeletedAndStaticInstancesClearThemselves) {
     GameObject* next = GameObject::Create("next");
     EXPECT_FALSE(ref) << "a new object in the same slot is not the old one";
     EXPECT_NE(Ref<GameObject>(next), ref);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Rotations, EulerAnglesRoundTripInTheEngineOrder) {
+    const Vector3 cases[] = {{0, 0, 0}, {30, 0, 0}, {0, 90, 0}, {0, 0, 45}, {10, 200, 30}, {350, 45, 120}, {80, 10, 5}};
+    for (const Vector3& angles : cases) {
+        const Quaternion rotation = Rotation::Euler(angles);
+        const Quaternion back = Rotation::Euler(Rotation::EulerAngles(rotation));
+        EXPECT_NEAR(std::abs(glm::dot(rotation, back)), 1.0f, 1e-5f) << angles.x << " " << angles.y << " " << angles.z;
+    }
+    ExpectNear(Rotation::EulerAngles(Rotation::Euler(10, 200, 30)), {10, 200, 30});
+    ExpectNear(Rotation::Euler(0, 90, 0) * Vector3(0, 0, 1), {1, 0, 0});
+    ExpectNear(Rotation::Euler(-90, 0, 0) * Vector3(0, 0, 1), {0, 1, 0});  // a negative pitch looks up
+}
+
+TEST(Rotations, LookAtAndRotateTurnTheForwardAxis) {
+    Engine engine;
+    Transform& gun = GameObject::Create("gun")->transform();
+    gun.set_position({1, 0, 1});
+    gun.LookAt({1, 0, -5});
+    ExpectNear(gun.forward(), {0, 0, -1});
+    ExpectNear(gun.up(), {0, 1, 0});
+    gun.LookAt({1, 10, 1});  // straight up: the up hint is parallel, a fallback keeps it valid
+    ExpectNear(gun.forward(), {0, 1, 0});
+
+    Transform& prop = GameObject::Create("prop")->transform();
+    prop.set_eulerAngles({0, 30, 0});
+    prop.Rotate({0, 60, 0});
+    ExpectNear(prop.eulerAngles(), {0, 90, 0});
+    ExpectNear(prop.forward(), {1, 0, 0});
 }
 
 }  // namespace
