@@ -1,0 +1,89 @@
+#pragma once
+// The input of the running engine. A driver (the autoplay bot, tests, later a window) stages
+// keys, mouse, touches and on-screen controls between frames through the driver side below;
+// the frame step latches what was staged into the frame's state, which Input and InputMapper
+// read. Every reading is therefore the same for the whole frame, and a key's down and up
+// edges are each true in exactly one frame, whoever feeds it.
+
+#include <array>
+
+#include "platform/core/EngineSystem.h"
+#include "platform/input/ButtonLatch.h"
+#include "platform/input/InputAction.h"
+#include "platform/input/KeyCode.h"
+#include "platform/input/TouchScreen.h"
+
+namespace engine {
+
+class InputSystem final : public EngineSystem {
+public:
+    // The running engine's input (created on first use).
+    static InputSystem& Current();
+
+    // Driver side: keys and mouse.
+    void PressKey(KeyCode key) { Key(key).Press(); }
+    void ReleaseKey(KeyCode key) { Key(key).Release(); }
+    void TapKey(KeyCode key);
+    void PressMouseButton(int button) { PressKey(MouseButtonKey(button)); }
+    void ReleaseMouseButton(int button) { ReleaseKey(MouseButtonKey(button)); }
+    // Moves the pointer to `position`; the move counts toward this frame's mouse delta.
+    void SetMousePosition(Vector2 position);
+    // Relative pointer motion, as a locked cursor reports it.
+    void MoveMouseBy(Vector2 delta) { stagedMouseDelta_ += delta; }
+    void Scroll(Vector2 delta) { stagedScroll_ += delta; }
+    TouchScreen& touchScreen() { return touches_; }
+
+    // Driver side: the on-screen controls of the first-person mapper (what touch buttons,
+    // sticks and look pads feed; the bot uses them too).
+    void PressAction(InputAction action) { Action(action).Press(); }
+    void ReleaseAction(InputAction action) { Action(action).Release(); }
+    void TapAction(InputAction action);
+    // The movement stick, x right and y forward, each -1 to 1; it stays until set again.
+    void SetMoveStick(Vector2 stick) { stagedMoveStick_ = stick; }
+    void AddLook(Vector2 delta) { stagedLook_ += delta; }
+    // Asks for the weapon in `slot`; the mapper reports it for one frame.
+    void SelectWeapon(int slot) { stagedWeaponSlot_ = slot; }
+
+    // Frame side.
+    const ButtonEdge& key(KeyCode key) const;
+    Vector2 mousePosition() const { return mousePosition_; }
+    Vector2 mouseDelta() const { return mouseDelta_; }
+    Vector2 scrollDelta() const { return scroll_; }
+    const std::vector<Touch>& touches() const { return touches_.touches(); }
+    const ButtonEdge& action(InputAction action) const { return actionFrame_[Index(action)]; }
+    Vector2 move() const { return move_; }
+    Vector2 look() const { return look_; }
+    int weaponSlot() const { return weaponSlot_; }
+    // -1, 0 or 1 from the opposing keys (either of a pair counts).
+    float KeyAxis(KeyCode negative, KeyCode altNegative, KeyCode positive, KeyCode altPositive) const;
+
+    void FrameStep(double realSeconds) override;
+
+private:
+    static int Index(InputAction action) { return static_cast<int>(action); }
+    ButtonLatch& Key(KeyCode key) { return keys_[static_cast<std::size_t>(key)]; }
+    ButtonLatch& Action(InputAction action) { return actions_[static_cast<std::size_t>(action)]; }
+    void LatchMapper();
+    bool BoundKeyHeld(InputAction action) const;
+    int DigitKeyDown() const;
+
+    std::array<ButtonLatch, kKeyCodeCount> keys_{};
+    Vector2 stagedMousePosition_{0.0f};
+    Vector2 stagedMouseDelta_{0.0f};
+    Vector2 stagedScroll_{0.0f};
+    Vector2 mousePosition_{0.0f};
+    Vector2 mouseDelta_{0.0f};
+    Vector2 scroll_{0.0f};
+    TouchScreen touches_;
+
+    std::array<ButtonLatch, kInputActionCount> actions_{};
+    std::array<ButtonEdge, kInputActionCount> actionFrame_{};
+    Vector2 stagedMoveStick_{0.0f};
+    Vector2 stagedLook_{0.0f};
+    int stagedWeaponSlot_ = -1;
+    Vector2 move_{0.0f};
+    Vector2 look_{0.0f};
+    int weaponSlot_ = -1;
+};
+
+}  // namespace engine
