@@ -1,0 +1,24 @@
+#include "platform/audio/AudioSystem.h"
+
+#include <algorithm>
+
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Engine.h"
+
+namespace engine {
+
+AudioSystem& AudioSystem::Current() { return Engine::Current().System<AudioSystem>(); }
+
+void AudioSystem::FrameStep(double realSeconds) {
+    std::erase_if(sounding_, [realSeconds](AudioSource* source) { return !source->Advance(realSeconds); });
+}
+
+void AudioSystem::Started(AudioSource& source, const AudioClip& clip, float volume, bool oneShot) {
+    if (std::find(sounding_.begin(), sounding_.end(), &source) == sounding_.end()) sounding_.push_back(&source);
+    started_.push_back(
+        {clip.name(), source.gameObject().name(), Time::realtimeAsDouble(), Time::frameCount(), volume, oneShot});
+}
+
+void AudioSystem::Silenced(AudioSource& source) { std::erase(sounding_, &source); }
+
+}  // namespace engine

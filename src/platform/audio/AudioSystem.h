@@ -1,0 +1,37 @@
+#pragma once
+// AudioSystem: the headless mixer. It advances every sounding source by the frame's real
+// seconds and keeps the list of sounds that started, in order, for tests and transcripts.
+// Steady-state frames allocate nothing; starting a sound appends one record.
+
+#include <vector>
+
+#include "platform/audio/AudioPlay.h"
+#include "platform/core/EngineSystem.h"
+
+namespace engine {
+
+class AudioClip;
+class AudioSource;
+
+class AudioSystem final : public EngineSystem {
+public:
+    // The engine's mixer (created on first use).
+    static AudioSystem& Current();
+
+    void FrameStep(double realSeconds) override;
+
+    const std::vector<AudioPlay>& started() const { return started_; }
+    void ClearStarted() { started_.clear(); }
+    // Sources with something sounding now.
+    std::size_t soundingCount() const { return sounding_.size(); }
+
+private:
+    friend class AudioSource;
+    void Started(AudioSource& source, const AudioClip& clip, float volume, bool oneShot);
+    void Silenced(AudioSource& source);
+
+    std::vector<AudioSource*> sounding_;
+    std::vector<AudioPlay> started_;
+};
+
+}  // namespace engine
