@@ -1,0 +1,31 @@
+#pragma once
+// Material: how a renderer colours its surface: a tint and the offsets of its textures by
+// property name ("_MainTex" is the main texture), which scrolling surfaces move every frame.
+
+#include "platform/core/Color.h"
+#include "platform/core/MathTypes.h"
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+class Material {
+public:
+    inline static const std::string kMainTexture = "_MainTex";
+
+    Color color = Color::white;
+
+    Vector2 mainTextureOffset() const { return GetTextureOffset(kMainTexture); }
+    void set_mainTextureOffset(Vector2 offset) { SetTextureOffset(kMainTexture, offset); }
+    // Offsets of properties never set read as zero.
+    Vector2 GetTextureOffset(std::string_view property) const;
+    void SetTextureOffset(std::string_view property, Vector2 offset);
+
+private:
+    std::vector<std::pair<std::string, Vector2>> offsets_;  // in the order first set
+};
+
+}  // namespace engine
