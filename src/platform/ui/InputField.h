@@ -1,0 +1,33 @@
+#pragma once
+// A one-line text entry. Its text is mirrored into textComponent, the Text that shows it.
+// Type and Submit are what a player's typing and confirming do; both are refused (false)
+// when the field cannot be operated.
+
+#include <string>
+#include <string_view>
+
+#include "platform/ui/ListenerList.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/Text.h"
+
+namespace engine {
+
+class InputField : public Selectable {
+public:
+    Ref<Text> textComponent;
+    int characterLimit = 0;  // in characters (UTF-8); 0: no limit
+    ListenerList<const std::string&> onValueChanged;
+    ListenerList<const std::string&> onEndEdit;
+
+    const std::string& text() const { return text_; }
+    // Sets the text, cut to characterLimit; onValueChanged runs when it changed.
+    void set_text(std::string text);
+
+    bool Type(std::string_view typed);
+    bool Submit();
+
+private:
+    std::string text_;
+};
+
+}  // namespace engine

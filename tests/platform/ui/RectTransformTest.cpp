@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/Engine.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+
+using namespace engine;
+
+namespace {
+
+RectTransform* Element(const char* name, Transform* parent) {
+    return GameObject::Create(name, parent)->AddComponent<RectTransform>();
+}
+
+TEST(RectTransform, ElementsAreLaidOutThroughTheirParentsUpToTheCanvas) {
+    Engine engine;
+    GameObject* root = GameObject::Create("Canvas");
+    root->AddComponent<Canvas>()->size = {1280, 720};
+    RectTransform* rootRect = root->AddComponent<RectTransform>();
+    EXPECT_EQ(rootRect->ScreenRect(), (Rect{{0, 0}, {1280, 720}}));
+
+    RectTransform* panel = Element("Panel", &root->transform());
+    panel->anchorMin = {0, 0};
+    panel->anchorMax = {1, 1};
+    panel->sizeDelta = {-20, -20};
+    EXPECT_EQ(panel->ScreenRect(), (Rect{{10, 10}, {1260, 700}}));
+
+    RectTransform* label = Element("Label", &panel->transform());
+    label->sizeDelta = {100, 50};
+    label->anchoredPosition = {10, 0};
+    EXPECT_EQ(label->ScreenRect().center(), Vector2(650, 360));
+
+    RectTransform* corner = Element("Corner", &panel->transform());
+    corner->SetAnchors({1, 0});
+    corner->pivot = {1, 0};
+    corner->sizeDelta = {40, 30};
+    EXPECT_EQ(corner->ScreenRect(), (Rect{{1230, 10}, {40, 30}}));
+
+    // An element directly under the canvas object without a rect of its own still sees the canvas.
+    GameObject* plain = GameObject::Create("Group", &root->transform());
+    RectTransform* inGroup = Element("Item", &plain->transform());
+    inGroup->SetAnchors({0.5f, 0.5f});
+    EXPECT_EQ(inGroup->ScreenRect().center(), Vector2(640, 360));
+}
+
+}  // namespace
