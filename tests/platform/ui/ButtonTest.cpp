@@ -6,6 +6,7 @@
 #include "platform/core/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/PointerEvents.h"
 
 using namespace engine;
 
@@ -104,6 +105,19 @@ TEST_F(ButtonScreen, AListenerIsDroppedOnceItsOwnerIsDeleted) {
     EXPECT_EQ(ownerClicks, 1);
     EXPECT_EQ(clicks, 2);
     EXPECT_EQ(button->onClick.listenerCount(), 1);
+}
+
+TEST_F(ButtonScreen, PointerNotificationsReachAVisibleElementOnly) {
+    auto* slot = GameObject::Create("MainWeapon", &panel->transform())->AddComponent<PointerEvents>();
+    std::string seen;
+    slot->onPointerEnter.AddListener([&seen] { seen += "enter;"; });
+    slot->onPointerUp.AddListener([&seen] { seen += "up;"; });
+    EXPECT_TRUE(slot->Enter());
+    EXPECT_TRUE(slot->Down()) << "no listener is not an error";
+    EXPECT_TRUE(slot->Up());
+    canvas->set_enabled(false);
+    EXPECT_FALSE(slot->Up());
+    EXPECT_EQ(seen, "enter;up;");
 }
 
 }  // namespace
