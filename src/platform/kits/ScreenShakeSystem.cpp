@@ -1,0 +1,15 @@
+#include "platform/kits/ScreenShakeSystem.h"
+
+#include "platform/kits/ScreenShaker.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void ScreenShakeSystem::Remove(ScreenShaker& shaker) { std::erase(shakers_, &shaker); }
+
+void ScreenShakeSystem::FrameStep(double /*realSeconds*/) {
+    for (ScreenShaker* shaker : shakers_) shaker->ReturnToRest();
+}
+
+}  // namespace engine
