@@ -1,0 +1,40 @@
+#include "platform/services/AnalyticsClient.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Engine.h"
+
+namespace engine {
+
+AnalyticsClient::AnalyticsClient(Settings settings) : settings_(std::move(settings)) {
+    if (!settings_.eventsFile.empty()) file_.open(settings_.eventsFile, std::ios::app);
+}
+
+AnalyticsClient& AnalyticsClient::Current() { return Engine::Current().System<AnalyticsClient>(); }
+
+void AnalyticsClient::CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> continuation) {
+    queue_.Post(settings_.checkLatencySeconds,
+                [status = settings_.dependencyStatus, continuation = std::move(continuation)] {
+                    if (continuation) continuation(status);
+                });
+}
+
+void AnalyticsClient::LogEvent(std::string_view name) {
+    const AnalyticsEvent& event =
+        events_.emplace_back(AnalyticsEvent{std::string(name), Time::frameCount(), Time::timeAsDouble()});
+    if (!settings_.eventsFile.empty()) Write(event);
+}
+
+void AnalyticsClient::Write(const AnalyticsEvent& event) {
+    if (writeFailed_) return;
+    const nlohmann::json line = {{"event", event.name}, {"frame", event.frame}, {"time", event.time}};
+    // Names are built from content (weapon names): bytes that are not UTF-8 are replaced, not thrown.
+    file_ << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n' << std::flush;
+    if (!file_) {
+        writeFailed_ = true;
+        Debug::LogError("AnalyticsClient: cannot write events to '{}'; further events stay in memory only",
+                        settings_.eventsFile);
+    }
+}
+
+}  // namespace engine
