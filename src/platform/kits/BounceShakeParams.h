@@ -9,7 +9,7 @@ struct BounceShakeParams {
     float rotationStrength = 0.1f;   // degrees of roll of the first knock
     float freq = 25.0f;              // knocks per second
     int numBounces = 5;
-    float randomness = 0.5f;         // 0: each knock reverses the last; 1: any new direction
+    float randomness = 0.5f;           // 0: each knock reverses the last; 1: any new direction
     float attenuationDistance = 0.0f;  // from the source, where the shake fades out; 0: no fading
 };
 

@@ -3,11 +3,11 @@
 // listed by markers(), in the order they appeared, for a minimap to draw; RemoveMarker takes a
 // marker off the map at once (a dead enemy, a collected coin) even while its object lives on.
 
-#include "platform/core/Color.h"
-#include "platform/core/Component.h"
-
 #include <string>
 #include <vector>
+
+#include "platform/core/Color.h"
+#include "platform/core/Component.h"
 
 namespace engine {
 

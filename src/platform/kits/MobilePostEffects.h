@@ -12,7 +12,7 @@ public:
     bool imageFiltering = false;  // the colour filter (saturation) is applied
     float saturation = 0.0f;
     bool blur = false;
-    float blurAmount = 1.0f;      // in screen pixels
+    float blurAmount = 1.0f;  // in screen pixels
     bool vignette = false;
     float vignetteSoftness = 0.0f;  // 0: a hard edge, 1: a gradient over the whole screen
 };

@@ -1,8 +1,8 @@
 #include "platform/kits/ScreenShakeSystem.h"
 
-#include "platform/kits/ScreenShaker.h"
-
 #include <algorithm>
+
+#include "platform/kits/ScreenShaker.h"
 
 namespace engine {
 

@@ -3,9 +3,9 @@
 // puts each shaken transform back at rest, so the frame's game code moves the camera from its
 // true pose and the shakers add their offsets again after the frame's updates.
 
-#include "platform/core/EngineSystem.h"
-
 #include <vector>
+
+#include "platform/core/EngineSystem.h"
 
 namespace engine {
 

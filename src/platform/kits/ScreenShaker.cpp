@@ -1,10 +1,10 @@
 #include "platform/kits/ScreenShaker.h"
 
+#include <algorithm>
+
 #include "platform/core/Engine.h"
 #include "platform/core/Rotation.h"
 #include "platform/kits/ScreenShakeSystem.h"
-
-#include <algorithm>
 
 namespace engine {
 

@@ -9,10 +9,10 @@
 //   ScreenShaker::ShortShake2D(0.08f, 0.1f, 25, 5);      // a short knock of the view
 //   ScreenShaker::ShakeBounce(params, stompPosition);    // fades with distance from the source
 
+#include <vector>
+
 #include "platform/core/Component.h"
 #include "platform/kits/ShakeInstance.h"
-
-#include <vector>
 
 namespace engine {
 

@@ -1,12 +1,11 @@
 #include "platform/kits/ShakeInstance.h"
 
-#include "platform/core/Random.h"
-
+#include <algorithm>
+#include <cmath>
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/noise.hpp>
 
-#include <algorithm>
-#include <cmath>
+#include "platform/core/Random.h"
 
 namespace engine {
 
@@ -21,8 +20,7 @@ constexpr float kNoiseAxisSpacing = 31.7f;
 float Noise(float lane, float at) { return glm::perlin(Vector2(lane, at)); }
 }  // namespace
 
-ShakeInstance::ShakeInstance(Kind kind, float positionStrength, float rotationStrength, float frequency,
-                             float duration)
+ShakeInstance::ShakeInstance(Kind kind, float positionStrength, float rotationStrength, float frequency, float duration)
     : kind_(kind),
       positionStrength_(positionStrength),
       rotationStrength_(rotationStrength),
@@ -30,8 +28,8 @@ ShakeInstance::ShakeInstance(Kind kind, float positionStrength, float rotationSt
       duration_(std::max(duration, 0.0f)) {}
 
 ShakeInstance ShakeInstance::Explosion(float strength, float duration) {
-    ShakeInstance shake(Kind::Explosion, strength * kExplosionMetresPerStrength, strength * kExplosionDegreesPerStrength,
-                        kExplosionNoiseFrequency, duration);
+    ShakeInstance shake(Kind::Explosion, strength * kExplosionMetresPerStrength,
+                        strength * kExplosionDegreesPerStrength, kExplosionNoiseFrequency, duration);
     shake.noiseOrigin_ = Vector3(Random::Range(0.0f, 100.0f), Random::Range(0.0f, 100.0f), Random::Range(0.0f, 100.0f));
     return shake;
 }

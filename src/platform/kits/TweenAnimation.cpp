@@ -1,32 +1,43 @@
 #define GLM_ENABLE_EXPERIMENTAL
 #include "platform/kits/TweenAnimation.h"
 
+#include <algorithm>
+#include <cmath>
+#include <glm/gtx/easing.hpp>
+
 #include "platform/core/Rotation.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
-
-#include <glm/gtx/easing.hpp>
-
-#include <algorithm>
-#include <cmath>
 
 namespace engine {
 
 namespace {
 float Eased(Ease ease, float t) {
     switch (ease) {
-        case Ease::Linear: return t;
-        case Ease::InQuad: return glm::quadraticEaseIn(t);
-        case Ease::OutQuad: return glm::quadraticEaseOut(t);
-        case Ease::InOutQuad: return glm::quadraticEaseInOut(t);
-        case Ease::InCubic: return glm::cubicEaseIn(t);
-        case Ease::OutCubic: return glm::cubicEaseOut(t);
-        case Ease::InOutCubic: return glm::cubicEaseInOut(t);
-        case Ease::InSine: return glm::sineEaseIn(t);
-        case Ease::OutSine: return glm::sineEaseOut(t);
-        case Ease::InOutSine: return glm::sineEaseInOut(t);
-        case Ease::OutBack: return glm::backEaseOut(t);
-        case Ease::OutBounce: return glm::bounceEaseOut(t);
+        case Ease::Linear:
+            return t;
+        case Ease::InQuad:
+            return glm::quadraticEaseIn(t);
+        case Ease::OutQuad:
+            return glm::quadraticEaseOut(t);
+        case Ease::InOutQuad:
+            return glm::quadraticEaseInOut(t);
+        case Ease::InCubic:
+            return glm::cubicEaseIn(t);
+        case Ease::OutCubic:
+            return glm::cubicEaseOut(t);
+        case Ease::InOutCubic:
+            return glm::cubicEaseInOut(t);
+        case Ease::InSine:
+            return glm::sineEaseIn(t);
+        case Ease::OutSine:
+            return glm::sineEaseOut(t);
+        case Ease::InOutSine:
+            return glm::sineEaseInOut(t);
+        case Ease::OutBack:
+            return glm::backEaseOut(t);
+        case Ease::OutBounce:
+            return glm::bounceEaseOut(t);
     }
     return t;
 }
@@ -88,11 +99,15 @@ float TweenAnimation::EasedProgress(float seconds) const {
 void TweenAnimation::Apply(float progress) {
     Transform& target = transform();
     switch (animationType) {
-        case TweenType::Move: target.set_localPosition(glm::mix(startV3_, endValueV3, progress)); break;
+        case TweenType::Move:
+            target.set_localPosition(glm::mix(startV3_, endValueV3, progress));
+            break;
         case TweenType::Rotate:
             target.set_localRotation(glm::slerp(startRotation_, Rotation::Euler(endValueV3), progress));
             break;
-        case TweenType::Scale: target.set_localScale(glm::mix(startV3_, endValueV3, progress)); break;
+        case TweenType::Scale:
+            target.set_localScale(glm::mix(startV3_, endValueV3, progress));
+            break;
         case TweenType::UniformScale:
             target.set_localScale(Vector3(startFloat_ + (endValueFloat - startFloat_) * progress));
             break;

@@ -9,14 +9,27 @@
 // values, Rebuild and Restart it: Rebuild puts the property back at its start and takes the end
 // values as they are now; Restart plays from the start again.
 
-#include "platform/core/Component.h"
-
 #include <functional>
+
+#include "platform/core/Component.h"
 
 namespace engine {
 
 enum class TweenType { Move, Rotate, Scale, UniformScale, Value };
-enum class Ease { Linear, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic, InSine, OutSine, InOutSine, OutBack, OutBounce };
+enum class Ease {
+    Linear,
+    InQuad,
+    OutQuad,
+    InOutQuad,
+    InCubic,
+    OutCubic,
+    InOutCubic,
+    InSine,
+    OutSine,
+    InOutSine,
+    OutBack,
+    OutBounce
+};
 enum class LoopType { Restart, Yoyo };
 
 class TweenAnimation final : public Component {

@@ -1,10 +1,10 @@
 #include "platform/scene/Animation.h"
 
+#include <algorithm>
+
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/log/Debug.h"
-
-#include <algorithm>
 
 namespace engine {
 

@@ -11,12 +11,12 @@
 // before the first frame and again each time the component is enabled after that; disabling the
 // component or its object stops it.
 
-#include "platform/core/Component.h"
-#include "platform/scene/AnimationClip.h"
-
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/scene/AnimationClip.h"
 
 namespace engine {
 

@@ -3,10 +3,10 @@
 // looped, with events at set times. Events are kept in time order (events at the same time in
 // the order they were added); times outside the clip are pulled to its start or end.
 
-#include "platform/scene/AnimationEvent.h"
-
 #include <string>
 #include <vector>
+
+#include "platform/scene/AnimationEvent.h"
 
 namespace engine {
 

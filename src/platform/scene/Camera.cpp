@@ -1,9 +1,9 @@
 #include "platform/scene/Camera.h"
 
-#include "platform/core/GameObject.h"
-
 #include <algorithm>
 #include <cmath>
+
+#include "platform/core/GameObject.h"
 
 namespace engine {
 
@@ -40,8 +40,8 @@ Vector3 Camera::WorldToViewportPoint(Vector3 worldPoint) const {
 Vector3 Camera::ViewportToWorldPoint(Vector3 viewportPoint) const {
     const Vector2 half = HalfExtentsAtUnitDepth();
     const float depth = viewportPoint.z;
-    const Vector3 local((viewportPoint.x * 2.0f - 1.0f) * half.x * depth, (viewportPoint.y * 2.0f - 1.0f) * half.y * depth,
-                        depth);
+    const Vector3 local((viewportPoint.x * 2.0f - 1.0f) * half.x * depth,
+                        (viewportPoint.y * 2.0f - 1.0f) * half.y * depth, depth);
     const Transform& view = transform();
     return view.position() + view.rotation() * local;
 }

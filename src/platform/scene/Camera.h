@@ -4,10 +4,10 @@
 // bottom-left and (1, 1) the top-right of the view and z is the depth in world units along the
 // view direction (negative for points behind the camera).
 
+#include <vector>
+
 #include "platform/core/Component.h"
 #include "platform/scene/Ray.h"
-
-#include <vector>
 
 namespace engine {
 

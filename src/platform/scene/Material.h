@@ -2,13 +2,13 @@
 // Material: how a renderer colours its surface: a tint and the offsets of its textures by
 // property name ("_MainTex" is the main texture), which scrolling surfaces move every frame.
 
-#include "platform/core/Color.h"
-#include "platform/core/MathTypes.h"
-
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "platform/core/Color.h"
+#include "platform/core/MathTypes.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
 #include "platform/scene/ParticleSystem.h"
 
-#include "platform/core/Time.h"
-
 #include <algorithm>
 #include <cmath>
+
+#include "platform/core/Time.h"
 
 namespace engine {
 

@@ -7,9 +7,9 @@
 // until stopped; one that does not loop emits for `duration` seconds and stops playing once its
 // last particle has died. Stop ends the emission and lets the live particles run out.
 
-#include "platform/core/Component.h"
-
 #include <vector>
+
+#include "platform/core/Component.h"
 
 namespace engine {
 
@@ -21,7 +21,7 @@ public:
     };
 
     EmissionModule emission;
-    float duration = 5.0f;       // seconds of emission of one pass
+    float duration = 5.0f;  // seconds of emission of one pass
     bool looping = true;
     float startLifetime = 5.0f;  // seconds each particle lives
     int maxParticles = 1000;

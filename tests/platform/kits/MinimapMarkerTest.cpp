@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
+
 #include "platform/core/Engine.h"
 #include "platform/kits/MinimapMarker.h"
-
-#include <gtest/gtest.h>
 
 using namespace engine;
 

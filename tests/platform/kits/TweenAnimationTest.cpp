@@ -1,8 +1,8 @@
+#include <gtest/gtest.h>
+
 #include "platform/core/Engine.h"
 #include "platform/core/Rotation.h"
 #include "platform/kits/TweenAnimation.h"
-
-#include <gtest/gtest.h>
 
 using namespace engine;
 

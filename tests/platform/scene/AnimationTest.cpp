@@ -1,10 +1,10 @@
-#include "platform/core/Engine.h"
-#include "platform/scene/Animation.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "platform/core/Engine.h"
+#include "platform/scene/Animation.h"
 
 using namespace engine;
 
@@ -98,9 +98,9 @@ TEST(Animation, AReceiverThatEndsThePlaybackStopsTheRestOfTheFrame) {
         Entries fired;
     };
     const Case cases[] = {
-        {"Die", {"Die"}},          // destroys the object
-        {"Hide", {"Hide"}},        // deactivates it
-        {"Switch", {"Switch"}},    // plays another clip: its events start next frame
+        {"Die", {"Die"}},        // destroys the object
+        {"Hide", {"Hide"}},      // deactivates it
+        {"Switch", {"Switch"}},  // plays another clip: its events start next frame
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.event);
