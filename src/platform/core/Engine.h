@@ -65,7 +65,8 @@ public:
     // The engine's system of type T, created on first use (T must be default-constructible).
     template <typename T>
     T& System();
-    // Adds a system built elsewhere (with settings); replaces none.
+    // Adds a system built elsewhere (with settings). Add it before anything asks for it: when
+    // a system of that type already runs, the new one is refused (logged) and the running one kept.
     template <typename T>
     T& AddSystem(std::unique_ptr<T> system);
 
@@ -104,6 +105,8 @@ private:
         Engine& engine_;
     };
 
+    template <typename T>
+    T* FindSystem() const;
     void LoadRequestedScene();
     void RunStarts();
     void RunFixedSteps();
@@ -144,16 +147,26 @@ private:
 };
 
 template <typename T>
+T* Engine::FindSystem() const {
+    for (const auto& system : systems_) {
+        if (auto* found = dynamic_cast<T*>(system.get())) return found;
+    }
+    return nullptr;
+}
+
+template <typename T>
 T& Engine::System() {
     static_assert(std::is_base_of_v<EngineSystem, T>, "System<T>: T must derive from engine::EngineSystem");
-    for (const auto& system : systems_) {
-        if (auto* found = dynamic_cast<T*>(system.get())) return *found;
-    }
+    if (T* found = FindSystem<T>()) return *found;
     return AddSystem(std::make_unique<T>());
 }
 
 template <typename T>
 T& Engine::AddSystem(std::unique_ptr<T> system) {
+    if (T* running = FindSystem<T>()) {
+        Debug::LogError("Engine: a second system of one type was refused; the running one stays");
+        return *running;
+    }
     T& added = *system;
     systems_.push_back(std::move(system));
     return added;

@@ -6,23 +6,27 @@ namespace engine {
 
 int SceneManager::Register(std::string name, Builder builder) {
     auto& self = Engine::Current().scenes_;
-    for (std::size_t i = 0; i < self.entries_.size(); ++i) {
-        if (self.entries_[i].name == name) {
-            self.entries_[i].builder = std::move(builder);
-            return static_cast<int>(i);
-        }
+    if (const int index = GetBuildIndex(name); index >= 0) {
+        self.entries_[static_cast<std::size_t>(index)].builder = std::move(builder);
+        return index;
     }
     self.entries_.push_back({std::move(name), std::move(builder)});
     return static_cast<int>(self.entries_.size()) - 1;
 }
 
+int SceneManager::GetBuildIndex(std::string_view name) {
+    const auto& entries = Engine::Current().scenes_.entries_;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (entries[i].name == name) return static_cast<int>(i);
+    }
+    return -1;
+}
+
 void SceneManager::LoadScene(std::string_view name) {
     auto& self = Engine::Current().scenes_;
-    for (std::size_t i = 0; i < self.entries_.size(); ++i) {
-        if (self.entries_[i].name == name) {
-            self.request_ = static_cast<int>(i);
-            return;
-        }
+    if (const int index = GetBuildIndex(name); index >= 0) {
+        self.request_ = index;
+        return;
     }
     Debug::LogError("Scene '{}' couldn't be loaded: it is not in the build; '{}' goes on", name, self.active_.name);
 }

@@ -22,6 +22,8 @@ public:
     static int Register(std::string name, Builder builder);
     static void LoadScene(std::string_view name);
     static void LoadScene(int buildIndex);
+    // The build index of the scene called `name`, or -1 when it is not in the build.
+    static int GetBuildIndex(std::string_view name);
     static Scene GetActiveScene();
     static int sceneCountInBuildSettings();
 

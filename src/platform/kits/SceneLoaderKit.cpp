@@ -56,13 +56,10 @@ void SceneLoaderKit::LoadScene(std::string sceneName) {
 
 Routine SceneLoaderKit::Load(std::string sceneName) {
     co_await NextFrame{};  // the loading screen is drawn before the load takes its frame
-    // The marker lives in the scene being left: it is gone next frame exactly when the load happened.
-    const Ref<GameObject> leftScene(GameObject::Create("SceneLoaderKit.Leaving"));
-    SceneManager::LoadScene(sceneName);
-    co_await NextFrame{};
-    const bool loaded = !leftScene;
-    Destroy(leftScene.Get());
-    Finish(loaded ? 1.0f : 0.0f);
+    const bool inBuild = SceneManager::GetBuildIndex(sceneName) >= 0;
+    SceneManager::LoadScene(sceneName);  // a name not in the build is its logged error
+    if (inBuild) co_await NextFrame{};   // the scene is built at the start of the next frame
+    Finish(inBuild ? 1.0f : 0.0f);
 }
 
 void SceneLoaderKit::BuildScreen() {

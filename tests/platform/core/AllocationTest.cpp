@@ -6,6 +6,12 @@
 #include <cstdlib>
 #include <new>
 
+// These replacements are the program's allocator: malloc and free are their proper pair, which
+// g++ cannot see once it inlines them into a delete of something made by new.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+
 namespace {
 bool counting = false;
 long allocations = 0;

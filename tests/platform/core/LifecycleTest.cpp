@@ -59,6 +59,9 @@ TEST(Lifecycle, SystemsAreMadeOnFirstUseAndOwnedByTheEngine) {
     };
     Counter& counter = engine.System<Counter>();
     EXPECT_EQ(&engine.System<Counter>(), &counter);
+    LogCapture log;
+    EXPECT_EQ(&engine.AddSystem(std::make_unique<Counter>()), &counter) << "one system per type";
+    EXPECT_TRUE(log.Contains("a second system of one type was refused"));
     engine.RunFor(1.0);
     EXPECT_NEAR(counter.seconds, 1.0, 1e-9);
 }

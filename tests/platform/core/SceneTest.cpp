@@ -86,6 +86,8 @@ TEST_F(Scenes, AnUnknownSceneIsALoggedErrorAndTheCurrentSceneGoesOn) {
     EXPECT_TRUE(log.Contains("Scene 'ScifiHanger' couldn't be loaded: it is not in the build; 'MainMenu' goes on"));
     EXPECT_TRUE(log.Contains("build index 7"));
     EXPECT_EQ(SceneManager::sceneCountInBuildSettings(), 2);
+    EXPECT_EQ(SceneManager::GetBuildIndex("DreamLand"), 1);
+    EXPECT_EQ(SceneManager::GetBuildIndex("ScifiHanger"), -1);
 }
 
 TEST(Templates, AreCreatedByPathAtAPlaceUnderAParent) {
