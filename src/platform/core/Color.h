@@ -23,6 +23,9 @@ struct Color {
     static const Color magenta;
     static const Color clear;
 
+    // The same colour with another alpha.
+    constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
+
     // The straight blend from `from` to `to` at `t`, clamped to 0..1.
     static constexpr Color Lerp(Color from, Color to, float t) {
         t = t < 0.0f ? 0.0f : (t > 1.0f ? 1.0f : t);

@@ -66,7 +66,7 @@ void SceneLoaderKit::BuildScreen() {
     GameObject* screen = GameObject::Create("LoadingScreen", &transform());
     screen->AddComponent<Canvas>()->sortingOrder = kLoadingScreenSortingOrder;
     Stretch(*screen);
-    screen->AddComponent<Image>()->color = Color::black();
+    screen->AddComponent<Image>()->color = Color::black;
 
     GameObject* bar = GameObject::Create("ProgressBar", &screen->transform());
     RectTransform* barRect = bar->AddComponent<RectTransform>();

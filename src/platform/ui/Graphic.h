@@ -3,13 +3,13 @@
 // It is drawn while it is active and enabled under an enabled canvas.
 
 #include "platform/core/Component.h"
-#include "platform/ui/Color.h"
+#include "platform/core/Color.h"
 
 namespace engine {
 
 class Graphic : public Component {
 public:
-    Color color = Color::white();
+    Color color = Color::white;
     bool raycastTarget = true;
 };
 

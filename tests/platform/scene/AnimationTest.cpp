@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <spdlog/fmt/fmt.h>
 
 #include <string>
 #include <vector>
@@ -19,9 +20,9 @@ public:
     explicit EventLog(Entries& entries) : entries(entries) {}
     bool OnMessage(std::string_view name, const std::any& argument) override {
         std::string entry(name);
-        if (const auto* text = std::any_cast<std::string>(&argument)) entry += "(" + *text + ")";
-        if (const auto* number = std::any_cast<int>(&argument)) entry += "(" + std::to_string(*number) + ")";
-        if (const auto* real = std::any_cast<float>(&argument)) entry += "(" + std::to_string(*real).substr(0, 3) + ")";
+        if (const auto* text = std::any_cast<std::string>(&argument)) entry += fmt::format("({})", *text);
+        if (const auto* number = std::any_cast<int>(&argument)) entry += fmt::format("({})", *number);
+        if (const auto* real = std::any_cast<float>(&argument)) entry += fmt::format("({:.1f})", *real);
         entries.push_back(entry);
         if (name == "Die") Destroy(&gameObject());
         if (name == "Hide") gameObject().SetActive(false);

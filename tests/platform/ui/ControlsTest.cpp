@@ -83,7 +83,7 @@ TEST_F(Controls, ImageFillStaysWithinZeroAndOne) {
         image->set_fillAmount(set);
         EXPECT_FLOAT_EQ(image->fillAmount(), expected) << set;
     }
-    image->color = Color::red().WithAlpha(0.7f);
+    image->color = Color::red.WithAlpha(0.7f);
     EXPECT_EQ(image->color, (Color{1, 0, 0, 0.7f}));
 }
 
