@@ -1,0 +1,33 @@
+#include "platform/physics/Physics.h"
+
+#include "platform/physics/PhysicsWorld.h"
+
+namespace engine {
+
+std::optional<RaycastHit> Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
+                                           QueryTriggerInteraction triggers) {
+    return PhysicsWorld::Current().Raycast(origin, direction, maxDistance, layerMask, triggers);
+}
+
+std::vector<Collider*> Physics::OverlapSphere(Vector3 position, float radius, int layerMask,
+                                              QueryTriggerInteraction triggers) {
+    return PhysicsWorld::Current().OverlapSphere(position, radius, layerMask, triggers);
+}
+
+void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
+    PhysicsWorld::Current().IgnoreLayerCollision(layer1, layer2, ignore);
+}
+
+bool Physics::GetIgnoreLayerCollision(int layer1, int layer2) {
+    return PhysicsWorld::Current().GetIgnoreLayerCollision(layer1, layer2);
+}
+
+Vector3 Physics::gravity() { return PhysicsWorld::Current().gravity(); }
+
+void Physics::set_gravity(Vector3 gravity) { PhysicsWorld::Current().set_gravity(gravity); }
+
+bool Physics::queriesHitTriggers() { return PhysicsWorld::Current().queriesHitTriggers(); }
+
+void Physics::set_queriesHitTriggers(bool hitTriggers) { PhysicsWorld::Current().set_queriesHitTriggers(hitTriggers); }
+
+}  // namespace engine

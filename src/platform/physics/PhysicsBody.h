@@ -1,0 +1,81 @@
+#pragma once
+// Internal: one Bullet collision object and the compound shape of the colliders it carries.
+// A Rigidbody's body carries its solid colliders; a static or trigger collider is a body of its
+// own. Each child shape points back at its Collider.
+
+#include "platform/physics/Bounds.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class Collider;
+class Rigidbody;
+class Transform;
+
+class PhysicsBody {
+public:
+    // The body of `rigidbody` when given and not a trigger's; otherwise a collider's own body
+    // (static, or following a Rigidbody when it is a trigger on one).
+    PhysicsBody(Transform& owner, Rigidbody* rigidbody, bool trigger);
+    ~PhysicsBody();
+    PhysicsBody(const PhysicsBody&) = delete;
+    PhysicsBody& operator=(const PhysicsBody&) = delete;
+
+    static PhysicsBody* Of(const btCollisionObject* object) {
+        return static_cast<PhysicsBody*>(object->getUserPointer());
+    }
+
+    Transform& owner() const { return *owner_; }
+    Rigidbody* rigidbody() const { return rigidbody_; }
+    btCollisionObject& object() const { return *object_; }
+    btRigidBody* rigid() const { return btRigidBody::upcast(object_.get()); }
+    bool isStatic() const { return rigidbody_ == nullptr; }
+    int ownerLayer() const;
+    int filterLayer = -1;  // the layer its broadphase filter was made for
+
+    void Add(Collider& collider);
+    void Remove(Collider& collider);
+    std::vector<Collider*> colliders() const;
+    // The collider of the compound's child `index`; null when out of range.
+    Collider* ColliderAt(int index) const;
+    Bounds BoundsOf(const Collider& collider) const;
+
+    // Mass, kind, gravity, damping and rotation lock from the Rigidbody's settings.
+    void ApplySettings(Vector3 worldGravity);
+    // Before a step: takes in a Transform moved from code, a pending MovePosition, or a scale
+    // change. Returns whether a static body moved (its bounds need refreshing).
+    bool PullPose();
+    // After a step: a dynamic body that moved, or a kinematic one that swept, writes its pose
+    // to its Transform.
+    void PushPose();
+    void Place(Vector3 position, Quaternion rotation);
+    // The body's velocity at a world point, as it was before the last step.
+    Vector3 VelocityAt(Vector3 point) const;
+
+private:
+    struct Child {
+        Collider* collider;
+        std::unique_ptr<btCollisionShape> shape;
+        Vector3 scale;
+    };
+
+    btTransform LocalPoseOf(const Collider& collider) const;
+    void RebuildScaledChildren();
+
+    Transform* owner_;
+    Rigidbody* rigidbody_;
+    std::unique_ptr<btCompoundShape> compound_;
+    std::vector<Child> children_;
+    std::unique_ptr<btCollisionObject> object_;
+    Vector3 cachedPosition_{0.0f};
+    Quaternion cachedRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    btVector3 linearBeforeStep_{0, 0, 0};
+    btVector3 angularBeforeStep_{0, 0, 0};
+    bool swept_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,314 @@
+#include "platform/physics/PhysicsWorld.h"
+
+#include "platform/core/Engine.h"
+#include "platform/physics/BulletMath.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/CollisionFilter.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/ContactTracker.h"
+#include "platform/physics/PhysicsBody.h"
+#include "platform/physics/Rigidbody.h"
+
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+
+#include <algorithm>
+
+namespace engine {
+
+using bullet::FromBt;
+using bullet::ToBt;
+
+struct PhysicsWorld::State {
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    CollisionFilter filter;
+    ContactTracker contacts;
+    std::vector<PhysicsBody*> bodies;  // in the order they joined
+};
+
+namespace {
+
+// A ray cast that keeps the closest hit on a collider the query accepts.
+class ClosestAcceptedHit final : public btCollisionWorld::ClosestRayResultCallback {
+public:
+    ClosestAcceptedHit(const btVector3& from, const btVector3& to, int layerMask, bool hitTriggers)
+        : ClosestRayResultCallback(from, to), layerMask_(layerMask), hitTriggers_(hitTriggers) {
+        // GJK gives exact hit points and normals on boxes, where the default caster drifts.
+        m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+    }
+
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
+        const PhysicsBody* body = PhysicsBody::Of(result.m_collisionObject);
+        Collider* collider = body && result.m_localShapeInfo ? body->ColliderAt(result.m_localShapeInfo->m_triangleIndex) : nullptr;
+        if (!collider || !Accepts(*collider)) return m_closestHitFraction;
+        hit = collider;
+        return ClosestRayResultCallback::addSingleResult(result, normalInWorldSpace);
+    }
+    bool Accepts(const Collider& collider) const {
+        return LayerMask::Contains(layerMask_, collider.gameObject().layer()) && (hitTriggers_ || !collider.isTrigger());
+    }
+
+    Collider* hit = nullptr;
+
+private:
+    int layerMask_;
+    bool hitTriggers_;
+};
+
+// Collects the accepted colliders that a query shape touches or contains.
+class OverlapCollector final : public btCollisionWorld::ContactResultCallback {
+public:
+    OverlapCollector(const btCollisionObject& query, int layerMask, bool hitTriggers)
+        : query_(query), layerMask_(layerMask), hitTriggers_(hitTriggers) {}
+
+    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* wrap0, int, int,
+                             const btCollisionObjectWrapper* wrap1, int, int) override {
+        const btCollisionObjectWrapper* other = wrap0->getCollisionObject() == &query_ ? wrap1 : wrap0;
+        auto* collider = static_cast<Collider*>(other->getCollisionShape()->getUserPointer());
+        if (point.getDistance() > 0 || !collider) return 0;
+        const bool accepted = LayerMask::Contains(layerMask_, collider->gameObject().layer()) &&
+                              (hitTriggers_ || !collider->isTrigger());
+        if (accepted && std::find(found.begin(), found.end(), collider) == found.end()) found.push_back(collider);
+        return 0;
+    }
+
+    std::vector<Collider*> found;
+
+private:
+    const btCollisionObject& query_;
+    int layerMask_;
+    bool hitTriggers_;
+};
+
+bool CreatedEarlier(const Collider* a, const Collider* b) {
+    return a->id().index != b->id().index ? a->id().index < b->id().index : a->id().generation < b->id().generation;
+}
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld() : state_(std::make_unique<State>()) {
+    state_->world.setGravity(ToBt(gravity_));
+    state_->world.setForceUpdateAllAabbs(false);
+    state_->world.getPairCache()->setOverlapFilterCallback(&state_->filter);
+}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+PhysicsWorld& PhysicsWorld::Current() { return Engine::Current().System<PhysicsWorld>(); }
+
+// ---- Membership ---------------------------------------------------------------------------
+
+namespace {
+// The nearest live Rigidbody at or above the collider's object.
+Rigidbody* BodyAbove(const Collider& collider) {
+    for (const Transform* node = &collider.transform(); node; node = node->parent()) {
+        Rigidbody* body = node->gameObject().GetComponent<Rigidbody>();
+        if (body && body->isActiveAndEnabled()) return body;
+    }
+    return nullptr;
+}
+}  // namespace
+
+void PhysicsWorld::Attach(Collider& collider) {
+    if (collider.home_) return;
+    Rigidbody* body = BodyAbove(collider);
+    collider.attachedRigidbody_ = body;
+    if (body && body->body_ && !collider.isTrigger()) {
+        PhysicsBody& home = *body->body_;
+        Remove(home);
+        home.Add(collider);
+        home.ApplySettings(gravity_);
+        Insert(home);
+        collider.home_ = &home;
+        return;
+    }
+    collider.ownBody_ = std::make_unique<PhysicsBody>(collider.transform(), body, collider.isTrigger());
+    collider.ownBody_->Add(collider);
+    collider.home_ = collider.ownBody_.get();
+    Insert(*collider.home_);
+}
+
+void PhysicsWorld::Detach(Collider& collider) {
+    PhysicsBody* home = std::exchange(collider.home_, nullptr);
+    collider.attachedRigidbody_ = nullptr;
+    if (!home) return;
+    Remove(*home);
+    home->Remove(collider);
+    if (home == collider.ownBody_.get()) {
+        collider.ownBody_.reset();
+        return;
+    }
+    home->ApplySettings(gravity_);
+    Insert(*home);
+}
+
+namespace {
+bool InPlay(const Collider& collider) {
+    return collider.enabled() && collider.gameObject().activeInHierarchy() && !collider.IsDestroyed();
+}
+}  // namespace
+
+void PhysicsWorld::Attach(Rigidbody& rigidbody) {
+    rigidbody.body_ = std::make_unique<PhysicsBody>(rigidbody.transform(), &rigidbody, false);
+    rigidbody.body_->ApplySettings(gravity_);
+    Insert(*rigidbody.body_);
+    // Colliders below that stood alone (or joined a body further up) now join this one.
+    for (Collider* collider : rigidbody.gameObject().GetComponentsInChildren<Collider>()) {
+        if (!collider->home_) continue;
+        Detach(*collider);
+        Attach(*collider);
+    }
+}
+
+void PhysicsWorld::Detach(Rigidbody& rigidbody) {
+    if (!rigidbody.body_) return;
+    std::vector<Collider*> carried = rigidbody.body_->colliders();
+    for (Collider* collider : rigidbody.gameObject().GetComponentsInChildren<Collider>()) {
+        if (collider->attachedRigidbody() == &rigidbody && collider->isTrigger()) carried.push_back(collider);
+    }
+    for (Collider* collider : carried) Detach(*collider);
+    Remove(*rigidbody.body_);
+    rigidbody.body_.reset();
+    // What stays in play becomes static, or joins a body further up.
+    for (Collider* collider : carried) {
+        if (InPlay(*collider)) Attach(*collider);
+    }
+}
+
+void PhysicsWorld::Insert(PhysicsBody& body) {
+    body.filterLayer = body.ownerLayer();
+    const int group = static_cast<int>(1u << body.filterLayer);
+    const int mask = static_cast<int>(layers_.CollidesWith(body.filterLayer));
+    if (btRigidBody* rigid = body.rigid()) {
+        state_->world.addRigidBody(rigid, group, mask);
+    } else {
+        state_->world.addCollisionObject(&body.object(), group, mask);
+    }
+    state_->bodies.push_back(&body);
+}
+
+void PhysicsWorld::Remove(PhysicsBody& body) {
+    auto& bodies = state_->bodies;
+    const auto found = std::find(bodies.begin(), bodies.end(), &body);
+    if (found == bodies.end()) return;
+    bodies.erase(found);
+    if (btRigidBody* rigid = body.rigid()) {
+        state_->world.removeRigidBody(rigid);
+    } else {
+        state_->world.removeCollisionObject(&body.object());
+    }
+}
+
+void PhysicsWorld::Reinsert(PhysicsBody& body) {
+    Remove(body);
+    body.ApplySettings(gravity_);
+    Insert(body);
+}
+
+// ---- Stepping -----------------------------------------------------------------------------
+
+void PhysicsWorld::RefreshFilters() {
+    const std::uint32_t changed = std::exchange(changedLayers_, 0u);
+    for (PhysicsBody* body : state_->bodies) {
+        const int layer = body->ownerLayer();
+        if (layer == body->filterLayer && !((changed >> layer) & 1u)) continue;
+        body->filterLayer = layer;
+        btBroadphaseProxy* proxy = body->object().getBroadphaseHandle();
+        proxy->m_collisionFilterGroup = static_cast<int>(1u << layer);
+        proxy->m_collisionFilterMask = static_cast<int>(layers_.CollidesWith(layer));
+        // A new proxy pairs afresh under the new filter and drops pairs the filter now refuses.
+        state_->world.refreshBroadphaseProxy(&body->object());
+    }
+}
+
+void PhysicsWorld::SyncBodies(float) {
+    for (PhysicsBody* body : state_->bodies) {
+        if (body->PullPose()) state_->world.updateSingleAabb(&body->object());
+    }
+}
+
+void PhysicsWorld::WriteBackBodies() {
+    for (PhysicsBody* body : state_->bodies) body->PushPose();
+}
+
+void PhysicsWorld::FixedStep(float fixedDeltaTime) {
+    RefreshFilters();
+    SyncBodies(fixedDeltaTime);
+    state_->world.stepSimulation(fixedDeltaTime, 0, fixedDeltaTime);
+    WriteBackBodies();
+    state_->contacts.Collect(state_->dispatcher);
+    state_->contacts.Deliver();
+}
+
+// ---- Settings -----------------------------------------------------------------------------
+
+void PhysicsWorld::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
+    if (!LayerCollisionMatrix::IsLayer(layer1) || !LayerCollisionMatrix::IsLayer(layer2)) {
+        Debug::LogError("Physics: IgnoreLayerCollision({}, {}): layers run from 0 to {}", layer1, layer2,
+                        LayerCollisionMatrix::kLayers - 1);
+        return;
+    }
+    if (layers_.IsIgnored(layer1, layer2) == ignore) return;
+    layers_.Ignore(layer1, layer2, ignore);
+    changedLayers_ |= (1u << layer1) | (1u << layer2);
+}
+
+bool PhysicsWorld::GetIgnoreLayerCollision(int layer1, int layer2) const {
+    if (!LayerCollisionMatrix::IsLayer(layer1) || !LayerCollisionMatrix::IsLayer(layer2)) return false;
+    return layers_.IsIgnored(layer1, layer2);
+}
+
+void PhysicsWorld::set_gravity(Vector3 gravity) {
+    gravity_ = gravity;
+    state_->world.setGravity(ToBt(gravity));
+}
+
+bool PhysicsWorld::HitsTriggers(QueryTriggerInteraction triggers) const {
+    return triggers == QueryTriggerInteraction::UseGlobal ? queriesHitTriggers_
+                                                          : triggers == QueryTriggerInteraction::Collide;
+}
+
+// ---- Queries ------------------------------------------------------------------------------
+
+std::optional<RaycastHit> PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
+                                                QueryTriggerInteraction triggers) const {
+    const float length = glm::length(direction);
+    if (!(length > 0.0f) || !(maxDistance > 0.0f) || state_->bodies.empty()) return std::nullopt;
+    direction /= length;
+    // An endless ray ends where the world's contents do.
+    btVector3 worldMin, worldMax;
+    state_->broadphase.getBroadphaseAabb(worldMin, worldMax);
+    const float reach = glm::length(glm::max(glm::abs(FromBt(worldMin) - origin), glm::abs(FromBt(worldMax) - origin))) + 1.0f;
+    const float distance = std::min(maxDistance, reach);
+    const btVector3 from = ToBt(origin);
+    const btVector3 to = ToBt(origin + direction * distance);
+    ClosestAcceptedHit callback(from, to, layerMask, HitsTriggers(triggers));
+    state_->world.rayTest(from, to, callback);
+    if (!callback.hit) return std::nullopt;
+    RaycastHit hit;
+    hit.point = FromBt(callback.m_hitPointWorld);
+    hit.normal = glm::normalize(FromBt(callback.m_hitNormalWorld));
+    hit.distance = callback.m_closestHitFraction * distance;
+    hit.collider = callback.hit;
+    hit.rigidbody = callback.hit->attachedRigidbody();
+    hit.transform = hit.rigidbody ? &hit.rigidbody->transform() : &callback.hit->transform();
+    return hit;
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapSphere(Vector3 position, float radius, int layerMask,
+                                                   QueryTriggerInteraction triggers) const {
+    if (!(radius >= 0.0f)) return {};
+    btSphereShape sphere(std::max(radius, 1e-4f));
+    btCollisionObject query;
+    query.setCollisionShape(&sphere);
+    query.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(position)));
+    OverlapCollector collector(query, layerMask, HitsTriggers(triggers));
+    state_->world.contactTest(&query, collector);
+    std::sort(collector.found.begin(), collector.found.end(), CreatedEarlier);
+    return std::move(collector.found);
+}
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+#pragma once
+// PhysicsWorld: the engine's 3D simulation, on Bullet. Made on first use
+// (Engine::Current().System<PhysicsWorld>()); colliders and bodies join it while they are live.
+// Each physics step: poses of moved colliders and bodies go in, the world steps, dynamic bodies
+// write their poses back to their Transforms, and each pair of colliders that began to touch
+// is reported once to both sides.
+
+#include "platform/core/EngineSystem.h"
+#include "platform/core/MathTypes.h"
+#include "platform/physics/LayerCollisionMatrix.h"
+#include "platform/physics/QueryTriggerInteraction.h"
+#include "platform/physics/RaycastHit.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace engine {
+
+class Collider;
+class PhysicsBody;
+class Rigidbody;
+
+class PhysicsWorld final : public EngineSystem {
+public:
+    PhysicsWorld();
+    ~PhysicsWorld() override;
+
+    // The running engine's world, made on first use.
+    static PhysicsWorld& Current();
+
+    void FixedStep(float fixedDeltaTime) override;
+
+    std::optional<RaycastHit> Raycast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
+                                      QueryTriggerInteraction triggers) const;
+    std::vector<Collider*> OverlapSphere(Vector3 position, float radius, int layerMask,
+                                         QueryTriggerInteraction triggers) const;
+
+    void IgnoreLayerCollision(int layer1, int layer2, bool ignore);
+    bool GetIgnoreLayerCollision(int layer1, int layer2) const;
+    Vector3 gravity() const { return gravity_; }
+    void set_gravity(Vector3 gravity);
+    bool queriesHitTriggers() const { return queriesHitTriggers_; }
+    void set_queriesHitTriggers(bool hitTriggers) { queriesHitTriggers_ = hitTriggers; }
+
+private:
+    friend class Collider;
+    friend class Rigidbody;
+    struct State;
+
+    void Attach(Collider& collider);
+    void Detach(Collider& collider);
+    void Attach(Rigidbody& rigidbody);
+    void Detach(Rigidbody& rigidbody);
+    // Takes a body out of the simulation and puts it back, after a change of kind or mass.
+    void Reinsert(PhysicsBody& body);
+    void Insert(PhysicsBody& body);
+    void Remove(PhysicsBody& body);
+    void RefreshFilters();
+    void SyncBodies(float fixedDeltaTime);
+    void WriteBackBodies();
+    bool HitsTriggers(QueryTriggerInteraction triggers) const;
+
+    std::unique_ptr<State> state_;
+    LayerCollisionMatrix layers_;
+    std::uint32_t changedLayers_ = 0;  // layers whose collision mask changed since the last step
+    Vector3 gravity_{0.0f, -9.81f, 0.0f};
+    bool queriesHitTriggers_ = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,140 @@
+#include "platform/physics/Rigidbody.h"
+
+#include "platform/core/Engine.h"
+#include "platform/physics/BulletMath.h"
+#include "platform/physics/PhysicsBody.h"
+#include "platform/physics/PhysicsWorld.h"
+
+#include <algorithm>
+
+namespace engine {
+
+using bullet::FromBt;
+using bullet::ToBt;
+
+namespace {
+constexpr float kMinimumMass = 1e-7f;
+}  // namespace
+
+Rigidbody::Rigidbody() = default;
+
+Rigidbody::~Rigidbody() {
+    if (body_) PhysicsWorld::Current().Detach(*this);
+}
+
+void Rigidbody::OnEnable() { PhysicsWorld::Current().Attach(*this); }
+
+void Rigidbody::OnDisable() { PhysicsWorld::Current().Detach(*this); }
+
+// Settings that change how Bullet treats the body take it out of the world and back.
+void Rigidbody::SettingsChanged() {
+    if (body_) PhysicsWorld::Current().Reinsert(*body_);
+}
+
+void Rigidbody::set_mass(float mass) {
+    mass_ = std::max(mass, kMinimumMass);
+    SettingsChanged();
+}
+
+void Rigidbody::set_isKinematic(bool isKinematic) {
+    isKinematic_ = isKinematic;
+    SettingsChanged();
+}
+
+void Rigidbody::set_useGravity(bool useGravity) {
+    useGravity_ = useGravity;
+    SettingsChanged();
+}
+
+void Rigidbody::set_drag(float drag) {
+    drag_ = std::max(drag, 0.0f);
+    SettingsChanged();
+}
+
+void Rigidbody::set_angularDrag(float angularDrag) {
+    angularDrag_ = std::max(angularDrag, 0.0f);
+    SettingsChanged();
+}
+
+void Rigidbody::set_freezeRotation(bool freeze) {
+    freezeRotation_ = freeze;
+    SettingsChanged();
+}
+
+Vector3 Rigidbody::velocity() const {
+    const btRigidBody* body = body_ ? body_->rigid() : nullptr;
+    return body ? FromBt(body->getLinearVelocity()) : Vector3(0.0f);
+}
+
+void Rigidbody::set_velocity(Vector3 velocity) {
+    if (btRigidBody* body = body_ ? body_->rigid() : nullptr) {
+        body->setLinearVelocity(ToBt(velocity));
+        body->activate(true);
+    }
+}
+
+Vector3 Rigidbody::angularVelocity() const {
+    const btRigidBody* body = body_ ? body_->rigid() : nullptr;
+    return body ? FromBt(body->getAngularVelocity()) : Vector3(0.0f);
+}
+
+void Rigidbody::set_angularVelocity(Vector3 angularVelocity) {
+    if (btRigidBody* body = body_ ? body_->rigid() : nullptr) {
+        body->setAngularVelocity(ToBt(angularVelocity));
+        body->activate(true);
+    }
+}
+
+Vector3 Rigidbody::position() const {
+    return body_ ? FromBt(body_->object().getWorldTransform().getOrigin()) : transform().position();
+}
+
+Quaternion Rigidbody::rotation() const {
+    return body_ ? FromBt(body_->object().getWorldTransform().getRotation()) : transform().rotation();
+}
+
+void Rigidbody::set_position(Vector3 position) {
+    transform().set_position(position);
+    if (body_) body_->Place(transform().position(), rotation());
+}
+
+void Rigidbody::set_rotation(Quaternion rotation) {
+    transform().set_rotation(rotation);
+    if (body_) body_->Place(position(), transform().rotation());
+}
+
+void Rigidbody::MovePosition(Vector3 position) { pendingMove_.position = position; }
+
+void Rigidbody::MoveRotation(Quaternion rotation) { pendingMove_.rotation = glm::normalize(rotation); }
+
+void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
+    btRigidBody* body = body_ ? body_->rigid() : nullptr;
+    if (!body || isKinematic_) return;
+    body->activate(true);
+    switch (mode) {
+        case ForceMode::Force: body->applyCentralForce(ToBt(force)); break;
+        case ForceMode::Acceleration: body->applyCentralForce(ToBt(force * mass_)); break;
+        case ForceMode::Impulse: body->applyCentralImpulse(ToBt(force)); break;
+        case ForceMode::VelocityChange: body->applyCentralImpulse(ToBt(force * mass_)); break;
+    }
+}
+
+void Rigidbody::AddExplosionForce(float explosionForce, Vector3 explosionPosition, float explosionRadius,
+                                  float upwardsModifier, ForceMode mode) {
+    const Vector3 center = position();
+    const float distance = glm::length(center - explosionPosition);
+    if (explosionRadius > 0.0f && distance > explosionRadius) return;
+    const float falloff = explosionRadius > 0.0f ? 1.0f - distance / explosionRadius : 1.0f;
+    const Vector3 away = center - (explosionPosition - Vector3(0.0f, upwardsModifier, 0.0f));
+    const float length = glm::length(away);
+    const Vector3 direction = length > 0.0f ? away / length : Vector3(0.0f, 1.0f, 0.0f);
+    AddForce(direction * (explosionForce * falloff), mode);
+}
+
+bool Rigidbody::IsSleeping() const { return body_ && body_->rigid() && !body_->rigid()->isActive(); }
+
+void Rigidbody::WakeUp() {
+    if (body_ && body_->rigid()) body_->rigid()->activate(true);
+}
+
+}  // namespace engine

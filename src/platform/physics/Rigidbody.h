@@ -1,0 +1,86 @@
+#pragma once
+// Rigidbody: puts its object under the physics simulation. A dynamic body falls, is pushed and
+// writes its pose to its Transform after every physics step; moving the Transform from code
+// teleports it. A kinematic body is moved only by code (its Transform, or MovePosition and
+// MoveRotation) and pushes dynamic bodies without being pushed. Its solid colliders are those
+// on its object and below it, down to the next Rigidbody. The centre of mass is the object's
+// origin.
+
+#include "platform/core/Component.h"
+#include "platform/physics/ForceMode.h"
+
+#include <memory>
+#include <optional>
+
+namespace engine {
+
+class PhysicsBody;
+
+class Rigidbody final : public Component {
+public:
+    Rigidbody();
+    ~Rigidbody() override;
+
+    float mass() const { return mass_; }
+    void set_mass(float mass);
+    bool isKinematic() const { return isKinematic_; }
+    void set_isKinematic(bool isKinematic);
+    bool useGravity() const { return useGravity_; }
+    void set_useGravity(bool useGravity);
+    // Linear and angular damping, per second.
+    float drag() const { return drag_; }
+    void set_drag(float drag);
+    float angularDrag() const { return angularDrag_; }
+    void set_angularDrag(float angularDrag);
+    bool freezeRotation() const { return freezeRotation_; }
+    void set_freezeRotation(bool freeze);
+
+    Vector3 velocity() const;
+    void set_velocity(Vector3 velocity);
+    Vector3 angularVelocity() const;  // radians per second
+    void set_angularVelocity(Vector3 angularVelocity);
+
+    // The body's pose; setting it teleports the body and its Transform at once.
+    Vector3 position() const;
+    void set_position(Vector3 position);
+    Quaternion rotation() const;
+    void set_rotation(Quaternion rotation);
+    // Moves the body to the pose over the next physics step (a kinematic body sweeps there,
+    // pushing what is in the way; a dynamic one is placed there).
+    void MovePosition(Vector3 position);
+    void MoveRotation(Quaternion rotation);
+
+    void AddForce(Vector3 force, ForceMode mode = ForceMode::Force);
+    // A push away from `explosionPosition`, full at the centre and falling linearly to nothing
+    // at `explosionRadius` (a radius of 0 pushes fully at any distance). The push is aimed from
+    // a point `upwardsModifier` below the centre, which lifts bodies.
+    void AddExplosionForce(float explosionForce, Vector3 explosionPosition, float explosionRadius,
+                           float upwardsModifier = 0.0f, ForceMode mode = ForceMode::Force);
+    bool IsSleeping() const;
+    void WakeUp();
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend class PhysicsWorld;
+    friend class PhysicsBody;
+
+    struct PendingMove {
+        std::optional<Vector3> position;
+        std::optional<Quaternion> rotation;
+    };
+
+    void SettingsChanged();
+
+    float mass_ = 1.0f;
+    bool isKinematic_ = false;
+    bool useGravity_ = true;
+    float drag_ = 0.0f;
+    float angularDrag_ = 0.05f;
+    bool freezeRotation_ = false;
+    PendingMove pendingMove_;
+    std::unique_ptr<PhysicsBody> body_;  // while in physics
+};
+
+}  // namespace engine

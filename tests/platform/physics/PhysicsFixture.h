@@ -1,0 +1,50 @@
+#pragma once
+// Test helpers: an engine stepping physics at 50 Hz and builders for boxes, balls and bodies.
+
+#include "platform/core/Engine.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Collision.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+
+#include <gtest/gtest.h>
+
+namespace test {
+
+inline engine::EngineSettings PhysicsFrames() {
+    engine::EngineSettings settings;
+    settings.frameSeconds = 0.02;
+    settings.fixedDeltaTime = 0.02f;
+    return settings;
+}
+
+class PhysicsTest : public ::testing::Test {
+protected:
+    static engine::GameObject* Placed(const char* name, engine::Vector3 position, int layer) {
+        engine::GameObject* object = engine::GameObject::Create(name);
+        object->transform().set_position(position);
+        object->set_layer(layer);
+        return object;
+    }
+    static engine::BoxCollider* Box(engine::Vector3 position, engine::Vector3 size = engine::Vector3(1.0f),
+                                    int layer = 0, const char* name = "box") {
+        auto* box = Placed(name, position, layer)->AddComponent<engine::BoxCollider>();
+        box->set_size(size);
+        return box;
+    }
+    // A dynamic ball of radius 0.5.
+    static engine::Rigidbody* Ball(engine::Vector3 position, int layer = 0, const char* name = "ball") {
+        engine::GameObject* object = Placed(name, position, layer);
+        object->AddComponent<engine::SphereCollider>();
+        return object->AddComponent<engine::Rigidbody>();
+    }
+    static engine::BoxCollider* Ground(int layer = 0) {
+        return Box(engine::Vector3(0, -0.5f, 0), engine::Vector3(20, 1, 20), layer, "ground");
+    }
+
+    engine::Engine engine{PhysicsFrames()};
+};
+
+}  // namespace test

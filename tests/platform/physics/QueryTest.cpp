@@ -1,0 +1,124 @@
+// Ray casts and sphere overlaps: masks, distances, triggers and which collider is reported.
+#include "PhysicsFixture.h"
+
+#include <algorithm>
+
+using namespace engine;
+
+namespace {
+
+class Queries : public test::PhysicsTest {};
+
+struct RayCase {
+    const char* name;
+    Vector3 direction;
+    float maxDistance;
+    int layerMask;
+    QueryTriggerInteraction triggers;
+    const char* expected;  // the object hit, or null
+    float distance;
+};
+
+TEST_F(Queries, RayReportsTheClosestAcceptedCollider) {
+    Box(Vector3(0, 0, 5), Vector3(1), 0, "near");
+    Box(Vector3(0, 0, 10), Vector3(1), 9, "far");
+    Box(Vector3(0, 0, 3), Vector3(1), LayerMask::kIgnoreRaycastLayer, "ignored");
+    Box(Vector3(0, 0, 2), Vector3(1), 0, "trigger")->set_isTrigger(true);
+    Box(Vector3(0, 5, 0), Vector3(1), 0, "above");
+    const int allButTriggerLayer = Physics::AllLayers;
+    const RayCase cases[] = {
+        {"trigger first by default", {0, 0, 1}, Physics::Infinity, Physics::DefaultRaycastLayers, QueryTriggerInteraction::UseGlobal, "trigger", 1.5f},
+        {"triggers skipped on request", {0, 0, 1}, Physics::Infinity, Physics::DefaultRaycastLayers, QueryTriggerInteraction::Ignore, "near", 4.5f},
+        {"layer 2 is hit only when asked", {0, 0, 1}, 100, allButTriggerLayer, QueryTriggerInteraction::Ignore, "ignored", 2.5f},
+        {"mask picks the far box", {0, 0, 1}, 100, LayerMask::Of({9}), QueryTriggerInteraction::UseGlobal, "far", 9.5f},
+        {"too short", {0, 0, 1}, 1.4f, Physics::DefaultRaycastLayers, QueryTriggerInteraction::UseGlobal, nullptr, 0},
+        {"just long enough", {0, 0, 1}, 4.51f, Physics::DefaultRaycastLayers, QueryTriggerInteraction::Ignore, "near", 4.5f},
+        {"unnormalised direction", {0, 0, 7}, Physics::Infinity, LayerMask::Of({9}), QueryTriggerInteraction::Ignore, "far", 9.5f},
+        {"upward", {0, 1, 0}, Physics::Infinity, Physics::DefaultRaycastLayers, QueryTriggerInteraction::Ignore, "above", 4.5f},
+        {"empty direction", {0, 0, 0}, Physics::Infinity, Physics::AllLayers, QueryTriggerInteraction::Collide, nullptr, 0},
+        {"nothing behind", {0, 0, -1}, Physics::Infinity, Physics::AllLayers, QueryTriggerInteraction::Collide, nullptr, 0},
+    };
+    for (const RayCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto hit = Physics::Raycast(Vector3(0), c.direction, c.maxDistance, c.layerMask, c.triggers);
+        if (!c.expected) {
+            EXPECT_FALSE(hit);
+            continue;
+        }
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(hit->collider->gameObject().name(), c.expected);
+        EXPECT_NEAR(hit->distance, c.distance, 1e-3f);
+        EXPECT_NEAR(glm::length(hit->point - glm::normalize(c.direction) * c.distance), 0.0f, 1e-3f);
+        EXPECT_NEAR(glm::dot(hit->normal, -glm::normalize(c.direction)), 1.0f, 1e-3f);
+    }
+}
+
+TEST_F(Queries, RayOnABodyNamesTheBodyAndItsTransform) {
+    Rigidbody* ball = Ball(Vector3(0, 0, 4));
+    ball->set_useGravity(false);
+    GameObject* part = GameObject::Create("part", &ball->transform());
+    part->transform().set_localPosition(Vector3(0, 2, 0));
+    part->AddComponent<BoxCollider>();
+
+    const auto hit = Physics::Raycast(Vector3(0, 2, 0), Vector3(0, 0, 1));
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->collider->gameObject().name(), "part");
+    EXPECT_EQ(hit->rigidbody.Get(), ball);
+    EXPECT_EQ(hit->transform.Get(), &ball->transform());
+    EXPECT_NEAR(hit->distance, 3.5f, 1e-3f);
+}
+
+TEST_F(Queries, HitKeptAcrossFramesReadsNullOnceItsColliderIsDestroyed) {
+    BoxCollider* box = Box(Vector3(0, 0, 5));
+    const auto hit = Physics::Raycast(Vector3(0), Vector3(0, 0, 1));
+    ASSERT_TRUE(hit);
+    Object::Destroy(&box->gameObject());
+    engine.Step(0.02);
+    EXPECT_FALSE(hit->collider);
+    EXPECT_FALSE(Physics::Raycast(Vector3(0), Vector3(0, 0, 1)));
+}
+
+std::vector<std::string> Names(const std::vector<Collider*>& colliders) {
+    std::vector<std::string> names;
+    for (const Collider* collider : colliders) names.push_back(collider->gameObject().name());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST_F(Queries, OverlapSphereFindsWhatTouchesIt) {
+    Box(Vector3(2, 0, 0), Vector3(1), 0, "inside");
+    Box(Vector3(0, 3.4f, 0), Vector3(1), 8, "grazing");     // its face is 2.9 from the centre
+    Box(Vector3(0, 0, 3.6f), Vector3(1), 0, "outside");     // 3.1 away
+    Box(Vector3(-1, 0, 0), Vector3(1), 0, "trigger")->set_isTrigger(true);
+    Box(Vector3(0), Vector3(20), 9, "around");              // the sphere lies inside it
+    EXPECT_EQ(Names(Physics::OverlapSphere(Vector3(0), 3.0f, Physics::AllLayers, QueryTriggerInteraction::Ignore)),
+              (std::vector<std::string>{"around", "grazing", "inside"}));
+    EXPECT_EQ(Names(Physics::OverlapSphere(Vector3(0), 3.0f)),
+              (std::vector<std::string>{"around", "grazing", "inside", "trigger"}));
+    EXPECT_EQ(Names(Physics::OverlapSphere(Vector3(0), 3.0f, LayerMask::Of({8}))), (std::vector<std::string>{"grazing"}));
+    Physics::set_queriesHitTriggers(false);
+    EXPECT_EQ(Names(Physics::OverlapSphere(Vector3(0), 3.0f, LayerMask::Of({0}))), (std::vector<std::string>{"inside"}));
+}
+
+TEST_F(Queries, DisabledCollidersAreNotFound) {
+    BoxCollider* box = Box(Vector3(0, 0, 5));
+    box->set_enabled(false);
+    EXPECT_FALSE(Physics::Raycast(Vector3(0), Vector3(0, 0, 1)));
+    EXPECT_TRUE(Physics::OverlapSphere(Vector3(0, 0, 5), 1.0f).empty());
+    box->set_enabled(true);
+    EXPECT_TRUE(Physics::Raycast(Vector3(0), Vector3(0, 0, 1)));
+    box->gameObject().SetActive(false);
+    EXPECT_FALSE(Physics::Raycast(Vector3(0), Vector3(0, 0, 1)));
+}
+
+TEST_F(Queries, BoundsCoverTheScaledShape) {
+    GameObject* object = Placed("scaled", Vector3(1, 2, 3), 0);
+    object->transform().set_localScale(Vector3(2, 1, 1));
+    auto* box = object->AddComponent<BoxCollider>();
+    box->set_center(Vector3(0.5f, 0, 0));
+    const Bounds bounds = box->bounds();
+    EXPECT_NEAR(glm::length(bounds.center - Vector3(2, 2, 3)), 0.0f, 1e-4f);
+    EXPECT_NEAR(glm::length(bounds.extents - Vector3(1, 0.5f, 0.5f)), 0.0f, 1e-4f);
+}
+
+}  // namespace
