@@ -2,7 +2,7 @@
 // Anything a weapon or an explosion can damage: hit zones, soldiers' health, damageable props.
 // A weapon finds it from the collider it struck (GetComponentInParent<Damageable>()).
 
-#include "platform/framework/DamageHit.h"
+#include "platform/world/DamageHit.h"
 
 namespace engine {
 
