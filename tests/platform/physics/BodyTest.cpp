@@ -1,0 +1,139 @@
+// Rigid bodies: forces and explosions, kinematic and static colliders that follow their
+// Transforms, compound bodies and ragdoll-style switches.
+#include "PhysicsFixture.h"
+
+#include "platform/physics/CapsuleCollider.h"
+
+using namespace engine;
+
+namespace {
+
+class Bodies : public test::PhysicsTest {
+protected:
+    Rigidbody* FloatingBall(Vector3 position, float mass = 1.0f) {
+        Rigidbody* ball = Ball(position);
+        ball->set_useGravity(false);
+        ball->set_mass(mass);
+        return ball;
+    }
+};
+
+TEST_F(Bodies, ExplosionPushesAwayWithLinearFalloff) {
+    struct Case {
+        Vector3 position;
+        float mass;
+        float speed;  // after an impulse of 15 x mass, radius 7
+    };
+    const Case cases[] = {
+        {{3.5f, 0, 0}, 1.0f, 7.5f},
+        {{0, 0, -1.75f}, 4.0f, 11.25f},
+        {{0, 6.3f, 0}, 2.0f, 1.5f},
+        {{7.5f, 0, 0}, 1.0f, 0.0f},  // beyond the radius
+    };
+    std::vector<Rigidbody*> balls;
+    for (const Case& c : cases) balls.push_back(FloatingBall(c.position, c.mass));
+    for (Rigidbody* ball : balls) ball->AddExplosionForce(15.0f * ball->mass(), Vector3(0), 7.0f, 0.0f, ForceMode::Impulse);
+    for (std::size_t i = 0; i < balls.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(glm::length(balls[i]->velocity()), cases[i].speed, 1e-3f);
+        if (cases[i].speed > 0) {
+            EXPECT_NEAR(glm::dot(glm::normalize(balls[i]->velocity()), glm::normalize(cases[i].position)), 1.0f, 1e-4f);
+        }
+    }
+    engine.RunFor(0.2);
+    EXPECT_GT(balls[0]->transform().position().x, 3.5f + 1.0f);
+}
+
+TEST_F(Bodies, UpwardsModifierLiftsTheBody) {
+    Rigidbody* ball = FloatingBall(Vector3(3, 0, 0));
+    ball->AddExplosionForce(10.0f, Vector3(0), 0.0f, 3.0f, ForceMode::VelocityChange);
+    EXPECT_NEAR(ball->velocity().x, ball->velocity().y, 1e-4f);  // aimed from (0, -3, 0)
+    EXPECT_NEAR(glm::length(ball->velocity()), 10.0f, 1e-3f);
+}
+
+TEST_F(Bodies, ForceModesScaleByMassAndStep) {
+    const struct {
+        ForceMode mode;
+        float expected;  // velocity after one 0.02 s step, mass 2, vector 10
+    } cases[] = {{ForceMode::Force, 0.1f}, {ForceMode::Acceleration, 0.2f}, {ForceMode::Impulse, 5.0f}, {ForceMode::VelocityChange, 10.0f}};
+    for (const auto& c : cases) {
+        Rigidbody* ball = FloatingBall(Vector3(0, 0, static_cast<float>(c.mode) * 10.0f), 2.0f);
+        ball->AddForce(Vector3(10, 0, 0), c.mode);
+        engine.Step(0.02);
+        EXPECT_NEAR(ball->velocity().x, c.expected, 1e-4f) << static_cast<int>(c.mode);
+    }
+}
+
+TEST_F(Bodies, StaticCollidersFollowTheirTransforms) {
+    GameObject* door = Placed("door", Vector3(0, 0, 5), 0);
+    GameObject* panel = GameObject::Create("panel", &door->transform());
+    panel->AddComponent<BoxCollider>();
+    door->transform().set_position(Vector3(10, 0, 5));
+    engine.Step(0.02);
+    EXPECT_FALSE(Physics::Raycast(Vector3(0), Vector3(0, 0, 1)));
+    EXPECT_TRUE(Physics::Raycast(Vector3(10, 0, 0), Vector3(0, 0, 1)));
+}
+
+TEST_F(Bodies, KinematicBodiesFollowTheirTransformsAndPushDynamicOnes) {
+    Rigidbody* pusher = Ball(Vector3(0, 0, 0));
+    pusher->set_isKinematic(true);
+    pusher->transform().set_position(Vector3(0, 0, -3));  // placed by code: a teleport
+    Rigidbody* ball = FloatingBall(Vector3(0, 0, 2));
+    engine.Step(0.02);
+    EXPECT_NEAR(pusher->position().z, -3.0f, 1e-5f);
+    EXPECT_NEAR(glm::length(ball->velocity()), 0.0f, 1e-5f);
+    for (int i = 1; i <= 50; ++i) {
+        pusher->MovePosition(Vector3(0, 0, -3 + 0.15f * static_cast<float>(i)));
+        engine.Step(0.02);
+    }
+    EXPECT_NEAR(pusher->transform().position().z, 4.5f, 1e-4f);
+    EXPECT_GT(ball->transform().position().z, 5.4f);
+    EXPECT_GT(ball->velocity().z, 0.0f);
+}
+
+TEST_F(Bodies, MovingADynamicBodyByCodeTeleportsIt) {
+    Rigidbody* ball = FloatingBall(Vector3(0));
+    ball->set_velocity(Vector3(1, 0, 0));
+    engine.Step(0.02);
+    ball->transform().set_position(Vector3(0, 10, 0));
+    engine.Step(0.02);
+    EXPECT_NEAR(ball->transform().position().y, 10.0f, 1e-5f);
+    EXPECT_NEAR(ball->transform().position().x, 0.02f, 1e-4f);
+    ball->set_position(Vector3(5, 5, 5));
+    EXPECT_EQ(ball->transform().position(), Vector3(5, 5, 5));
+    EXPECT_EQ(ball->position(), Vector3(5, 5, 5));
+}
+
+TEST_F(Bodies, ChildCollidersJoinTheBodyAboveThem) {
+    Ground();
+    GameObject* crate = Placed("crate", Vector3(0, 3, 0), 0);
+    GameObject* leg = GameObject::Create("leg", &crate->transform());
+    leg->transform().set_localPosition(Vector3(0, -1, 0));
+    auto* legShape = leg->AddComponent<CapsuleCollider>();
+    legShape->set_height(1.0f);
+    legShape->set_radius(0.25f);
+    Rigidbody* body = crate->AddComponent<Rigidbody>();
+    EXPECT_EQ(legShape->attachedRigidbody(), body);
+    engine.RunFor(2.0);
+    // Stands on the leg: the leg's bottom at 0, its centre 1 below the crate.
+    EXPECT_NEAR(crate->transform().position().y, 1.5f, 0.03f);
+    EXPECT_NEAR(leg->transform().position().y, 0.5f, 0.03f);
+
+    // Without its body the leg stays where it is, as a static collider.
+    body->set_enabled(false);
+    EXPECT_EQ(legShape->attachedRigidbody(), nullptr);
+    EXPECT_TRUE(Physics::Raycast(Vector3(0, 0.5f, -5), Vector3(0, 0, 1)));
+}
+
+TEST_F(Bodies, RagdollPartsWakeWhenNoLongerKinematic) {
+    Rigidbody* part = Ball(Vector3(0, 5, 0));
+    part->set_isKinematic(true);
+    engine.RunFor(0.5);
+    EXPECT_EQ(part->transform().position().y, 5.0f);
+    part->AddForce(Vector3(0, 100, 0), ForceMode::Impulse);  // kinematic bodies take no force
+    part->set_isKinematic(false);
+    engine.RunFor(0.5);
+    EXPECT_LT(part->transform().position().y, 4.0f);
+}
+
+}  // namespace
