@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/physics/Collider2D.h"
+
+namespace engine {
+
+class CircleCollider2D final : public Collider2D {
+public:
+    float radius() const { return radius_; }
+    void set_radius(float radius) {
+        radius_ = radius;
+        ShapeChanged();
+    }
+    Shape shape() const override { return {.kind = Shape::Kind::Circle, .offset = offset(), .radius = radius_}; }
+
+private:
+    float radius_ = 0.5f;
+};
+
+}  // namespace engine
