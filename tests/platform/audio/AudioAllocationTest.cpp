@@ -1,24 +1,9 @@
 // Counts heap allocations while sounds play: the mixer's steady-state frames allocate nothing.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
-
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
-
-namespace {
-bool counting = false;
-long allocations = 0;
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (counting) ++allocations;
-    if (void* memory = std::malloc(size ? size : 1)) return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+#include "support/AllocationCounter.h"
 
 using namespace engine;
 
@@ -38,10 +23,12 @@ TEST(AudioAllocations, SoundingFramesAllocateNothing) {
     }
     engine.RunFor(0.5);
 
-    allocations = 0;
-    counting = true;
-    engine.RunFor(3.0);
-    counting = false;
+    long allocations = 0;
+    {
+        test::AllocationCounter counter;
+        engine.RunFor(3.0);
+        allocations = counter.count();
+    }
     EXPECT_EQ(allocations, 0);
 }
 

@@ -3,27 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
-
-// These replacements are the program's allocator: malloc and free are their proper pair, which
-// g++ cannot see once it inlines them into a delete of something made by new.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-
-namespace {
-bool counting = false;
-long allocations = 0;
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (counting) ++allocations;
-    if (void* memory = std::malloc(size ? size : 1)) return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+#include "support/AllocationCounter.h"
 
 using namespace engine;
 
@@ -62,10 +42,12 @@ TEST(Allocations, SteadyStateFramesAllocateNothing) {
     }
     engine.RunFor(1.0);
 
-    allocations = 0;
-    counting = true;
-    engine.RunFor(2.0);
-    counting = false;
+    long allocations = 0;
+    {
+        test::AllocationCounter counter;
+        engine.RunFor(2.0);
+        allocations = counter.count();
+    }
     EXPECT_EQ(allocations, 0);
     EXPECT_GT(world.steps, 0);
 }
