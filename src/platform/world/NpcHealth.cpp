@@ -1,0 +1,69 @@
+#include "platform/world/NpcHealth.h"
+
+#include "platform/audio/OneShotAudio.h"
+#include "platform/core/GameObject.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/world/NpcBrain.h"
+#include "platform/world/NpcRoster.h"
+#include "platform/world/WorldHooks.h"
+
+namespace engine {
+
+void NpcHealth::ApplyDamage(float damage, Vector3 attackDir, Vector3 /*attackerPos*/, Ref<Transform> attacker,
+                            bool isPlayer, bool isExplosion, Rigidbody* hitBody, float bodyForce) {
+    if (dead) {
+        Push(hitBody, attackDir, bodyForce);
+        return;
+    }
+    lastHitByPlayer = isPlayer;
+    lastHitByExplosion = isExplosion;
+    lastAttacker = attacker;
+    hitPoints -= damage;
+    if (hitPoints <= 0.0f) Die(attackDir, hitBody, bodyForce);
+}
+
+void NpcHealth::TakeDamage(const DamageHit& hit) {
+    ApplyDamage(hit.damage, hit.direction, hit.attackerPosition, hit.attacker, hit.byPlayer, hit.byExplosion);
+}
+
+bool NpcHealth::HasRagdoll() const { return gameObject().GetComponentsInChildren<Rigidbody>(true).size() > 1; }
+
+void NpcHealth::Die(Vector3 attackDir, Rigidbody* hitBody, float bodyForce) {
+    dead = true;
+    if (dieSound) OneShotAudio::Play(dieSound, transform().position());
+    if (!HasRagdoll()) {
+        StopBrain();
+        Destroy(&gameObject());
+        return;
+    }
+    if (const auto& hook = WorldHooks::Get().npcDeath) hook(*this);
+    StopBrain();
+    GoLimp();
+    Push(hitBody, attackDir, bodyForce);
+}
+
+// The brain stops and the soldier leaves the roster (also when its brain was already off).
+void NpcHealth::StopBrain() {
+    auto* brain = GetComponent<NpcBrain>();
+    if (!brain) return;
+    brain->StopAllCoroutines();
+    brain->set_enabled(false);
+    if (NpcRoster* roster = NpcRoster::Find()) roster->Unregister(*brain);
+}
+
+// The movement capsule on the root would hold the falling parts, so it goes; the parts turn
+// dynamic.
+void NpcHealth::GoLimp() {
+    if (auto* capsule = GetComponent<Collider>()) capsule->set_enabled(false);
+    for (Rigidbody* body : gameObject().GetComponentsInChildren<Rigidbody>(true)) {
+        body->set_isKinematic(false);
+        body->WakeUp();
+    }
+}
+
+void NpcHealth::Push(Rigidbody* body, Vector3 attackDir, float bodyForce) {
+    if (body && !body->isKinematic() && bodyForce != 0.0f) body->AddForce(attackDir * bodyForce, ForceMode::Impulse);
+}
+
+}  // namespace engine

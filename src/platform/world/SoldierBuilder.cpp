@@ -1,0 +1,96 @@
+#include "platform/world/SoldierBuilder.h"
+
+#include "platform/audio/AudioSource.h"
+#include "platform/core/GameObject.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/scene/MeshRenderer.h"
+#include "platform/world/HitZone.h"
+#include "platform/world/NpcBrain.h"
+#include "platform/world/NpcHealth.h"
+
+#include <array>
+
+namespace engine {
+
+namespace {
+
+struct BodyPart {
+    const char* name;
+    Vector3 position;  // of the part's centre, above the soldier's feet
+    Vector3 size;      // a box; a sphere of diameter size.x when `round`
+    bool round;
+    float mass;
+    float multiplier;  // 0: the head's multiplier
+};
+
+constexpr std::array<BodyPart, 5> kBodyParts{{
+    {"Head", {0.0f, 1.66f, 0.0f}, {0.28f, 0.28f, 0.28f}, true, 5.0f, 0.0f},
+    {"Chest", {0.0f, 1.3f, 0.0f}, {0.5f, 0.45f, 0.3f}, false, 20.0f, 1.0f},
+    {"Pelvis", {0.0f, 0.95f, 0.0f}, {0.45f, 0.25f, 0.28f}, false, 15.0f, 1.0f},
+    {"LeftLeg", {-0.13f, 0.42f, 0.0f}, {0.18f, 0.8f, 0.18f}, false, 10.0f, 0.75f},
+    {"RightLeg", {0.13f, 0.42f, 0.0f}, {0.18f, 0.8f, 0.18f}, false, 10.0f, 0.75f},
+}};
+
+constexpr float kHeight = 1.9f;
+constexpr float kRadius = 0.4f;
+
+void AddShape(GameObject& object, const BodyPart& part, Color color) {
+    if (part.round) {
+        object.AddComponent<SphereCollider>()->set_radius(part.size.x / 2.0f);
+        object.AddComponent<MeshRenderer>(PrimitiveType::Sphere, color);
+    } else {
+        object.AddComponent<BoxCollider>()->set_size(part.size);
+        object.AddComponent<MeshRenderer>(PrimitiveType::Cube, color);
+    }
+}
+
+}  // namespace
+
+GameObject* SoldierBuilder::Build(Vector3 position, Quaternion rotation, Transform* parent) const {
+    GameObject* root = GameObject::Create(name, parent);
+    root->set_layer(movementLayer);
+    root->transform().SetPositionAndRotation(position, rotation);
+    auto* capsule = root->AddComponent<CapsuleCollider>();
+    capsule->set_height(kHeight);
+    capsule->set_radius(kRadius);
+    capsule->set_center(Vector3(0.0f, kHeight / 2.0f, 0.0f));
+    root->AddComponent<AudioSource>();
+    root->AddComponent<NpcHealth>()->hitPoints = hitPoints;
+    root->AddComponent<NpcBrain>()->faction = faction;
+    AddBodyParts(*root);
+    AddAimAssist(*root);
+    return root;
+}
+
+void SoldierBuilder::AddBodyParts(GameObject& root) const {
+    for (const BodyPart& part : kBodyParts) {
+        GameObject* object = GameObject::Create(part.name, &root.transform());
+        object->set_layer(bodyLayer);
+        object->transform().set_localPosition(part.position);
+        AddShape(*object, part, color);
+        auto* body = object->AddComponent<Rigidbody>();
+        body->set_mass(part.mass);
+        body->set_isKinematic(true);
+        object->AddComponent<HitZone>()->damageMultiplier = part.multiplier > 0.0f ? part.multiplier : headMultiplier;
+    }
+}
+
+void SoldierBuilder::AddAimAssist(GameObject& root) const {
+    GameObject* object = GameObject::Create("AimAssist", &root.transform());
+    object->set_layer(aimAssistLayer);
+    auto* trigger = object->AddComponent<CapsuleCollider>();
+    trigger->set_isTrigger(true);
+    trigger->set_height(kHeight);
+    trigger->set_radius(kRadius + 0.1f);
+    trigger->set_center(Vector3(0.0f, kHeight / 2.0f, 0.0f));
+    root.GetComponent<NpcBrain>()->aimAssistObject = object;
+}
+
+Template SoldierBuilder::AsTemplate(std::string templateName) const {
+    return Template(std::move(templateName), [builder = *this] { return builder.Build(Vector3(0.0f)); });
+}
+
+}  // namespace engine
