@@ -26,12 +26,13 @@ struct BodyPart {
     float multiplier;  // 0: the head's multiplier
 };
 
+// Parts leave small gaps between them, so the physics has no contacts to track among them.
 constexpr std::array<BodyPart, 5> kBodyParts{{
     {"Head", {0.0f, 1.66f, 0.0f}, {0.28f, 0.28f, 0.28f}, true, 5.0f, 0.0f},
-    {"Chest", {0.0f, 1.3f, 0.0f}, {0.5f, 0.45f, 0.3f}, false, 20.0f, 1.0f},
-    {"Pelvis", {0.0f, 0.95f, 0.0f}, {0.45f, 0.25f, 0.28f}, false, 15.0f, 1.0f},
-    {"LeftLeg", {-0.13f, 0.42f, 0.0f}, {0.18f, 0.8f, 0.18f}, false, 10.0f, 0.75f},
-    {"RightLeg", {0.13f, 0.42f, 0.0f}, {0.18f, 0.8f, 0.18f}, false, 10.0f, 0.75f},
+    {"Chest", {0.0f, 1.3f, 0.0f}, {0.5f, 0.4f, 0.3f}, false, 20.0f, 1.0f},
+    {"Pelvis", {0.0f, 0.95f, 0.0f}, {0.45f, 0.22f, 0.28f}, false, 15.0f, 1.0f},
+    {"LeftLeg", {-0.13f, 0.42f, 0.0f}, {0.18f, 0.76f, 0.18f}, false, 10.0f, 0.75f},
+    {"RightLeg", {0.13f, 0.42f, 0.0f}, {0.18f, 0.76f, 0.18f}, false, 10.0f, 0.75f},
 }};
 
 constexpr float kHeight = 1.9f;

@@ -75,14 +75,15 @@ TEST_F(Props, BlastHitsASoldierOnceThroughItsHealthAndThrowsTheRagdoll) {
     GameObject* tough = soldiers.Build(Vector3(0, 0, 3));
     tough->GetComponent<NpcHealth>()->hitPoints = 1000.0f;
     GameObject* close = soldiers.Build(Vector3(-1.5f, 0, 0));
+    const float strongestAt3m = barrel->blast.AmountAt(3.0f);
     engine.Step(0.02);
     barrel->Detonate();
-    engine.RunFor(0.24);
+    engine.RunFor(0.24);  // the barrel is gone by now
 
     // Five body parts in reach, one hit: no more than the strongest share at 3 m.
     const float taken = 1000.0f - tough->GetComponent<NpcHealth>()->hitPoints;
     EXPECT_GT(taken, 1.0f);
-    EXPECT_LE(taken, barrel->blast.AmountAt(3.0f));
+    EXPECT_LE(taken, strongestAt3m);
     EXPECT_TRUE(close->GetComponent<NpcHealth>()->dead);
     EXPECT_TRUE(close->GetComponent<NpcHealth>()->lastHitByExplosion);
     EXPECT_EQ(deaths, 1);
@@ -113,8 +114,9 @@ TEST_F(Props, MineGoesOffUnderThePlayerButNotUnderAProp) {
     EXPECT_FALSE(mine->detonated);
     GameObject* walker = Box(Vector3(0, 2, 0), Vector3(0.3f), "Walker", WorldLayers::kPlayer);
     walker->AddComponent<Rigidbody>();
+    const Ref<LandMine> stillThere = mine;
     engine.RunFor(1.0);
-    EXPECT_TRUE(mine->detonated);
+    EXPECT_FALSE(stillThere);  // it went off and is gone
 }
 
 TEST_F(Props, BreakablePropBreaksOnceIntoItsPieces) {
