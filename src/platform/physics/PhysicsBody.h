@@ -34,6 +34,12 @@ public:
     btCollisionObject& object() const { return *object_; }
     btRigidBody* rigid() const { return btRigidBody::upcast(object_.get()); }
     bool isStatic() const { return rigidbody_ == nullptr; }
+    // Pushed by contacts: a solid body that is neither static nor kinematic.
+    bool isDynamic() const {
+        const btRigidBody* body = rigid();
+        return body && !body->isStaticOrKinematicObject();
+    }
+    bool isTrigger() const { return (object_->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) != 0; }
     int ownerLayer() const;
     int filterLayer = -1;  // the layer its broadphase filter was made for
 

@@ -1,9 +1,12 @@
 #include "platform/world/SoldierBuilder.h"
 
+#include "platform/physics/Physics.h"
+
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/scene/MeshRenderer.h"
@@ -82,6 +85,7 @@ void SoldierBuilder::AddBodyParts(GameObject& root) const {
 void SoldierBuilder::AddAimAssist(GameObject& root) const {
     GameObject* object = GameObject::Create("AimAssist", &root.transform());
     object->set_layer(aimAssistLayer);
+    for (int layer = 0; layer < GameObject::kLayerCount; ++layer) Physics::IgnoreLayerCollision(aimAssistLayer, layer);
     auto* trigger = object->AddComponent<CapsuleCollider>();
     trigger->set_isTrigger(true);
     trigger->set_height(kHeight);

@@ -29,7 +29,8 @@ public:
     float headMultiplier = 6.0f;
     int bodyLayer = WorldLayers::kCharacters;
     int movementLayer = WorldLayers::kIgnoreRaycast;
-    int aimAssistLayer = WorldLayers::kIgnoreRaycast;
+    // Made to touch no layer: its colliders only answer ray casts, and cost the physics step nothing.
+    int aimAssistLayer = WorldLayers::kAimAssist;
     Color color{0.35f, 0.4f, 0.25f};
 
     // A soldier standing at `position` (world space), under `parent` when given.
