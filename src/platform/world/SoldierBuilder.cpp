@@ -1,7 +1,5 @@
 #include "platform/world/SoldierBuilder.h"
 
-#include "platform/physics/Physics.h"
-
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/BoxCollider.h"
