@@ -5,6 +5,9 @@
 
 namespace engine {
 
+Collider* Collision::collider() const { return collider_.Get(); }
+Rigidbody* Collision::rigidbody() const { return rigidbody_.Get(); }
+
 GameObject* Collision::gameObject() const {
     Collider* other = collider_.Get();
     return other ? &other->gameObject() : nullptr;

@@ -18,8 +18,8 @@ class Collision {
 public:
     static constexpr int kMaxContacts = 4;
 
-    Collider* collider() const { return collider_.Get(); }
-    Rigidbody* rigidbody() const { return rigidbody_.Get(); }
+    Collider* collider() const;
+    Rigidbody* rigidbody() const;
     GameObject* gameObject() const;
     Transform* transform() const;
     // The other side's velocity minus the receiver's, at the first contact, just before the step.
