@@ -1,0 +1,34 @@
+#include "platform/framework/AmmoReadout.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/framework/FrameworkHooks.h"
+
+#include <array>
+#include <charconv>
+
+namespace engine {
+
+void AmmoReadout::Awake() {
+    if (!text) text = GetComponent<Text>();
+}
+
+void AmmoReadout::Update() {
+    if (auto& fill = FrameworkHooks::Get().ammoShown) fill(*this);
+    if (shownBullets == lastBullets && shownAmmo == lastAmmo) return;
+    Write();
+    lastBullets = shownBullets;
+    lastAmmo = shownAmmo;
+}
+
+void AmmoReadout::Write() {
+    if (!text) return;
+    std::array<char, 32> digits{};
+    char* end = std::to_chars(digits.data(), digits.data() + digits.size(), shownBullets).ptr;
+    if (showMags) {
+        *end++ = '/';
+        end = std::to_chars(end, digits.data() + digits.size(), shownAmmo).ptr;
+    }
+    text->text.assign(digits.data(), end);
+}
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#include "platform/framework/LookController.h"
+
+#include "platform/core/Rotation.h"
+#include "platform/core/Transform.h"
+#include "platform/framework/FrameworkHooks.h"
+#include "platform/input/InputMapper.h"
+
+#include <glm/common.hpp>
+
+namespace engine {
+
+void LookController::Awake() { Instance = this; }
+
+void LookController::Start() {
+    if (auto& step = FrameworkHooks::Get().lookStart) step(*this);
+}
+
+void LookController::Update() {
+    const float degrees = sensitivity * kDegreesPerPixel;
+    yaw = glm::mod(yaw + InputMapper::lookX() * degrees, 360.0f);
+    pitch = glm::clamp(pitch - InputMapper::lookY() * degrees, minimumPitch, maximumPitch);
+}
+
+// After every update, so turns made by others this frame are in the view too.
+void LookController::LateUpdate() { transform().set_localRotation(Rotation::Euler(pitch, yaw, 0.0f)); }
+
+}  // namespace engine

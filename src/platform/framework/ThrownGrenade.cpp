@@ -1,0 +1,36 @@
+#include "platform/framework/ThrownGrenade.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+
+namespace engine {
+
+namespace {
+constexpr float kRadius = 0.08f;
+constexpr float kMass = 0.4f;
+}  // namespace
+
+ThrownGrenade* ThrownGrenade::Launch(Vector3 position, Vector3 velocity, float fuseTime, const Blast& explosion) {
+    GameObject* object = GameObject::Create("Grenade");
+    object->transform().set_position(position);
+    object->AddComponent<SphereCollider>()->set_radius(kRadius);
+    auto* body = object->AddComponent<Rigidbody>();
+    body->set_mass(kMass);
+    body->set_velocity(velocity);
+    auto* grenade = object->AddComponent<ThrownGrenade>();
+    grenade->fuseTime = fuseTime;
+    grenade->explosion = explosion;
+    return grenade;
+}
+
+void ThrownGrenade::Start() { StartCoroutine(Fuse(), "Fuse"); }
+
+Routine ThrownGrenade::Fuse() {
+    co_await WaitForSeconds(fuseTime);
+    exploded = true;
+    explosion.Explode(transform().position(), transform());
+    Destroy(&gameObject());
+}
+
+}  // namespace engine

@@ -1,0 +1,161 @@
+#include "platform/framework/WeaponUnit.h"
+
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Time.h"
+#include "platform/framework/FrameworkHooks.h"
+#include "platform/framework/ThrownGrenade.h"
+#include "platform/framework/WeaponInventory.h"
+#include "platform/input/InputMapper.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/scene/Camera.h"
+#include "platform/world/Damageable.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+GameObject* PlayerAbove(Transform& start) {
+    for (Transform* node = &start; node; node = node->parent()) {
+        if (node->gameObject().CompareTag("Player")) return &node->gameObject();
+    }
+    return &start.root().gameObject();
+}
+
+}  // namespace
+
+void WeaponUnit::Awake() {
+    inventory_ = GetComponentInParent<WeaponInventory>();
+    if (!playerObj) playerObj = PlayerAbove(transform());
+    if (mainCamTransform) return;
+    if (Camera* camera = GetComponentInParent<Camera>()) mainCamTransform = &camera->transform();
+    else if (Camera* main = Camera::main()) mainCamTransform = &main->transform();
+}
+
+Vector3 WeaponUnit::LookDirection() const {
+    return mainCamTransform ? mainCamTransform->forward() : transform().forward();
+}
+
+Vector3 WeaponUnit::MuzzleOrigin() const {
+    return mainCamTransform ? mainCamTransform->position() : transform().position();
+}
+
+bool WeaponUnit::Ready() const {
+    if (!isActiveAndEnabled() || reloading || meleeActive) return false;
+    if (inventory_ && inventory_->switching) return false;
+    return Time::time() - shootStartTime >= fireRate;
+}
+
+bool WeaponUnit::Fire() {
+    if (!Ready()) return false;
+    if (grenade) return Throw();
+    if (IsMelee()) {
+        shootStartTime = Time::time();
+        StartCoroutine(MeleeSwing(), "MeleeSwing");
+        return true;
+    }
+    if (unarmed) return false;
+    return Shoot();
+}
+
+bool WeaponUnit::Shoot() {
+    if (bulletsLeft <= 0) {
+        Play(emptySound);
+        Reload();
+        return false;
+    }
+    --bulletsLeft;
+    shootStartTime = Time::time();
+    Play(fireSound);
+    if (const auto struck = CastAlongLook()) Strike(*struck);
+    return true;
+}
+
+bool WeaponUnit::Reload() {
+    if (!isActiveAndEnabled() || reloading || grenade || IsMelee() || unarmed) return false;
+    if (bulletsLeft >= bulletsPerClip || ammo <= 0) return false;
+    StartCoroutine(ReloadCycles(), "Reload");
+    return true;
+}
+
+Routine WeaponUnit::ReloadCycles() {
+    reloading = true;
+    while (bulletsLeft < bulletsPerClip && ammo > 0) {
+        const int rounds = std::min({std::max(bulletsToReload, 1), bulletsPerClip - bulletsLeft, ammo});
+        lastReload = bulletsLeft + rounds >= bulletsPerClip || rounds == ammo;
+        reloadStartTime = Time::time();
+        Play(reloadSound);
+        co_await WaitForSeconds(reloadTime);
+        bulletsLeft += rounds;
+        ammo -= rounds;
+    }
+    reloading = false;
+    lastReload = false;
+}
+
+Routine WeaponUnit::MeleeSwing() {
+    meleeActive = true;
+    Play(fireSound);
+    co_await WaitForSeconds(meleeSwingDelay);
+    meleeActive = false;
+    if (const auto struck = CastAlongLook()) Strike(*struck);
+}
+
+bool WeaponUnit::Throw() {
+    if (ammo <= 0 || !isActiveAndEnabled()) return false;
+    --ammo;
+    shootStartTime = Time::time();
+    Play(fireSound);
+    const Vector3 direction = LookDirection();
+    ThrownGrenade::Launch(MuzzleOrigin() + direction * 0.8f, direction * throwSpeed, fuseTime, explosion);
+    return true;
+}
+
+std::optional<RaycastHit> WeaponUnit::CastAlongLook() const {
+    return Physics::Raycast(MuzzleOrigin(), LookDirection(), range, rayMask, QueryTriggerInteraction::Ignore);
+}
+
+void WeaponUnit::Strike(const RaycastHit& struck) {
+    const Vector3 direction = LookDirection();
+    if (Rigidbody* body = struck.rigidbody.Get()) body->AddForce(direction * force, ForceMode::Impulse);
+    Collider* collider = struck.collider.Get();
+    auto* target = collider ? collider->GetComponentInParent<Damageable>() : nullptr;
+    if (!target) return;
+    DamageHit delivered;
+    delivered.damage = damage;
+    delivered.direction = direction;
+    delivered.attackerPosition = MuzzleOrigin();
+    delivered.attacker = playerObj ? &playerObj->transform() : nullptr;
+    delivered.byPlayer = true;
+    target->TakeDamage(delivered);
+    if (auto& reported = FrameworkHooks::Get().weaponHit) reported(*this, struck);
+}
+
+void WeaponUnit::Play(const std::shared_ptr<const AudioClip>& clip) const {
+    if (!clip) return;
+    if (auto* source = GetComponent<AudioSource>()) source->PlayOneShot(clip);
+}
+
+void WeaponUnit::Update() {
+    if (owned) {
+        if (semiAuto ? InputMapper::firePress() : InputMapper::fireHold()) Fire();
+        if (InputMapper::reloadPress()) Reload();
+    }
+    if (auto& step = FrameworkHooks::Get().weaponUpdate) step(*this);
+}
+
+void WeaponUnit::LateUpdate() {
+    if (auto& step = FrameworkHooks::Get().weaponLateUpdate) step(*this);
+}
+
+void WeaponUnit::OnDisable() {
+    reloading = false;
+    lastReload = false;
+    meleeActive = false;
+}
+
+}  // namespace engine
