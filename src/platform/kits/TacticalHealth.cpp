@@ -1,0 +1,38 @@
+#include "platform/kits/TacticalHealth.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/kits/TacticalNpcKit.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/world/NpcBrain.h"
+
+namespace engine {
+
+void TacticalHealth::Awake() {
+    if (!brain) brain = GetComponent<NpcBrain>();
+}
+
+void TacticalHealth::ApplyDamage(float amount) {
+    if (dead_ || !enabled()) return;
+    hitPoints -= amount;
+    if (hitPoints <= 0.0f) Die();
+}
+
+void TacticalHealth::Die() {
+    dead_ = true;
+    GoLimp();
+    if (const auto& deathStep = TacticalNpcKit::Get().deathStep) deathStep(*this);
+    if (brain) brain->set_enabled(false);
+    set_enabled(false);
+}
+
+void TacticalHealth::GoLimp() {
+    for (const Ref<Rigidbody>& body : ragdollBodies) {
+        if (body) body->set_isKinematic(false);
+    }
+    for (const Ref<Collider>& collider : ragdollColliders) {
+        if (collider) collider->set_enabled(true);
+    }
+}
+
+}  // namespace engine
