@@ -13,9 +13,11 @@ namespace engine {
 
 void MovementController::Awake() {
     body_ = GetComponent<Rigidbody>();
-    look_ = GetComponentInChildren<LookController>();
     if (body_) body_->set_freezeRotation(true);
 }
+
+// Before the first frame, when the whole player tree exists.
+void MovementController::Start() { look_ = GetComponentInChildren<LookController>(); }
 
 void MovementController::Update() {
     inputX = glm::clamp(InputMapper::moveX(), -1.0f, 1.0f);

@@ -35,6 +35,7 @@ public:
     float CurrentSpeed() const;
 
     void Awake() override;
+    void Start() override;
     void Update() override;
     void FixedUpdate() override;
 

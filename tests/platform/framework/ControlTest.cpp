@@ -1,0 +1,108 @@
+// Walking and looking as a player does: the mapper's movement stick and look movement.
+#include "PlayerFixture.h"
+
+#include "platform/framework/LookController.h"
+#include "platform/framework/MovementController.h"
+#include "platform/scene/Camera.h"
+#include "support/AllocationCounter.h"
+
+using namespace engine;
+
+namespace {
+
+class Controls : public test::PlayerTest {
+protected:
+    Controls() { engine.RunFor(0.6); }
+    Vector3 Position() const { return player->transform().position(); }
+    MovementController& movement() { return *player->GetComponent<MovementController>(); }
+};
+
+TEST_F(Controls, WalksForwardOnTheFloorFromTheMovementStick) {
+    const Vector3 start = Position();
+    input().SetMoveStick(Vector2(0, 1));
+    engine.RunFor(1.0);
+    const Vector3 walked = Position() - start;
+    EXPECT_NEAR(walked.z, movement().walkSpeed, 0.3f);
+    EXPECT_NEAR(walked.x, 0.0f, 0.01f);
+    EXPECT_NEAR(Position().y, start.y, 0.05f);  // stands on the floor
+    EXPECT_FLOAT_EQ(movement().inputY, 1.0f);
+
+    input().SetMoveStick(Vector2(0, 0));
+    engine.RunFor(0.5);
+    const Vector3 stopped = Position();
+    engine.RunFor(0.5);
+    EXPECT_NEAR(glm::length(Position() - stopped), 0.0f, 0.01f);
+}
+
+TEST_F(Controls, SprintRunsFasterUntilCancelledAndNotesWhenItStopped) {
+    input().SetMoveStick(Vector2(0, 1));
+    input().PressAction(InputAction::Sprint);
+    engine.Step(0.02);
+    EXPECT_TRUE(movement().sprintActive);
+    const Vector3 start = Position();
+    engine.RunFor(1.0);
+    EXPECT_NEAR(Position().z - start.z, movement().sprintSpeed, 0.3f);
+
+    movement().cancelSprint = true;
+    engine.Step(0.02);
+    EXPECT_FALSE(movement().sprintActive);
+    EXPECT_NEAR(movement().sprintStopTime, Time::time(), 1e-4f);
+    engine.RunFor(0.2);
+    EXPECT_FALSE(movement().sprintActive);  // until the sprint action is let go
+    input().ReleaseAction(InputAction::Sprint);
+    engine.Step(0.02);
+    input().PressAction(InputAction::Sprint);
+    engine.Step(0.02);
+    EXPECT_TRUE(movement().sprintActive);
+}
+
+TEST_F(Controls, LookTurnsBySensitivityAndWalkingFollowsTheView) {
+    LookController& look = *LookController::Instance;
+    ASSERT_EQ(&look, player->GetComponentInChildren<LookController>());
+    look.sensitivity = 3.0f;
+    input().AddLook(Vector2(300, 0));  // 300 px x 3 x 0.1 degrees
+    engine.Step(0.02);
+    EXPECT_NEAR(look.yaw, 90.0f, 1e-3f);
+    const Vector3 forward = Camera::main()->transform().forward();
+    EXPECT_NEAR(forward.x, 1.0f, 1e-4f);
+
+    look.sensitivity = 1.5f;
+    input().AddLook(Vector2(0, 200));  // up 30 degrees
+    engine.Step(0.02);
+    EXPECT_NEAR(look.pitch, -30.0f, 1e-3f);
+    EXPECT_GT(Camera::main()->transform().forward().y, 0.49f);
+    input().AddLook(Vector2(0, 2000));
+    engine.Step(0.02);
+    EXPECT_FLOAT_EQ(look.pitch, look.minimumPitch);
+
+    const Vector3 start = Position();
+    input().SetMoveStick(Vector2(0, 1));
+    engine.RunFor(0.5);
+    EXPECT_GT(Position().x - start.x, 1.5f);
+    EXPECT_NEAR(Position().z, start.z, 0.01f);
+}
+
+TEST_F(Controls, LookStartHookSetsTheSensitivity) {
+    GameObject* second = PlayerBuilder{}.Build(Vector3(5, 0.9f, 0));
+    hooks().lookStart = [](LookController& look) { look.sensitivity = look.baseSensitivity = 5.0f; };
+    engine.Step(0.02);
+    EXPECT_FLOAT_EQ(second->GetComponentInChildren<LookController>()->sensitivity, 5.0f);
+}
+
+TEST_F(Controls, SteadyFramesOfPlayAllocateNothing) {
+    input().SetMoveStick(Vector2(0.5f, 1));
+    input().PressAction(InputAction::Sprint);
+    engine.RunFor(0.5);
+    long allocations = 0;
+    {
+        test::AllocationCounter counter;
+        for (int frame = 0; frame < 100; ++frame) {
+            input().AddLook(Vector2(3, 1));
+            engine.Step(0.02);
+        }
+        allocations = counter.count();
+    }
+    EXPECT_EQ(allocations, 0);
+}
+
+}  // namespace
