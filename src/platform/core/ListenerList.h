@@ -1,5 +1,5 @@
 #pragma once
-// The listeners of an interface event (a click, a value change). Invoke calls the listeners
+// The listeners of an event (a click, a value change, an ad's notification). Invoke calls the listeners
 // present when it began, in the order they were added. A listener may add or remove listeners,
 // or destroy the screen it belongs to, while the event runs: additions wait for the next
 // event, removed listeners are skipped, and no listener's storage moves while it runs.

@@ -1,48 +1,33 @@
 #pragma once
-// Notification<Args...>: a list of handlers a service raises on the main loop. Copies share one
-// list, so a service can keep raising a notification of an ad the game has already let go.
-// A handler subscribed with an owner runs only while that engine object lives; handlers added
-// or owners destroyed during a raise take effect from the next raise.
+// Notification<Args...>: the listeners of a service's notification, raised on the main loop.
+// Copies share one list, so a service can keep raising a notification of an ad the game has
+// already let go; the list itself is the engine's ListenerList (owners, changes mid-raise).
 
-#include <functional>
+#include "platform/core/ListenerList.h"
+
 #include <memory>
-#include <optional>
-#include <vector>
-
-#include "platform/core/Object.h"
 
 namespace engine {
 
 template <typename... Args>
 class Notification {
 public:
-    using Handler = std::function<void(const Args&...)>;
+    using Handler = typename ListenerList<const Args&...>::Listener;
 
-    void Subscribe(Handler handler) { handlers_->push_back({std::nullopt, std::move(handler)}); }
-    void Subscribe(const Object& owner, Handler handler) { handlers_->push_back({owner.id(), std::move(handler)}); }
+    void Subscribe(Handler handler) { listeners_->AddListener(std::move(handler)); }
+    // The handler runs only while `owner` lives.
+    void Subscribe(const Object& owner, Handler handler) { listeners_->AddListener(std::move(handler), &owner); }
 
     void Raise(const Args&... args) const {
-        // The list is held for the whole raise: a handler may drop the object this belongs to.
-        const std::shared_ptr<std::vector<Entry>> handlers = handlers_;
-        const std::size_t count = handlers->size();
-        for (std::size_t i = 0; i < count; ++i) {
-            if (!OwnerLives((*handlers)[i])) continue;
-            const Handler handler = (*handlers)[i].handler;  // the list may grow while it runs
-            handler(args...);
-        }
-        std::erase_if(*handlers, [](const Entry& entry) { return !OwnerLives(entry); });
+        // Held for the whole raise: a handler may drop the object this notification belongs to.
+        const std::shared_ptr<ListenerList<const Args&...>> listeners = listeners_;
+        listeners->Invoke(args...);
     }
 
-    std::size_t subscriberCount() const { return handlers_->size(); }
+    std::size_t subscriberCount() const { return static_cast<std::size_t>(listeners_->listenerCount()); }
 
 private:
-    struct Entry {
-        std::optional<ObjectId> owner;
-        Handler handler;
-    };
-    static bool OwnerLives(const Entry& entry) { return !entry.owner || ObjectRegistry::Find(*entry.owner); }
-
-    std::shared_ptr<std::vector<Entry>> handlers_ = std::make_shared<std::vector<Entry>>();
+    std::shared_ptr<ListenerList<const Args&...>> listeners_ = std::make_shared<ListenerList<const Args&...>>();
 };
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 #pragma once
 // A push button. Click is what a player's tap (or the bot standing in for one) does.
 
-#include "platform/ui/ListenerList.h"
+#include "platform/core/ListenerList.h"
 #include "platform/ui/Selectable.h"
 
 namespace engine {

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/ui/ListenerList.h"
+#include "platform/core/ListenerList.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 

@@ -4,7 +4,7 @@
 // hit test later, the bot now) calls the operations, which are refused (false) while the
 // element cannot be operated (see Selectable).
 
-#include "platform/ui/ListenerList.h"
+#include "platform/core/ListenerList.h"
 #include "platform/ui/Selectable.h"
 
 namespace engine {

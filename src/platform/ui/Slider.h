@@ -2,7 +2,7 @@
 // A slider whose value stays within minValue and maxValue (whole numbers when wholeNumbers).
 // onValueChanged runs only when a change of value, bounds or rounding moves the value.
 
-#include "platform/ui/ListenerList.h"
+#include "platform/core/ListenerList.h"
 #include "platform/ui/Selectable.h"
 
 namespace engine {
