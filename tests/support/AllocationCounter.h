@@ -26,6 +26,14 @@ public:
 private:
     long count_ = 0;
 };
+
+// The heap allocations made while `run` runs.
+template <typename Run>
+long AllocationsDuring(Run&& run) {
+    const AllocationCounter counter;
+    run();
+    return counter.count();
+}
 }  // namespace test
 
 void* operator new(std::size_t size) {

@@ -23,13 +23,7 @@ TEST(AudioAllocations, SoundingFramesAllocateNothing) {
     }
     engine.RunFor(0.5);
 
-    long allocations = 0;
-    {
-        test::AllocationCounter counter;
-        engine.RunFor(3.0);
-        allocations = counter.count();
-    }
-    EXPECT_EQ(allocations, 0);
+    EXPECT_EQ(test::AllocationsDuring([&engine] { engine.RunFor(3.0); }), 0);
 }
 
 }  // namespace

@@ -42,13 +42,7 @@ TEST(Allocations, SteadyStateFramesAllocateNothing) {
     }
     engine.RunFor(1.0);
 
-    long allocations = 0;
-    {
-        test::AllocationCounter counter;
-        engine.RunFor(2.0);
-        allocations = counter.count();
-    }
-    EXPECT_EQ(allocations, 0);
+    EXPECT_EQ(test::AllocationsDuring([&engine] { engine.RunFor(2.0); }), 0);
     EXPECT_GT(world.steps, 0);
 }
 

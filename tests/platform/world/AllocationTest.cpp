@@ -18,13 +18,7 @@ TEST_F(SteadySoldiers, ClosingInAndCheckingSightAllocateNothing) {
         soldiers.Build(Vector3(i * 2.0f - 20.0f, 0, -8))->GetComponent<NpcBrain>()->moveSpeed = 0.0f;  // in range, behind the wall
     }
     engine.RunFor(1.0);
-    long allocations = 0;
-    {
-        test::AllocationCounter counter;
-        engine.RunFor(2.0);
-        allocations = counter.count();
-    }
-    EXPECT_EQ(allocations, 0);
+    EXPECT_EQ(test::AllocationsDuring([this] { engine.RunFor(2.0); }), 0);
     EXPECT_EQ(roster->Count(), 40);
 }
 
