@@ -22,13 +22,11 @@ void AmmoReadout::Update() {
 
 void AmmoReadout::Write() {
     if (!text) return;
-    std::array<char, 32> digits{};
-    char* end = std::to_chars(digits.data(), digits.data() + digits.size(), shownBullets).ptr;
-    if (showMags) {
-        *end++ = '/';
-        end = std::to_chars(end, digits.data() + digits.size(), shownAmmo).ptr;
-    }
-    text->text.assign(digits.data(), end);
+    std::array<char, 12> digits{};  // any int fits
+    text->text.assign(digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), shownBullets).ptr);
+    if (!showMags) return;
+    text->text += '/';
+    text->text.append(digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), shownAmmo).ptr);
 }
 
 }  // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+// AmmoPickup: ammunition for one weapon of the player's inventory (by weapon number). Used by
+// the player (the message "PickUpItem" with the player's object), it tops the weapon's reserve
+// up to its maximum and, when `removeOnUse`, goes away; a full reserve leaves it lying.
+
+#include "platform/audio/AudioClip.h"
+#include "platform/core/Component.h"
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class AmmoPickup final : public Component {
+public:
+    int weaponNumber = 0;
+    int ammoToAdd = 30;
+    bool removeOnUse = true;
+    std::shared_ptr<const AudioClip> pickupSound;
+    std::shared_ptr<const AudioClip> fullSound;
+    std::string ammoPickupReticle;  // the sprite the crosshair shows over it
+
+    void PickUpItem(GameObject& user);
+    bool OnMessage(std::string_view name, const std::any& argument) override;
+};
+
+}  // namespace engine
