@@ -1,12 +1,12 @@
 #include "platform/framework/AmmoPickup.h"
 
+#include <algorithm>
+
 #include "platform/audio/OneShotAudio.h"
 #include "platform/core/GameObject.h"
 #include "platform/framework/HealthPickup.h"
 #include "platform/framework/WeaponInventory.h"
 #include "platform/framework/WeaponUnit.h"
-
-#include <algorithm>
 
 namespace engine {
 

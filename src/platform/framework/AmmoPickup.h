@@ -3,11 +3,11 @@
 // the player (the message "PickUpItem" with the player's object), it tops the weapon's reserve
 // up to its maximum and, when `removeOnUse`, goes away; a full reserve leaves it lying.
 
-#include "platform/audio/AudioClip.h"
-#include "platform/core/Component.h"
-
 #include <memory>
 #include <string>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/core/Component.h"
 
 namespace engine {
 

@@ -1,10 +1,10 @@
 #include "platform/framework/AmmoReadout.h"
 
-#include "platform/core/GameObject.h"
-#include "platform/framework/FrameworkHooks.h"
-
 #include <array>
 #include <charconv>
+
+#include "platform/core/GameObject.h"
+#include "platform/framework/FrameworkHooks.h"
 
 namespace engine {
 

@@ -12,7 +12,7 @@ class AmmoReadout final : public Component {
 public:
     static constexpr int kNeverShown = -512;
 
-    Ref<Text> text;  // found on the same object when not set
+    Ref<Text> text;        // found on the same object when not set
     bool showMags = true;  // show "loaded/reserve" instead of the loaded bullets alone
     int shownBullets = 0;
     int shownAmmo = 0;

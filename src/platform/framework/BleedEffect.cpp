@@ -1,9 +1,9 @@
 #include "platform/framework/BleedEffect.h"
 
-#include "platform/core/Time.h"
-
 #include <algorithm>
 #include <cmath>
+
+#include "platform/core/Time.h"
 
 namespace engine {
 
@@ -11,8 +11,6 @@ void BleedEffect::set_minBloodAmount(float amount) {
     minBloodAmount_ = std::isnan(amount) ? 0.0f : std::clamp(amount, 0.0f, 1.0f);
 }
 
-void BleedEffect::Update() {
-    bloodAmount = std::max(minBloodAmount_, bloodAmount - fadeSpeed * Time::deltaTime());
-}
+void BleedEffect::Update() { bloodAmount = std::max(minBloodAmount_, bloodAmount - fadeSpeed * Time::deltaTime()); }
 
 }  // namespace engine

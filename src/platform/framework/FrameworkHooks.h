@@ -3,10 +3,10 @@
 // the published ammunition, auto-shoot, the look sensitivity, the ammo text and the grenade
 // count. The game installs them once per engine; a hook left empty does nothing.
 
+#include <functional>
+
 #include "platform/core/EngineSystem.h"
 #include "platform/physics/RaycastHit.h"
-
-#include <functional>
 
 namespace engine {
 

@@ -3,11 +3,11 @@
 // the player's object), it asks the player to heal through the message "HealPlayer" with the
 // amount, plays its sound and, when `removeOnUse`, goes away.
 
-#include "platform/audio/AudioClip.h"
-#include "platform/core/Component.h"
-
 #include <memory>
 #include <string>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/core/Component.h"
 
 namespace engine {
 

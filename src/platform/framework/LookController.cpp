@@ -1,11 +1,11 @@
 #include "platform/framework/LookController.h"
 
+#include <glm/common.hpp>
+
 #include "platform/core/Rotation.h"
 #include "platform/core/Transform.h"
 #include "platform/framework/FrameworkHooks.h"
 #include "platform/input/InputMapper.h"
-
-#include <glm/common.hpp>
 
 namespace engine {
 

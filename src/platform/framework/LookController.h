@@ -19,7 +19,7 @@ public:
     float pitch = 0.0f;        // degrees
     float minimumPitch = -85.0f;
     float maximumPitch = 85.0f;
-    bool autoAim = false;  // an aim-assist target is under the view
+    bool autoAim = false;   // an aim-assist target is under the view
     bool dzAiming = false;  // dead-zone aiming: the weapon moves inside the view before it turns
 
     void Awake() override;

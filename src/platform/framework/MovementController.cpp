@@ -1,13 +1,13 @@
 #include "platform/framework/MovementController.h"
 
+#include <glm/common.hpp>
+
 #include "platform/core/GameObject.h"
 #include "platform/core/Rotation.h"
 #include "platform/core/Time.h"
 #include "platform/framework/LookController.h"
 #include "platform/input/InputMapper.h"
 #include "platform/physics/Rigidbody.h"
-
-#include <glm/common.hpp>
 
 namespace engine {
 

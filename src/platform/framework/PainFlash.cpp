@@ -1,9 +1,9 @@
 #include "platform/framework/PainFlash.h"
 
+#include <algorithm>
+
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
-
-#include <algorithm>
 
 namespace engine {
 

@@ -11,11 +11,11 @@
 // The unarmed hand, the knife and the pistol are owned; the rifle is not; the grenade is the
 // one grenade weapon, with no grenades until the level gives some. AddWeapon appends slots.
 
+#include <string>
+
 #include "platform/core/MathTypes.h"
 #include "platform/core/Template.h"
 #include "platform/world/WorldLayers.h"
-
-#include <string>
 
 namespace engine {
 

@@ -1,9 +1,9 @@
 #include "platform/framework/ValueReadout.h"
 
-#include "platform/core/GameObject.h"
-
 #include <array>
 #include <charconv>
+
+#include "platform/core/GameObject.h"
 
 namespace engine {
 

@@ -39,7 +39,8 @@ Routine WeaponInventory::SelectWeapon(int slot, bool isOffhandThrow, bool endOff
     if (!Selectable(slot, isOffhandThrow)) co_return;
     const int token = ++selectToken_;
     switching = true;
-    const GameObject* held = UnitAt(currentWeapon) ? weaponOrder[static_cast<std::size_t>(currentWeapon)].Get() : nullptr;
+    const GameObject* held =
+        UnitAt(currentWeapon) ? weaponOrder[static_cast<std::size_t>(currentWeapon)].Get() : nullptr;
     if (held && held->activeSelf() && currentWeapon != slot) {
         co_await WaitForSeconds(switchTime * 0.5f);  // lowering the held weapon
         if (!self || self->selectToken_ != token) co_return;
@@ -106,8 +107,8 @@ void WeaponInventory::Update() {
         StartCoroutine(SelectWeapon(slot, false, false), "SelectWeapon");
         return;
     }
-    if (!InputMapper::grenadePress() || currentGrenade < 0 ||
-        currentGrenade >= static_cast<int>(grenadeOrder.size()) || !grenadeOrder[static_cast<std::size_t>(currentGrenade)]) {
+    if (!InputMapper::grenadePress() || currentGrenade < 0 || currentGrenade >= static_cast<int>(grenadeOrder.size()) ||
+        !grenadeOrder[static_cast<std::size_t>(currentGrenade)]) {
         return;
     }
     const int grenadeSlot = SlotOf(*grenadeOrder[static_cast<std::size_t>(currentGrenade)]);

@@ -5,10 +5,10 @@
 // Selecting lowers the held weapon, switches and raises the new one; `switching` holds
 // meanwhile, and the latest selection wins over one still running.
 
+#include <vector>
+
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
-
-#include <vector>
 
 namespace engine {
 

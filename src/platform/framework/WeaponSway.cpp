@@ -1,9 +1,9 @@
 #include "platform/framework/WeaponSway.h"
 
+#include <glm/common.hpp>
+
 #include "platform/core/Time.h"
 #include "platform/input/InputMapper.h"
-
-#include <glm/common.hpp>
 
 namespace engine {
 

@@ -16,7 +16,7 @@ public:
     bool swayLeadingMode = false;  // the weapon leads the view instead of trailing it
     float swayAmount = 0.002f;     // metres per pixel of look movement
     float maximumSway = 0.05f;
-    float settleSpeed = 6.0f;      // per second
+    float settleSpeed = 6.0f;  // per second
 
     void LateUpdate() override;
 

@@ -1,5 +1,7 @@
 #include "platform/framework/WeaponUnit.h"
 
+#include <algorithm>
+
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
@@ -12,8 +14,6 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Camera.h"
 #include "platform/world/Damageable.h"
-
-#include <algorithm>
 
 namespace engine {
 
@@ -32,8 +32,10 @@ void WeaponUnit::Awake() {
     inventory_ = GetComponentInParent<WeaponInventory>();
     if (!playerObj) playerObj = PlayerAbove(transform());
     if (mainCamTransform) return;
-    if (Camera* camera = GetComponentInParent<Camera>()) mainCamTransform = &camera->transform();
-    else if (Camera* main = Camera::main()) mainCamTransform = &main->transform();
+    if (Camera* camera = GetComponentInParent<Camera>())
+        mainCamTransform = &camera->transform();
+    else if (Camera* main = Camera::main())
+        mainCamTransform = &main->transform();
 }
 
 Vector3 WeaponUnit::LookDirection() const {

@@ -6,6 +6,9 @@
 // the input mapper's fire and reload actions. Hits on a Damageable are reported through
 // FrameworkHooks::weaponHit, where the game keeps its hit marker.
 
+#include <memory>
+#include <optional>
+
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"
 #include "platform/core/Template.h"
@@ -13,9 +16,6 @@
 #include "platform/physics/RaycastHit.h"
 #include "platform/world/Blast.h"
 #include "platform/world/WorldLayers.h"
-
-#include <memory>
-#include <optional>
 
 namespace engine {
 
@@ -78,7 +78,7 @@ public:
     float shootStartTime = -16.0f;   // last shot, swing or throw
     float reloadStartTime = -16.0f;  // start of the last reload cycle
     bool reloading = false;
-    bool lastReload = false;  // in the reload cycle that fills the magazine
+    bool lastReload = false;     // in the reload cycle that fills the magazine
     float autoFireTimer = 0.0f;  // the game's auto-shoot delay
     RaycastHit hit;              // the game's auto-shoot ray record
 

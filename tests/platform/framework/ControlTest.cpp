@@ -1,6 +1,5 @@
 // Walking and looking as a player does: the mapper's movement stick and look movement.
 #include "PlayerFixture.h"
-
 #include "platform/framework/LookController.h"
 #include "platform/framework/MovementController.h"
 #include "platform/scene/Camera.h"

@@ -1,6 +1,5 @@
 // The player's screen pieces: value and ammunition readouts, the pain flash and the bleed floor.
 #include "PlayerFixture.h"
-
 #include "platform/framework/AmmoReadout.h"
 #include "platform/framework/BleedEffect.h"
 #include "platform/framework/HealthReadout.h"

@@ -1,6 +1,5 @@
 // Health and ammunition pickups used by the player's "PickUpItem" message.
 #include "PlayerFixture.h"
-
 #include "platform/framework/AmmoPickup.h"
 #include "platform/framework/HealthPickup.h"
 

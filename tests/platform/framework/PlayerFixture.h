@@ -2,6 +2,10 @@
 // Test helpers: an engine stepping physics at 50 Hz, a floor, the shared player standing at the
 // origin facing +Z, targets that record the damage they take, and the input driver a bot uses.
 
+#include <gtest/gtest.h>
+
+#include <vector>
+
 #include "platform/core/Engine.h"
 #include "platform/framework/FrameworkHooks.h"
 #include "platform/framework/PlayerBuilder.h"
@@ -11,10 +15,6 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/world/DamageArray.h"
 #include "platform/world/Damageable.h"
-
-#include <gtest/gtest.h>
-
-#include <vector>
 
 namespace test {
 

@@ -1,7 +1,6 @@
 // The player's weapons: hitscan along the view, ammunition and reload timing, melee swings,
 // switching slots and off-hand grenades.
 #include "PlayerFixture.h"
-
 #include "platform/framework/ThrownGrenade.h"
 #include "platform/physics/Rigidbody.h"
 
