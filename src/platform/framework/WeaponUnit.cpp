@@ -113,7 +113,10 @@ bool WeaponUnit::Throw() {
     shootStartTime = Time::time();
     Play(fireSound);
     const Vector3 direction = LookDirection();
-    ThrownGrenade::Launch(MuzzleOrigin() + direction * 0.8f, direction * throwSpeed, fuseTime, explosion);
+    Blast thrown = explosion;  // the player's grenade: its kills are the player's
+    thrown.byPlayer = true;
+    thrown.instigator = playerObj ? &playerObj->transform() : nullptr;
+    ThrownGrenade::Launch(MuzzleOrigin() + direction * 0.8f, direction * throwSpeed, fuseTime, thrown);
     return true;
 }
 

@@ -55,11 +55,12 @@ void Remember(std::vector<Target>& targets, Target target, float amount) {
     known->amount = std::max(known->amount, amount);
 }
 
-void Deliver(const Target& target, Vector3 centre, Transform& source) {
+// The player takes a blast without an attacker to turn toward; everything else learns who set it off.
+void Deliver(const Target& target, Vector3 centre, Ref<Transform> attacker, bool byPlayer) {
     if (target.player) {
         target.player->SendMessage(kApplyDamageArrayMessage, DamageArray{target.amount, nullptr, false});
     } else {
-        target.receiver->TakeDamage(DamageHit{target.amount, Vector3(0.0f), centre, &source, false, true});
+        target.receiver->TakeDamage(DamageHit{target.amount, Vector3(0.0f), centre, std::move(attacker), byPlayer, true});
     }
 }
 
@@ -80,7 +81,8 @@ void Blast::Explode(Vector3 centre, Transform& source) const {
         Rigidbody* body = collider->attachedRigidbody();
         if (body && std::find(bodies.begin(), bodies.end(), body) == bodies.end()) bodies.push_back(body);
     }
-    for (const Target& target : targets) Deliver(target, centre, source);
+    const Ref<Transform> attacker = instigator ? instigator : Ref<Transform>(&source);
+    for (const Target& target : targets) Deliver(target, centre, attacker, byPlayer);
     // Pushed after the damage, so a soldier the blast killed flies as a ragdoll. Nothing is
     // deleted before the frame ends, so the pointers hold.
     for (Rigidbody* body : bodies) {

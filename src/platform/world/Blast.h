@@ -6,6 +6,8 @@
 // directly. Then each body reached is pushed outward with `force` x its mass.
 
 #include "platform/core/MathTypes.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Transform.h"
 #include "platform/world/WorldLayers.h"
 
 namespace engine {
@@ -19,6 +21,10 @@ public:
     float force = 15.0f;  // impulse per unit of mass at the centre
     float upwardsModifier = 3.0f;
     int mask = WorldLayers::kBlastMask;
+    // Who set it off: the hits name it as their attacker (the blast's source when empty) and
+    // count as the player's when `byPlayer` is set, so a grenade kill is credited to the player.
+    Ref<Transform> instigator;
+    bool byPlayer = false;
 
     // The blast of `source` (which takes none of it itself) at `centre`.
     void Explode(Vector3 centre, Transform& source) const;

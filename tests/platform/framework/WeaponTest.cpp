@@ -249,6 +249,9 @@ TEST_F(Grenades, OffhandThrowExplodesAfterItsFuseAndReportsTheThrowOnce) {
     ASSERT_EQ(inside->hits.size(), 1u);
     EXPECT_GT(inside->hits[0].damage, 0.0f);
     EXPECT_LT(inside->hits[0].damage, 100.0f);  // falls off with distance
+    EXPECT_TRUE(inside->hits[0].byPlayer) << "a grenade's kill is the player's";
+    EXPECT_TRUE(inside->hits[0].byExplosion);
+    EXPECT_EQ(inside->hits[0].attacker.Get(), &player->transform());
     EXPECT_TRUE(outside->hits.empty());
     EXPECT_GT(glm::length(body->velocity()), 0.5f);
     ASSERT_EQ(damage->hits.size(), 1u);  // the thrower stood in the radius
