@@ -19,7 +19,7 @@ protected:
         object->AddComponent<Text>()->color = color;
         return object->AddComponent<T>();
     }
-    engine::Engine engine{test::PlayerFrames()};
+    engine::Engine engine{test::PhysicsFrames()};
 };
 
 TEST_F(Hud, ValueReadoutShowsTheShortestFormAndKeepsItsNormalColour) {

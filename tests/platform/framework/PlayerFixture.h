@@ -15,6 +15,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/world/DamageArray.h"
 #include "platform/world/Damageable.h"
+#include "support/PhysicsScene.h"
 
 namespace test {
 
@@ -29,24 +30,6 @@ public:
     std::vector<engine::DamageHit> hits;
 };
 
-// Stands in for the game's player component: takes "ApplyDamageArray".
-class PlayerDamage final : public engine::Component {
-public:
-    bool OnMessage(std::string_view name, const std::any& argument) override {
-        if (name != engine::kApplyDamageArrayMessage) return false;
-        hits.push_back(std::any_cast<const engine::DamageArray&>(argument));
-        return true;
-    }
-    std::vector<engine::DamageArray> hits;
-};
-
-inline engine::EngineSettings PlayerFrames() {
-    engine::EngineSettings settings;
-    settings.frameSeconds = 0.02;
-    settings.fixedDeltaTime = 0.02f;
-    return settings;
-}
-
 class PlayerTest : public ::testing::Test {
 protected:
     static constexpr float kEye = 0.9f + 0.7f;  // the camera's height over the floor
@@ -59,10 +42,7 @@ protected:
     }
 
     static engine::GameObject* Box(engine::Vector3 position, engine::Vector3 size, const char* name = "Box") {
-        engine::GameObject* object = engine::GameObject::Create(name);
-        object->transform().set_position(position);
-        object->AddComponent<engine::BoxCollider>()->set_size(size);
-        return object;
+        return PlaceBox(position, size, name);
     }
     // A target box at eye height, `distance` ahead of the player.
     static Target* TargetAhead(float distance) {
@@ -83,7 +63,7 @@ protected:
         engine.Step(engine.frameSeconds());
     }
 
-    engine::Engine engine{PlayerFrames()};
+    engine::Engine engine{PhysicsFrames()};
     engine::GameObject* player = nullptr;
     PlayerDamage* damage = nullptr;
     engine::WeaponInventory* inventory = nullptr;

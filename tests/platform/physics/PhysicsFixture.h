@@ -1,5 +1,5 @@
 #pragma once
-// Test helpers: an engine stepping physics at 50 Hz and builders for boxes, balls and bodies.
+// Test helpers: builders for boxes, balls and bodies in an engine stepping physics at 50 Hz.
 
 #include "platform/core/Engine.h"
 #include "platform/physics/BoxCollider.h"
@@ -8,17 +8,11 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
+#include "support/PhysicsScene.h"
 
 #include <gtest/gtest.h>
 
 namespace test {
-
-inline engine::EngineSettings PhysicsFrames() {
-    engine::EngineSettings settings;
-    settings.frameSeconds = 0.02;
-    settings.fixedDeltaTime = 0.02f;
-    return settings;
-}
 
 class PhysicsTest : public ::testing::Test {
 protected:
@@ -30,9 +24,7 @@ protected:
     }
     static engine::BoxCollider* Box(engine::Vector3 position, engine::Vector3 size = engine::Vector3(1.0f),
                                     int layer = 0, const char* name = "box") {
-        auto* box = Placed(name, position, layer)->AddComponent<engine::BoxCollider>();
-        box->set_size(size);
-        return box;
+        return PlaceBox(position, size, name, layer)->GetComponent<engine::BoxCollider>();
     }
     // A dynamic ball of radius 0.5.
     static engine::Rigidbody* Ball(engine::Vector3 position, int layer = 0, const char* name = "ball") {

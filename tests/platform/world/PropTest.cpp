@@ -42,7 +42,7 @@ TEST_F(Props, ExplosiveDamagesWhatItSeesWithLinearFalloffAndPushesBodies) {
     auto* outside = Prop<BreakableProp>(Vector3(0, 0.25f, -7.2f));
     auto* hidden = Prop<BreakableProp>(Vector3(0, 0.25f, 5.0f));
     Box(Vector3(0, 1.0f, 2.5f), Vector3(3, 2, 0.2f), "Wall");
-    test::DamageReceiver* player = Player(Vector3(-3, 0, -4));
+    test::PlayerDamage* player = Player(Vector3(-3, 0, -4));
     Rigidbody* pushed = Crate(Vector3(0, 0.25f, -3.5f));
     Rigidbody* tooFar = Crate(Vector3(7.3f, 0.25f, 3));
     engine.Step(0.02);

@@ -24,7 +24,7 @@ protected:
 };
 
 TEST_F(Soldiers, WalksToTheAttackRangeAndShootsThePlayer) {
-    test::DamageReceiver* player = Player(Vector3(0, 0, 30));
+    test::PlayerDamage* player = Player(Vector3(0, 0, 30));
     NpcBrain* soldier = Soldier(Vector3(0));
     soldier->accuracy = 1.0f;
     soldier->fireRate = 0.5f;
@@ -52,7 +52,7 @@ TEST_F(Soldiers, FiresOnlyWithLineOfSightAndHitsByAccuracy) {
     } cases[] = {{false, 1.0f, true}, {true, 1.0f, false}, {false, 0.0f, false}};
     for (const auto& c : cases) {
         GameObject* wall = c.wall ? Box(Vector3(0, 1.5f, 4), Vector3(6, 3, 0.5f), "Wall") : nullptr;
-        test::DamageReceiver* player = Player(Vector3(0, 0, 8));
+        test::PlayerDamage* player = Player(Vector3(0, 0, 8));
         NpcBrain* soldier = Soldier(Vector3(0));
         soldier->moveSpeed = 0.0f;
         soldier->accuracy = c.accuracy;
