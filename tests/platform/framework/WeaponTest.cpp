@@ -3,6 +3,9 @@
 #include "PlayerFixture.h"
 #include "platform/framework/ThrownGrenade.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/world/NpcBrain.h"
+#include "platform/world/NpcHealth.h"
+#include "platform/world/SoldierBuilder.h"
 
 using namespace engine;
 
@@ -72,6 +75,19 @@ TEST_F(Weapons, HitscanStrikesWhatLiesAlongTheViewWithinRange) {
         engine.RunFor(0.3);
     }
     EXPECT_EQ(Unit(PlayerBuilder::kPistolSlot).bulletsLeft, 9);
+}
+
+TEST_F(Weapons, AShotOnASoldiersHeadGoesThroughItsHitZoneToItsHealth) {
+    const SoldierBuilder builder;
+    GameObject* soldier = builder.Build(Vector3(0, 0, 8));
+    soldier->GetComponent<NpcBrain>()->set_enabled(false);  // it holds still and does not shoot back
+    auto* health = soldier->GetComponent<NpcHealth>();
+    const float before = health->hitPoints;
+    engine.Step(0.02);
+    Tap(InputAction::Fire);
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_EQ(reported[0].collider->gameObject().name(), "Head") << "the capsule and aim-assist target let it through";
+    EXPECT_FLOAT_EQ(before - health->hitPoints, Unit(PlayerBuilder::kPistolSlot).damage * builder.headMultiplier);
 }
 
 TEST_F(Weapons, AutomaticFireKeepsItsRateAndEmptiesIntoAReload) {
