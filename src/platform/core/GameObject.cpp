@@ -45,6 +45,10 @@ GameObject* GameObject::ParentObject() const {
     return parent ? &parent->gameObject() : nullptr;
 }
 
+std::size_t GameObject::ChildCount() const { return transform_->children().size(); }
+
+GameObject* GameObject::ChildObject(std::size_t index) const { return &transform_->children()[index]->gameObject(); }
+
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;

@@ -70,6 +70,8 @@ private:
     void RefreshHierarchyActive();
     void CollectHierarchy(std::vector<GameObject*>& out, bool includeInactive) const;
     GameObject* ParentObject() const;
+    std::size_t ChildCount() const;
+    GameObject* ChildObject(std::size_t index) const;
     static const std::vector<std::unique_ptr<GameObject>>& LiveObjects();
 
     Transform* transform_ = nullptr;
@@ -124,10 +126,10 @@ std::vector<T*> GameObject::GetComponents() const {
 
 template <typename T>
 T* GameObject::GetComponentInChildren(bool includeInactive) const {
-    std::vector<GameObject*> hierarchy;
-    CollectHierarchy(hierarchy, includeInactive);
-    for (GameObject* object : hierarchy) {
-        if (T* match = object->GetComponent<T>()) return match;
+    if (destroyRequested_ || (!includeInactive && !activeInHierarchy_)) return nullptr;
+    if (T* match = GetComponent<T>()) return match;
+    for (std::size_t i = 0, count = ChildCount(); i < count; ++i) {
+        if (T* match = ChildObject(i)->GetComponentInChildren<T>(includeInactive)) return match;
     }
     return nullptr;
 }
