@@ -1,0 +1,70 @@
+#include "device/AudioManager.h"
+
+#include <algorithm>
+
+#include "platform/core/GameObject.h"
+#include "platform/log/Debug.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/services/AnalyticsClient.h"
+#include "profile/Constants.h"
+#include "profile/ProfileKeys.h"
+
+void AudioManager::Awake() {
+    if (Instance) {
+        Destroy(&gameObject());
+        return;
+    }
+    Instance = this;
+    DontDestroyOnLoad(&gameObject());
+    for (Sound& sound : sounds) CreateSource(sound);
+}
+
+void AudioManager::CreateSource(Sound& sound) {
+    auto* source = gameObject().AddComponent<engine::AudioSource>();
+    source->clip = sound.clip;
+    source->volume = sound.volume;
+    source->loop = sound.loop;
+    sound.source = source;
+}
+
+engine::AudioSource* AudioManager::SourceOf(std::string_view name) const {
+    const auto sound = std::find_if(sounds.begin(), sounds.end(), [name](const Sound& s) { return s.name == name; });
+    if (sound == sounds.end()) {
+        engine::Debug::LogWarning("AudioManager: there is no sound called '{}'", name);
+        return nullptr;
+    }
+    return sound->source.Get();
+}
+
+void AudioManager::Play(std::string_view name) {
+    engine::AudioSource* source = SourceOf(name);
+    if (source != nullptr && !source->isPlaying()) source->Play();
+}
+
+void AudioManager::Stop(std::string_view name) {
+    if (engine::AudioSource* source = SourceOf(name)) source->Stop();
+}
+
+void AudioManager::SetMasterVolume(float vol) {
+    for (const Sound& sound : sounds) {
+        if (engine::AudioSource* source = sound.source.Get()) source->volume = vol;
+    }
+}
+
+void AudioManager::SetBgMusicVolume(std::string_view name, float vol) {
+    if (engine::AudioSource* source = SourceOf(name)) source->volume = vol;
+}
+
+std::string AudioManager::FocusEventName(bool paused) {
+    if (!Constants.isInLevelAnalytic) {
+        return (paused ? "FocusTrue_Menu_" : "FocusFalse_Menu_") + Constants.currentMenuPanel;
+    }
+    return (paused ? "FocusTrue_Level__ModeNum_" : "FocusFalse__ModeNum_") + std::to_string(Constants.selectedMode) +
+           "_LevelNum_" + std::to_string(engine::Prefs().GetInt(Keys::CurrentLevel, 0));
+}
+
+void AudioManager::OnApplicationPause(bool paused) {
+    engine::AnalyticsClient::Current().LogEvent(FocusEventName(paused));
+}
+
+void AudioManager::OnApplicationQuit() { engine::AnalyticsClient::Current().LogEvent("ApplicationExited"); }
