@@ -53,9 +53,7 @@ void Kro_AdsManager::ReplaceBanner(std::unique_ptr<engine::BannerView>& view, en
     view->LoadAd(engine::AdRequest{});
 }
 
-void Kro_AdsManager::RequestBanner() {
-    ReplaceBanner(bannerView, engine::AdSize::Banner(), engine::AdPosition::Top);
-}
+void Kro_AdsManager::RequestBanner() { ReplaceBanner(bannerView, engine::AdSize::Banner(), engine::AdPosition::Top); }
 
 void Kro_AdsManager::RequestRectBannerBotLeft() {
     ReplaceBanner(rectBannerViewBotLeft, engine::AdSize::MediumRectangle(), engine::AdPosition::BottomLeft);
@@ -70,10 +68,11 @@ void Kro_AdsManager::RequestInterstitial() {
 void Kro_AdsManager::CreateAndLoadRewardedAd() {
     rewardedAd = std::make_unique<engine::RewardedAd>(rewardedAdID);
     rewardedAd->OnAdLoaded.Subscribe(*this, [this] { RewardedAd_OnAdLoaded(); });
-    rewardedAd->OnUserEarnedReward.Subscribe(*this,
-                                             [this](const engine::Reward& reward) { RewardedAd_OnUserEarnedReward(reward); });
+    rewardedAd->OnUserEarnedReward.Subscribe(
+        *this, [this](const engine::Reward& reward) { RewardedAd_OnUserEarnedReward(reward); });
     rewardedAd->OnAdClosed.Subscribe(*this, [this] { RewardedAd_OnAdClosed(); });
-    rewardedAd->OnAdFailedToLoad.Subscribe(*this, [this](const engine::AdError&) { StartCoroutine(RetryRewardedAd()); });
+    rewardedAd->OnAdFailedToLoad.Subscribe(*this,
+                                           [this](const engine::AdError&) { StartCoroutine(RetryRewardedAd()); });
     rewardedAd->LoadAd(engine::AdRequest{});
 }
 

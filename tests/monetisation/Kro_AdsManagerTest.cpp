@@ -109,8 +109,9 @@ TEST_F(AdsManagerFixture, TestComponentReachesTheManagerOfTheSameRole) {
 TEST_F(AdsManagerFixture, RewardedVideoPaysItsActionsOnlyOnceWatchedToTheEnd) {
     Kro_AdsManager& manager = StartedManager(1, 1);
     ASSERT_TRUE(manager.isRewardedReady);
-    manager.rewardFunction = {[] { engine::Prefs().SetInt(Keys::TotalGold, engine::Prefs().GetInt(Keys::TotalGold) + 100); },
-                              [] { engine::Prefs().SetInt(Keys::TotalGranades, 1); }};
+    manager.rewardFunction = {
+        [] { engine::Prefs().SetInt(Keys::TotalGold, engine::Prefs().GetInt(Keys::TotalGold) + 100); },
+        [] { engine::Prefs().SetInt(Keys::TotalGranades, 1); }};
 
     manager.ShowRewardedVideo();
     manager.ShowRewardedVideo();  // the next video has not loaded yet
@@ -152,7 +153,8 @@ TEST_F(AdsManagerFixture, RewardedVideoThatFailedToLoadIsAskedForAgainAfterThirt
 
 TEST_F(AdsManagerFixture, InstanceIsCreatedOnceAndSurvivesSceneLoadsWhileLaterCopiesDestroyThemselves) {
     AddNetworks(1, 1);
-    engine::SceneManager::Register("MainMenu", [] { engine::GameObject::Create("Boot")->AddComponent<InitializeAds>(); });
+    engine::SceneManager::Register("MainMenu",
+                                   [] { engine::GameObject::Create("Boot")->AddComponent<InitializeAds>(); });
     engine::SceneManager::Register("Survival", [] {
         engine::GameObject::Create("AdsManager")->AddComponent<Kro_AdsManager>();
         engine::GameObject::Create("Boot")->AddComponent<InitializeAds>();

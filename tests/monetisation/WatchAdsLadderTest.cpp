@@ -62,10 +62,10 @@ TEST_F(WatchAdsLadderTest, TakesTheFirstOpenStageWhoseGoalTheCounterReaches) {
         std::vector<int> completedAfter;
     };
     const Case cases[] = {
-        {7, {}, 0, {3}},                   // the first stage first, though the second goal is met too
-        {2, {3}, 3, {3}},                  // a done stage no longer completes
+        {7, {}, 0, {3}},   // the first stage first, though the second goal is met too
+        {2, {3}, 3, {3}},  // a done stage no longer completes
         {7, {3}, 0, {3, 10}},
-        {30, {3, 17}, 0, {3, 10, 17}},     // a later stage done out of turn leaves the middle one open
+        {30, {3, 17}, 0, {3, 10, 17}},  // a later stage done out of turn leaves the middle one open
         {14, {3, 10, 17}, 15, {3, 10, 17}},
     };
     for (const Case& c : cases) {
