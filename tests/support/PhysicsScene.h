@@ -1,24 +1,17 @@
 #pragma once
-// Test helpers shared by the physics, world and framework tests: an engine stepping physics at
-// 50 Hz, static boxes, and a stand-in for the game's player component that records the damage
+// Test helpers shared by the physics, world and framework tests: static boxes, and a stand-in for the game's player component that records the damage
 // it is sent.
 
 #include "platform/core/Engine.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/world/DamageArray.h"
+#include "support/Frames.h"
 
 #include <any>
 #include <string_view>
 #include <vector>
 
 namespace test {
-
-inline engine::EngineSettings PhysicsFrames() {
-    engine::EngineSettings settings;
-    settings.frameSeconds = 0.02;
-    settings.fixedDeltaTime = 0.02f;
-    return settings;
-}
 
 // A static box collider of `size` centred at `position`.
 inline engine::GameObject* PlaceBox(engine::Vector3 position, engine::Vector3 size, const char* name = "Box",

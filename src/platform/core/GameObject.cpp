@@ -45,6 +45,13 @@ GameObject* GameObject::ParentObject() const {
     return parent ? &parent->gameObject() : nullptr;
 }
 
+GameObject* GameObject::FindInParentsWithTag(std::string_view tag) {
+    for (GameObject* object = this; object != nullptr; object = object->ParentObject()) {
+        if (object->CompareTag(tag)) return object;
+    }
+    return nullptr;
+}
+
 std::size_t GameObject::ChildCount() const { return transform_->children().size(); }
 
 GameObject* GameObject::ChildObject(std::size_t index) const { return &transform_->children()[index]->gameObject(); }

@@ -44,6 +44,8 @@ public:
     template <typename T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
     // This object, then each parent up to the root.
     template <typename T> T* GetComponentInParent() const;
+    // This object or the nearest parent carrying `tag`; null when none does.
+    GameObject* FindInParentsWithTag(std::string_view tag);
 
     // Messages reach every awoken component that handles `name` on this active object
     // (Upwards: then on each parent). No receiver is not an error.

@@ -14,6 +14,7 @@
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Camera.h"
+#include "platform/world/WorldTags.h"
 
 namespace engine {
 
@@ -31,7 +32,7 @@ Template PlayerBuilder::AsTemplate(std::string templateName) const {
 
 GameObject& PlayerBuilder::AddBody(Vector3 position, Quaternion rotation, Transform* parent) const {
     GameObject* root = GameObject::Create(name, parent);
-    root->set_tag("Player");
+    root->set_tag(std::string(WorldTags::kPlayer));
     root->set_layer(layer);
     root->transform().SetPositionAndRotation(position, rotation);
     auto* capsule = root->AddComponent<CapsuleCollider>();

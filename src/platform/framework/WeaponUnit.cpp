@@ -14,16 +14,16 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Camera.h"
 #include "platform/world/Damageable.h"
+#include "platform/world/WorldTags.h"
 
 namespace engine {
 
 namespace {
 
+// The player's root: the object tagged as the player above the weapon, else the top of its tree.
 GameObject* PlayerAbove(Transform& start) {
-    for (Transform* node = &start; node; node = node->parent()) {
-        if (node->gameObject().CompareTag("Player")) return &node->gameObject();
-    }
-    return &start.root().gameObject();
+    GameObject* player = start.gameObject().FindInParentsWithTag(WorldTags::kPlayer);
+    return player ? player : &start.root().gameObject();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/world/DamageArray.h"
 #include "platform/world/HitZone.h"
 #include "platform/world/NpcHealth.h"
+#include "platform/world/WorldTags.h"
 
 #include <algorithm>
 #include <vector>
@@ -25,16 +26,9 @@ struct Target {
     bool operator==(const Target& other) const { return player == other.player && receiver == other.receiver; }
 };
 
-GameObject* PlayerOf(GameObject& object) {
-    for (Transform* node = &object.transform(); node; node = node->parent()) {
-        if (node->gameObject().CompareTag("Player")) return &node->gameObject();
-    }
-    return nullptr;
-}
-
 // A soldier's body parts all lead to its one health, so a blast hits the soldier once.
 Target TargetOf(Collider& collider) {
-    if (GameObject* player = PlayerOf(collider.gameObject())) return {player, nullptr, 0.0f};
+    if (GameObject* player = collider.gameObject().FindInParentsWithTag(WorldTags::kPlayer)) return {player, nullptr, 0.0f};
     Damageable* receiver = collider.GetComponentInParent<Damageable>();
     if (auto* zone = dynamic_cast<HitZone*>(receiver); zone && zone->health()) receiver = zone->health();
     return {nullptr, receiver, 0.0f};

@@ -9,6 +9,7 @@
 #include "platform/world/DamageArray.h"
 #include "platform/world/NpcHealth.h"
 #include "platform/world/NpcRoster.h"
+#include "platform/world/WorldTags.h"
 
 #include <algorithm>
 #include <cmath>
@@ -49,7 +50,7 @@ void NpcBrain::OnDisable() {
 bool NpcBrain::IsAlive() const { return !npcHealth || !npcHealth->dead; }
 
 void NpcBrain::Update() {
-    if (!player) player = GameObject::FindWithTag("Player");
+    if (!player) player = GameObject::FindWithTag(WorldTags::kPlayer);
     if (GameObject* target = player.Get(); target && target->activeInHierarchy()) Think(*target);
 }
 

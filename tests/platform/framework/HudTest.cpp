@@ -19,7 +19,7 @@ protected:
         object->AddComponent<Text>()->color = color;
         return object->AddComponent<T>();
     }
-    engine::Engine engine{test::PhysicsFrames()};
+    engine::Engine engine{test::FramesAt50Hz()};
 };
 
 TEST_F(Hud, ValueReadoutShowsTheShortestFormAndKeepsItsNormalColour) {

@@ -63,7 +63,7 @@ protected:
         engine.Step(engine.frameSeconds());
     }
 
-    engine::Engine engine{PhysicsFrames()};
+    engine::Engine engine{FramesAt50Hz()};
     engine::GameObject* player = nullptr;
     PlayerDamage* damage = nullptr;
     engine::WeaponInventory* inventory = nullptr;

@@ -3,16 +3,11 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Rotation.h"
 #include "platform/kits/TweenAnimation.h"
+#include "support/Frames.h"
 
 using namespace engine;
 
 namespace {
-
-EngineSettings Frames50() {
-    EngineSettings settings;
-    settings.frameSeconds = 0.02;
-    return settings;
-}
 
 TweenAnimation* MakeTween(TweenType type, float duration = 1, Ease ease = Ease::Linear) {
     auto* tween = GameObject::Create("tweened")->AddComponent<TweenAnimation>();
@@ -29,7 +24,7 @@ void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
 }
 
 TEST(TweenAnimation, EachKindReachesItsEndValueAfterItsDelayAndDuration) {
-    Engine engine(Frames50());
+    Engine engine(test::FramesAt50Hz());
     TweenAnimation* move = MakeTween(TweenType::Move, 1, Ease::OutBack);
     move->transform().set_localPosition({1, 0, 0});
     move->endValueV3 = {1, 4, 0};
@@ -59,7 +54,7 @@ TEST(TweenAnimation, EachKindReachesItsEndValueAfterItsDelayAndDuration) {
 }
 
 TEST(TweenAnimation, RebuildStartsAgainFromTheOriginalPoseTowardTheNewEndValue) {
-    Engine engine(Frames50());
+    Engine engine(test::FramesAt50Hz());
     TweenAnimation* tween = MakeTween(TweenType::Move, 0.5f);
     tween->endValueV3 = {0, 2, 0};
     engine.RunFor(0.6);
@@ -77,7 +72,7 @@ TEST(TweenAnimation, RebuildStartsAgainFromTheOriginalPoseTowardTheNewEndValue) 
 }
 
 TEST(TweenAnimation, RebuiltAndRestartedBeforeItsFirstFrameItPlaysOnce) {
-    Engine engine(Frames50());
+    Engine engine(test::FramesAt50Hz());
     TweenAnimation* tween = MakeTween(TweenType::Scale, 0.5f);
     tween->endValueV3 = {2, 2, 2};
     tween->Rebuild();  // as a sibling does on activation, before this tween's Start
@@ -89,7 +84,7 @@ TEST(TweenAnimation, RebuiltAndRestartedBeforeItsFirstFrameItPlaysOnce) {
 }
 
 TEST(TweenAnimation, LoopsRestartOrGoBackAndForth) {
-    Engine engine(Frames50());
+    Engine engine(test::FramesAt50Hz());
     TweenAnimation* restart = MakeTween(TweenType::Value, 0.5f);
     restart->endValueFloat = 1;
     restart->loops = -1;
@@ -108,7 +103,7 @@ TEST(TweenAnimation, LoopsRestartOrGoBackAndForth) {
 }
 
 TEST(TweenAnimation, FollowsTheTimeScaleUnlessItIgnoresIt) {
-    Engine engine(Frames50());
+    Engine engine(test::FramesAt50Hz());
     TweenAnimation* game = MakeTween(TweenType::Value, 0.5f);
     TweenAnimation* screen = MakeTween(TweenType::Value, 0.5f);
     game->endValueFloat = screen->endValueFloat = 1;

@@ -36,7 +36,7 @@ protected:
         return Box(engine::Vector3(0, -0.5f, 0), engine::Vector3(20, 1, 20), layer, "ground");
     }
 
-    engine::Engine engine{PhysicsFrames()};
+    engine::Engine engine{FramesAt50Hz()};
 };
 
 }  // namespace test

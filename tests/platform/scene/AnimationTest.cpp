@@ -6,6 +6,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/scene/Animation.h"
+#include "support/Frames.h"
 
 using namespace engine;
 
@@ -32,12 +33,6 @@ public:
     Entries& entries;
 };
 
-EngineSettings Frames50() {
-    EngineSettings settings;
-    settings.frameSeconds = 0.02;
-    return settings;
-}
-
 struct Fixture {
     explicit Fixture(AnimationClip clip) {
         GameObject* object = GameObject::Create("animated");
@@ -54,7 +49,7 @@ AnimationClip Cutscene(std::vector<AnimationEvent> events, bool loop = false) {
 }
 
 TEST(Animation, EventsFireAtTheirTimesWithTheirArguments) {
-    Engine engine(Frames50());
+    Engine engine(test::FramesAt50Hz());
     Fixture fixture(Cutscene({{0.5f, "PlaySound", "breathing"}, {0, "Begin"}, {0.25f, "Mass", 10}, {1, "End", 0.5f}}));
     EXPECT_FALSE(fixture.animation->isPlaying());
 
@@ -74,7 +69,7 @@ TEST(Animation, EventsFireAtTheirTimesWithTheirArguments) {
 }
 
 TEST(Animation, ALongFrameFiresEveryCrossedEventOnceInOrder) {
-    Engine engine(Frames50());
+    Engine engine(test::FramesAt50Hz());
     Fixture fixture(Cutscene({{0.7f, "C"}, {0.2f, "A"}, {0.2f, "B"}, {0.9f, "D"}}));
     engine.Step(0.8);
     EXPECT_EQ(fixture.entries, (Entries{"A", "B", "C"}));
@@ -83,7 +78,7 @@ TEST(Animation, ALongFrameFiresEveryCrossedEventOnceInOrder) {
 }
 
 TEST(Animation, LoopingClipsFireOncePerPassAlsoAcrossSeveralPassesInOneFrame) {
-    Engine engine(Frames50());
+    Engine engine(test::FramesAt50Hz());
     Fixture fixture(Cutscene({{0, "Start"}, {0.5f, "Stomp"}}, /*loop=*/true));
     engine.RunFor(1.2);  // passes starting at 0 and 1
     EXPECT_EQ(fixture.entries, (Entries{"Start", "Stomp", "Start"}));
@@ -105,7 +100,7 @@ TEST(Animation, AReceiverThatEndsThePlaybackStopsTheRestOfTheFrame) {
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.event);
-        Engine engine(Frames50());
+        Engine engine(test::FramesAt50Hz());
         Fixture fixture(Cutscene({{0.1f, test.event}, {0.2f, "Later"}, {0.3f, "Later"}}));
         engine.Step(0.5);
         EXPECT_EQ(fixture.entries, test.fired);
@@ -113,7 +108,7 @@ TEST(Animation, AReceiverThatEndsThePlaybackStopsTheRestOfTheFrame) {
 }
 
 TEST(Animation, APlayChangedMidFrameStartsTheNewClipNextFrame) {
-    Engine engine(Frames50());
+    Engine engine(test::FramesAt50Hz());
     Fixture fixture(Cutscene({{0.1f, "Switch"}, {0.2f, "Later"}}));
     engine.Step(0.5);
     engine.Step(0.1);
@@ -122,7 +117,7 @@ TEST(Animation, APlayChangedMidFrameStartsTheNewClipNextFrame) {
 }
 
 TEST(Animation, PlaysInGameTimeUnlessToldToUseRealTime) {
-    Engine engine(Frames50());
+    Engine engine(test::FramesAt50Hz());
     Fixture game(Cutscene({{0.5f, "Half"}}));
     Fixture screen(Cutscene({{0.5f, "Half"}}));
     screen.animation->useUnscaledTime = true;
@@ -133,7 +128,7 @@ TEST(Animation, PlaysInGameTimeUnlessToldToUseRealTime) {
 }
 
 TEST(Animation, SpeedScalesPlaybackAndStopRewinds) {
-    Engine engine(Frames50());
+    Engine engine(test::FramesAt50Hz());
     Fixture fixture(Cutscene({{0.5f, "Half"}}));
     fixture.animation->speed = 2;
     engine.RunFor(0.3);
@@ -151,7 +146,7 @@ TEST(Animation, SpeedScalesPlaybackAndStopRewinds) {
 }
 
 TEST(Animation, ReEnablingTheObjectReplaysTheDefaultClip) {
-    Engine engine(Frames50());
+    Engine engine(test::FramesAt50Hz());
     Fixture fixture(Cutscene({{0.05f, "Once"}}));
     engine.RunFor(0.5);
     fixture.animation->gameObject().SetActive(false);

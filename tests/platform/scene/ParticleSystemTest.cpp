@@ -2,17 +2,11 @@
 
 #include "platform/core/Engine.h"
 #include "platform/scene/ParticleSystem.h"
+#include "support/Frames.h"
 
 using namespace engine;
 
 namespace {
-
-// 50 frames per second, so rates and lifetimes land on whole frames.
-EngineSettings Frames50() {
-    EngineSettings settings;
-    settings.frameSeconds = 0.02;
-    return settings;
-}
 
 ParticleSystem* MakeSystem(float rate, float lifetime, bool playOnAwake = true) {
     auto* system = GameObject::Create("fx")->AddComponent<ParticleSystem>();
@@ -23,7 +17,7 @@ ParticleSystem* MakeSystem(float rate, float lifetime, bool playOnAwake = true) 
 }
 
 TEST(ParticleSystem, EmissionOverTimeLevelsOffWhereBirthsMeetDeaths) {
-    Engine engine(Frames50());
+    Engine engine(test::FramesAt50Hz());
     ParticleSystem* system = MakeSystem(10, 1);  // added awake, so it plays at once
     engine.RunFor(0.5);
     EXPECT_EQ(system->particleCount(), 5);
@@ -32,7 +26,7 @@ TEST(ParticleSystem, EmissionOverTimeLevelsOffWhereBirthsMeetDeaths) {
 }
 
 TEST(ParticleSystem, StopEndsEmissionAndTheLiveParticlesRunOut) {
-    Engine engine(Frames50());
+    Engine engine(test::FramesAt50Hz());
     ParticleSystem* system = MakeSystem(20, 0.5f);
     engine.RunFor(1.0);
     system->Stop();
@@ -49,7 +43,7 @@ TEST(ParticleSystem, StopEndsEmissionAndTheLiveParticlesRunOut) {
 }
 
 TEST(ParticleSystem, BurstsEmitWhileStoppedAndRespectTheCap) {
-    Engine engine(Frames50());
+    Engine engine(test::FramesAt50Hz());
     ParticleSystem* system = MakeSystem(100, 1, /*playOnAwake=*/false);
     system->maxParticles = 12;
     system->Emit(5);
@@ -62,7 +56,7 @@ TEST(ParticleSystem, BurstsEmitWhileStoppedAndRespectTheCap) {
 }
 
 TEST(ParticleSystem, AOneShotEmitsForItsDurationThenStopsPlayingWhenItsParticlesDie) {
-    Engine engine(Frames50());
+    Engine engine(test::FramesAt50Hz());
     ParticleSystem* system = MakeSystem(10, 3, /*playOnAwake=*/false);
     system->looping = false;
     system->duration = 1;
@@ -76,7 +70,7 @@ TEST(ParticleSystem, AOneShotEmitsForItsDurationThenStopsPlayingWhenItsParticles
 }
 
 TEST(ParticleSystem, TheClockIsGameTime) {
-    Engine engine(Frames50());
+    Engine engine(test::FramesAt50Hz());
     ParticleSystem* system = MakeSystem(10, 1);
     Time::SetTimeScale(0);
     engine.RunFor(1.0);

@@ -41,7 +41,7 @@ protected:
         return object->AddComponent<PlayerDamage>();
     }
 
-    engine::Engine engine{PhysicsFrames()};
+    engine::Engine engine{FramesAt50Hz()};
     engine::NpcRoster* roster = nullptr;
     engine::SoldierBuilder soldiers;
 };
