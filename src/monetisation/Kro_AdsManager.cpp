@@ -1,6 +1,6 @@
 #include "monetisation/Kro_AdsManager.h"
 
-#include "monetisation/WatchAdsLadder.h"
+#include "profile/ChallengeLadder.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Resources.h"
 #include "platform/services/AdNetworkA.h"
@@ -145,4 +145,4 @@ void Kro_AdsManager::RewardedAd_OnUserEarnedReward(const engine::Reward& /*rewar
     AdsChallange();
 }
 
-void Kro_AdsManager::AdsChallange() { WatchAdsLadder::Count(); }
+void Kro_AdsManager::AdsChallange() { ChallengeLadder::watchAds.Count(); }

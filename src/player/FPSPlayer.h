@@ -1,0 +1,170 @@
+#pragma once
+// FPSPlayer: the player's vitals in a gameplay scene. It owns hit points, the optional hunger
+// and thirst, and death; takes hits from every source (with the held weapon's block), heals,
+// regenerates, keeps the health, hunger and thirst readouts and their colours current, drives
+// the screen reactions to a hit, and on death freezes the player and launches the level-fail
+// sequence once. It sits on the player's root object, beside the framework's movement
+// controller, and finds the framework's parts below it before its first frame.
+
+#include <memory>
+#include <string_view>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/core/Color.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace engine {
+class AudioSource;
+class BleedEffect;
+class CameraRig;
+class HealthReadout;
+class HungerReadout;
+class InGameMenu;
+class LookController;
+class MobilePostEffects;
+class MovementController;
+class NpcRoster;
+class PainFlash;
+class ParticleSystem;
+class RectTransform;
+class SightsController;
+class ThirstReadout;
+class WeaponInventory;
+class WeaponUnit;
+}  // namespace engine
+
+class LevelLoadFade;
+
+class FPSPlayer final : public engine::Component {
+public:
+    // Health.
+    float hitPoints = 100.0f;
+    float maximumHitPoints = 200.0f;
+    bool showHealth = true;
+    bool showHpUnderZero = true;
+    bool invulnerable = false;
+    bool regenerateHealth = false;
+    float maxRegenHealth = 100.0f;
+    float healthRegenDelay = 7.0f;
+    float healthRegenRate = 25.0f;
+    float timeLastDamaged = 0.0f;
+
+    // Hunger and thirst.
+    bool usePlayerHunger = false;
+    float maxHungerPoints = 100.0f;
+    float hungerInterval = 7.0f;
+    float hungerPoints = 0.0f;
+    float lastHungerTime = 0.0f;
+    float starveInterval = 3.0f;
+    float starveDmgAmt = -5.0f;
+    float lastStarveTime = 0.0f;
+    bool usePlayerThirst = false;
+    float maxThirstPoints = 100.0f;
+    float thirstInterval = 7.0f;
+    float thirstPoints = 0.0f;
+    float lastThirstTime = 0.0f;
+    float thirstDmgInterval = 3.0f;
+    float thirstDmgAmt = -5.0f;
+    float lastThirstDmgTime = 0.0f;
+
+    // Hit reaction.
+    float gotHitTimer = -1.0f;
+    engine::Color PainColor = engine::Color::white;
+    float painScreenKickAmt = 0.016f;
+    bool blockState = false;
+    float blockAngle = 0.0f;
+    engine::Ref<engine::GameObject> blockParticles;
+    float blockParticlesPos = 0.5f;
+    engine::Ref<engine::ParticleSystem> blockParticleSys;
+    engine::Ref<engine::Transform> playerAttacker;
+    bool restarting = false;
+    bool zoomed = false;
+    bool bulletTimeActive = false;
+    bool removeTemplateRoot = true;
+
+    // Sounds and their outputs.
+    std::shared_ptr<const engine::AudioClip> painLittle;
+    std::shared_ptr<const engine::AudioClip> painBig;
+    std::shared_ptr<const engine::AudioClip> painDrown;
+    std::shared_ptr<const engine::AudioClip> die;
+    std::shared_ptr<const engine::AudioClip> dieDrown;
+    engine::Ref<engine::AudioSource> otherfx;
+    engine::Ref<engine::AudioSource> hitmarkfx;
+
+    // HUD, set in the scene.
+    engine::Ref<engine::GameObject> healthUiObj;
+    engine::Ref<engine::GameObject> hungerUiObj;
+    engine::Ref<engine::GameObject> thirstUiObj;
+    engine::Ref<engine::GameObject> healthUiObjShadow;
+    engine::Ref<engine::GameObject> hungerUiObjShadow;
+    engine::Ref<engine::GameObject> thirstUiObjShadow;
+    engine::Ref<engine::HealthReadout> healthReadout;
+    engine::Ref<engine::HealthReadout> healthReadout2;
+    engine::Ref<engine::HungerReadout> hungerReadout;
+    engine::Ref<engine::HungerReadout> hungerReadout2;
+    engine::Ref<engine::ThirstReadout> thirstReadout;
+    engine::Ref<engine::ThirstReadout> thirstReadout2;
+    engine::Ref<engine::Text> healthUiText;
+    engine::Ref<engine::Text> HungerUIText;
+    engine::Ref<engine::Text> ThirstUIText;
+    engine::Ref<engine::GameObject> canvasObj;
+    engine::Ref<engine::GameObject> helpGuiObj;
+    engine::Ref<engine::GameObject> helpGuiObjShadow;
+    bool showHelpText = true;
+    engine::Ref<engine::GameObject> waveUiObj;
+    engine::Ref<engine::GameObject> waveUiObjShadow;
+    engine::Ref<engine::GameObject> warmupUiObj;
+    engine::Ref<engine::GameObject> warmupUiObjShadow;
+    engine::Ref<engine::GameObject> healEffect;
+    engine::Ref<engine::GameObject> coinEffect;
+    engine::Ref<engine::GameObject> crosshairUiObj;
+    engine::Ref<engine::Image> crosshairUiImage;
+    engine::Ref<engine::RectTransform> crosshairUiRect;
+    engine::Ref<engine::GameObject> hitmarkerUiObj;
+    engine::Ref<engine::Image> hitmarkerUiImage;
+    engine::Ref<engine::RectTransform> hitmarkerUiRect;
+    engine::Ref<engine::GameObject> painFlashObj;
+    engine::Ref<engine::GameObject> levelLoadFadeObj;
+
+    // Found before the first frame.
+    engine::Ref<engine::Transform> mainCamTransform;
+    engine::Ref<engine::Transform> myTransform;
+    engine::Ref<engine::SightsController> SightsControllerComponent;
+    engine::Ref<engine::MovementController> MovementControllerComponent;
+    engine::Ref<engine::LookController> LookControllerComponent;
+    engine::Ref<engine::CameraRig> CameraRigComponent;
+    engine::Ref<engine::InGameMenu> InGameMenuComponent;
+    engine::Ref<engine::GameObject> weaponObj;
+    engine::Ref<engine::WeaponInventory> WeaponInventoryComponent;
+    engine::Ref<engine::PainFlash> painFlashComponent;
+    engine::Ref<engine::BleedEffect> bleedEffectComponent;
+    engine::Ref<engine::MobilePostEffects> postEffectsComponent;
+    engine::Ref<engine::GameObject> NPCMgrObj;
+    engine::Ref<engine::NpcRoster> NpcRosterComponent;
+    engine::Ref<LevelLoadFade> levelLoadFadeRef;
+
+    // The held weapon's unit (the weapon inventory's current weapon).
+    engine::WeaponUnit* WeaponUnitComponent() const;
+    bool dead() const { return hitPoints < 1.0f; }
+
+    void ApplyDamage(float damage, engine::Transform* attacker, bool isMeleeAttack);
+    void HealPlayer(float healAmt, bool isHungryThirsty);
+    void UpdateHunger(float hungerAmt);
+    void UpdateThirst(float thirstAmt);
+    void Die();
+    void RestartMap();
+
+    // The screen effects of a hit, each a routine on this component.
+    engine::Routine LerpSaturationOn(float from, float to, float seconds);
+    engine::Routine LerpSaturationOff(float from, float to, float seconds);
+    engine::Routine LerpVignette(float from, float to, float seconds);
+
+    // "ApplyDamageArray" and "Die".
+    bool OnMessage(std::string_view name, const std::any& argument) override;
+    void Start() override;
+    void Update() override;
+};
