@@ -1,0 +1,30 @@
+#include "combat/EnemyDeathSequence.h"
+
+#include "combat/SpawnManagerLevels.h"
+#include "platform/kits/MinimapMarker.h"
+#include "platform/world/NpcBrain.h"
+#include "platform/world/NpcHealth.h"
+#include "platform/world/WorldHooks.h"
+#include "profile/ChallengeLadder.h"
+#include "profile/Constants.h"
+#include "screens/HudMenuListener.h"
+
+void EnemyDeathSequence::Install() { engine::WorldHooks::Get().npcDeath = Run; }
+
+void EnemyDeathSequence::Run(engine::NpcHealth& health) {
+    ChallengeLadder::killEnemy.Count();
+    --Constants.enemiesLeft;
+    ++Constants.enemiesKilled;
+
+    if (auto* brain = health.GetComponent<engine::NpcBrain>(); brain != nullptr && brain->aimAssistObject) {
+        brain->aimAssistObject->SetActive(false);
+    }
+    if (auto* marker = health.GetComponentInChildren<engine::MinimapMarker>(true)) marker->RemoveMarker();
+    if (HudMenuListener::Instance) HudMenuListener::Instance->UpdateTotalEnemies();
+
+    // The next wave comes from the scene's spawner; a scene without one places no more enemies.
+    if (SpawnManagerLevels::Instance) {
+        SpawnManagerLevels::Instance->StartCoroutine(SpawnManagerLevels::Instance->UpdateWavesStatus(0.0f),
+                                                     "UpdateWavesStatus");
+    }
+}

@@ -1,0 +1,167 @@
+#include "session/GameManager.h"
+
+#include <string>
+#include <utility>
+
+#include "device/AudioManager.h"
+#include "platform/core/Application.h"
+#include "platform/core/Resources.h"
+#include "platform/core/Time.h"
+#include "platform/framework/BleedEffect.h"
+#include "platform/framework/WeaponInventory.h"
+#include "platform/framework/WeaponUnit.h"
+#include "platform/log/Debug.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/services/AnalyticsClient.h"
+#include "player/FPSPlayer.h"
+#include "profile/ChallengeLadder.h"
+#include "profile/Constants.h"
+#include "profile/ProfileKeys.h"
+#include "screens/HudMenuListener.h"
+#include "session/LevelLoadFade.h"
+
+using engine::GameObject;
+using engine::Routine;
+using engine::WaitForSeconds;
+
+namespace {
+
+constexpr int kTargetFrameRate = 120;
+constexpr float kFpsReportDelay = 5.0f;
+constexpr float kDeltaSmoothing = 0.1f;
+constexpr int kHandBackSlot = 15;
+
+engine::WeaponInventory* SceneInventory() {
+    GameObject* weapons = GameObject::Find("FPS Weapons");
+    return weapons != nullptr ? weapons->GetComponent<engine::WeaponInventory>() : nullptr;
+}
+
+void PlayMusic(std::string_view stop, std::string_view play) {
+    if (!AudioManager::Instance) return;
+    AudioManager::Instance->Stop(stop);
+    AudioManager::Instance->Play(play);
+}
+
+}  // namespace
+
+void GameManager::Awake() { Instance = this; }
+
+void GameManager::OnEnable() {
+    if (Envo) Envo->SetActive(true);
+    const int level = Constants.selectedLevel;
+    if (level >= 1 && level <= static_cast<int>(Levels.size())) {
+        engine::Object::Instantiate(Levels[static_cast<std::size_t>(level - 1)]);
+    } else {
+        engine::Debug::LogError("GameManager: no level template for level {}", level);
+    }
+    playerSpawner = GameObject::FindWithTag("PlayerSpawner");
+    if (playerSpawner && fpsRoot) {
+        fpsRoot->transform().set_position(playerSpawner->transform().position());
+        fpsRoot->transform().set_rotation(playerSpawner->transform().rotation());
+    }
+    engine::Prefs().SetInt(Keys::headshot, 0);
+}
+
+void GameManager::Start() {
+    engine::Application::SetTargetFrameRate(kTargetFrameRate);
+    PlayMusic("mainmenu", "gameplaybg");
+
+    Constants.waveNumber = 0;
+    Constants.levelClear = false;
+    Constants.enemiesKilled = 0;
+    Constants.waveLastAI = false;
+    Constants.isInLevelAnalytic = true;
+    Constants.enemiesSpawned = 0;
+    Constants.headshotScore = 0;
+    Constants.coinCollected = 0;
+
+    engine::BleedEffect::set_minBloodAmount(0.0f);
+    StartCoroutine(LogFPS(), "LogFPS");
+    engine::AnalyticsClient::Current().LogEvent("ModeNum_" + std::to_string(Constants.selectedMode) + "_LevelStarted_" +
+                                                std::to_string(engine::Prefs().GetInt(Keys::CurrentLevel, 0)));
+
+    auto& prefs = engine::Prefs();
+    Constants.currentWeapon = prefs.GetInt(Keys::PrimaryWeaponIndex, 0);
+    if (engine::WeaponInventory* inventory = SceneInventory()) {
+        if (engine::WeaponUnit* chosen = inventory->UnitAt(Constants.currentWeapon)) chosen->owned = true;
+        inventory->firstWeapon = Constants.currentWeapon;
+        if (!inventory->grenadeOrder.empty() && inventory->grenadeOrder[0]) {
+            if (auto* grenade = inventory->grenadeOrder[0]->GetComponent<engine::WeaponUnit>()) {
+                grenade->ammo = prefs.GetInt(Keys::TotalGranades, 0);
+            }
+        }
+    }
+    ShowGunAfterDisablingAnimCamera(Constants.currentWeapon);
+}
+
+void GameManager::Update() { deltaTime += (engine::Time::unscaledDeltaTime() - deltaTime) * kDeltaSmoothing; }
+
+std::string_view GameManager::FpsEventName(float fps) {
+    if (fps > 50.0f) return "FPS>50";
+    if (fps > 40.0f) return "FPS_41-50";
+    if (fps > 30.0f) return "FPS_31-40";
+    if (fps > 20.0f) return "FPS_21-30";
+    return "FPS<20";
+}
+
+Routine GameManager::LogFPS() {
+    co_await WaitForSeconds(kFpsReportDelay);
+    engine::AnalyticsClient::Current().LogEvent(FpsEventName(1.0f / deltaTime));
+}
+
+void GameManager::ShowGunAfterDisablingAnimCamera(int weaponNum) {
+    engine::WeaponInventory* inventory = fpsPlayerComponent && fpsPlayerComponent->WeaponInventoryComponent
+                                             ? fpsPlayerComponent->WeaponInventoryComponent.Get()
+                                             : SceneInventory();
+    if (inventory == nullptr) return;
+    StartCoroutine(inventory->SelectWeapon(weaponNum, false, false));
+}
+
+bool GameManager::EndSession() { return !std::exchange(sessionEnded_, true); }
+
+void GameManager::HideLevelUi() const {
+    if (fpsPlayerComponent && fpsPlayerComponent->canvasObj) fpsPlayerComponent->canvasObj->SetActive(false);
+    if (HudMenuListener::Instance) HudMenuListener::Instance->HideAllUI();
+}
+
+Routine GameManager::LevelClear() {
+    if (!EndSession()) co_return;
+    ClearChallange();
+    Constants.levelClear = true;
+    co_await WaitForSeconds(1.0f);
+    HideLevelUi();
+    co_await WaitForSeconds(1.0f);
+    engine::Resources::Instantiate("Menus/LevelCLearMenu");
+}
+
+Routine GameManager::LevelFail() {
+    if (!EndSession()) co_return;
+    co_await WaitForSeconds(2.0f);
+    HideLevelUi();
+    co_await WaitForSeconds(2.0f);
+    engine::Resources::Instantiate("Menus/LevelFailMenu");
+}
+
+void GameManager::ClearChallange() {
+    if (ChallengeLadder::clearLevel.Count() == 0) engine::Debug::Log("Chlng   0 Completed");
+}
+
+void GameManager::FadeIn() {
+    if (LevelLoadFade::Instance) LevelLoadFade::Instance->FadeOnly(1.5f, true);
+}
+
+void GameManager::FadeOutAndIn() {
+    if (LevelLoadFade::Instance) LevelLoadFade::Instance->FadeOnly(1.0f, false);
+}
+
+void GameManager::UnMount() { StartCoroutine(UnmountDelay(), "UnmountDelay"); }
+
+Routine GameManager::UnmountDelay() {
+    if (LevelLoadFade::Instance) LevelLoadFade::Instance->FadeOnly(0.5f, false);
+    co_await WaitForSeconds(1.0f);
+    if (HudMenuListener::Instance) {
+        if (HudMenuListener::Instance->HUD_Main) HudMenuListener::Instance->HUD_Main->SetActive(true);
+        if (HudMenuListener::Instance->HUD_MountedGun) HudMenuListener::Instance->HUD_MountedGun->SetActive(false);
+    }
+    ShowGunAfterDisablingAnimCamera(kHandBackSlot);
+}
