@@ -33,6 +33,7 @@ class ParticleSystem;
 class RectTransform;
 class SightsController;
 class ThirstReadout;
+class ValueReadout;
 class WeaponInventory;
 class WeaponUnit;
 }  // namespace engine
@@ -85,6 +86,7 @@ public:
     bool zoomed = false;
     bool bulletTimeActive = false;
     bool removeTemplateRoot = true;
+    float initialFixedTime = 0.02f;  // the engine's physics step at start
 
     // Sounds and their outputs.
     std::shared_ptr<const engine::AudioClip> painLittle;
@@ -167,4 +169,53 @@ public:
     bool OnMessage(std::string_view name, const std::any& argument) override;
     void Start() override;
     void Update() override;
+
+private:
+    // One need (hunger or thirst): its fields, readouts and how its damage reports a death.
+    struct Need {
+        bool& active;
+        float& maxPoints;
+        float& interval;
+        float& points;
+        float& lastTime;
+        float& damageInterval;
+        float& damageAmount;
+        float& lastDamageTime;
+        engine::Ref<engine::GameObject>& uiObj;
+        engine::Ref<engine::GameObject>& uiObjShadow;
+        engine::ValueReadout* readout;
+        engine::ValueReadout* readout2;
+        engine::Ref<engine::Text>& text;
+        bool dieByMessage;
+    };
+    Need Hunger();
+    Need Thirst();
+
+    void RemoveTemplateRoot();
+    void FindReferences();
+    void SetUpPainFlash();
+    void SetUpAudio();
+    void StartLevelFade();
+    void SetUpHud();
+    void SetUpNeed(const Need& need);
+
+    bool Blocks(const engine::WeaponUnit& weapon, bool isMeleeAttack) const;
+    // The damage left after the held weapon's block against `attacker`.
+    float Block(const engine::WeaponUnit& weapon, const engine::Transform& attacker, float damage);
+    void PlaceBlockParticles();
+    void PlayPainSound(float damage);
+    void KickCamera(float damage, const engine::WeaponUnit* weapon);
+    void PlayOnOtherfx(const std::shared_ptr<const engine::AudioClip>& clip) const;
+    void StopMovement() const;
+    void SetBloodFromHealth() const;
+    void RefreshHealth() const;
+    void ShowNeed(const Need& need) const;
+    void ChangeNeed(const Need& need, float amount);
+    void TickNeed(const Need& need);
+    void Regenerate();
+    void FlashPain();
+    // Blends a post-effects value from `from` to `to` over `seconds` of game time.
+    engine::Routine Blend(float engine::MobilePostEffects::*value, float from, float to, float seconds);
+
+    bool deathHandled_ = false;
 };

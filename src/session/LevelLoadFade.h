@@ -29,4 +29,11 @@ public:
     engine::Routine DoFadeOutCustom(float fadeLength);
 
     void Start() override;
+
+private:
+    // Clear to opaque over `fadeLength`, from alpha 0, advancing in the frame it starts.
+    engine::Routine FadeToOpaque(float fadeLength);
+    void SetAlpha(float alpha) const;
+    void ShowPanel() const;
+    void SetPanelActive(bool active) const;
 };

@@ -1,0 +1,479 @@
+#include "player/FPSPlayer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Random.h"
+#include "platform/core/Rotation.h"
+#include "platform/core/Time.h"
+#include "platform/framework/BleedEffect.h"
+#include "platform/framework/CameraRig.h"
+#include "platform/framework/HealthReadout.h"
+#include "platform/framework/HungerReadout.h"
+#include "platform/framework/InGameMenu.h"
+#include "platform/framework/LookController.h"
+#include "platform/framework/MovementController.h"
+#include "platform/framework/PainFlash.h"
+#include "platform/framework/SightsController.h"
+#include "platform/framework/ThirstReadout.h"
+#include "platform/framework/WeaponInventory.h"
+#include "platform/framework/WeaponUnit.h"
+#include "platform/kits/MobilePostEffects.h"
+#include "platform/log/Debug.h"
+#include "platform/physics/Physics.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/ParticleSystem.h"
+#include "platform/world/DamageArray.h"
+#include "platform/world/NpcRoster.h"
+#include "profile/ProfileKeys.h"
+#include "session/GameManager.h"
+#include "session/LevelLoadFade.h"
+
+using engine::Color;
+using engine::GameObject;
+using engine::Ref;
+using engine::Routine;
+using engine::Time;
+using engine::Vector3;
+
+namespace {
+
+constexpr std::string_view kDieMessage = "Die";
+constexpr float kLowHealthEffects = 35.0f;  // at or below: the view drains of colour
+constexpr float kRedHealth = 25.0f;
+constexpr float kYellowHealth = 40.0f;
+constexpr float kYellowNeed = 65.0f;  // above: yellow
+constexpr float kRedNeed = 85.0f;     // above: red
+constexpr float kBigPainDamage = 30.0f;
+constexpr float kPainFlashSeconds = 0.75f;
+constexpr float kBlockedKickBlend = 0.025f;
+constexpr float kMaxKickBlend = 0.15f;
+constexpr float kLevelFadeInSeconds = 1.5f;
+constexpr float kRestartFadeOutSeconds = 1.2f;
+constexpr int kWaveGameType = 2;
+
+// Layer pairs whose bodies never touch: the player's side, its weapons and effects.
+constexpr std::pair<int, int> kIgnoredLayerPairs[] = {{11, 12}, {12, 12}, {8, 2}, {8, 13}, {8, 12}, {8, 11}, {8, 10}};
+
+void SetActive(const Ref<GameObject>& object, bool active) {
+    if (object) object->SetActive(active);
+}
+
+template <typename Readout>
+void FindReadout(Ref<Readout>& readout, const Ref<GameObject>& on) {
+    if (!readout && on) readout = on->GetComponent<Readout>();
+}
+
+void Show(engine::ValueReadout* readout, float value) {
+    if (readout) readout->Show(value);
+}
+
+// Readouts show whole numbers, halves going to the even neighbour.
+float Shown(float value) { return std::nearbyint(value); }
+
+Color HealthColor(float hitPoints, Color normal) {
+    if (hitPoints <= kRedHealth) return Color::red;
+    if (hitPoints <= kYellowHealth) return Color::yellow;
+    return normal;
+}
+
+// A need is the more dangerous the higher it rises.
+Color NeedColor(float points, Color normal) {
+    if (points <= kYellowNeed) return normal;
+    if (points <= kRedNeed) return Color::yellow;
+    return Color::red;
+}
+
+// A kick of a few degrees is pushed out to at least 50 either way, so every kick shows.
+float KickAxis(int drawn) {
+    if (drawn > 0 && drawn < 50) return 50.0f;
+    if (drawn < 0 && drawn > -50) return -50.0f;
+    return static_cast<float>(drawn);
+}
+
+}  // namespace
+
+engine::WeaponUnit* FPSPlayer::WeaponUnitComponent() const {
+    return WeaponInventoryComponent ? WeaponInventoryComponent->CurrentUnit() : nullptr;
+}
+
+FPSPlayer::Need FPSPlayer::Hunger() {
+    return {usePlayerHunger,     maxHungerPoints,      hungerInterval, hungerPoints, lastHungerTime,
+            starveInterval,      starveDmgAmt,         lastStarveTime, hungerUiObj,  hungerUiObjShadow,
+            hungerReadout.Get(), hungerReadout2.Get(), HungerUIText,   true};
+}
+
+FPSPlayer::Need FPSPlayer::Thirst() {
+    return {usePlayerThirst,     maxThirstPoints,      thirstInterval,    thirstPoints, lastThirstTime,
+            thirstDmgInterval,   thirstDmgAmt,         lastThirstDmgTime, thirstUiObj,  thirstUiObjShadow,
+            thirstReadout.Get(), thirstReadout2.Get(), ThirstUIText,      false};
+}
+
+// Set-up before the first frame.
+
+void FPSPlayer::Start() {
+    RemoveTemplateRoot();
+    FindReferences();
+    SetUpPainFlash();
+    engine::BleedEffect::set_minBloodAmount(0.0f);
+    SetActive(canvasObj, true);
+    SetUpAudio();
+    Time::SetTimeScale(1.0f);
+    initialFixedTime = Time::fixedDeltaTime();
+    for (const auto& [a, b] : kIgnoredLayerPairs) engine::Physics::IgnoreLayerCollision(a, b, true);
+    StartLevelFade();
+    SetActive(helpGuiObj, showHelpText);
+    SetActive(helpGuiObjShadow, showHelpText);
+    SetActive(hitmarkerUiObj, false);
+    SetActive(crosshairUiObj, true);
+    SetUpHud();
+}
+
+void FPSPlayer::RemoveTemplateRoot() {
+    engine::Transform* root = transform().parent();
+    if (!removeTemplateRoot || root == nullptr) return;
+    while (root->childCount() > 0) root->GetChild(0)->SetParent(nullptr);
+    Destroy(&root->gameObject());
+}
+
+void FPSPlayer::FindReferences() {
+    myTransform = &transform();
+    MovementControllerComponent = GetComponent<engine::MovementController>();
+    engine::Camera* camera = GetComponentInChildren<engine::Camera>(true);
+    if (camera == nullptr) camera = engine::Camera::main();
+    if (camera != nullptr) {
+        GameObject& rigObj = camera->gameObject();
+        mainCamTransform = &camera->transform();
+        CameraRigComponent = rigObj.GetComponent<engine::CameraRig>();
+        bleedEffectComponent = rigObj.GetComponent<engine::BleedEffect>();
+        postEffectsComponent = rigObj.GetComponent<engine::MobilePostEffects>();
+        if (engine::Transform* lookTransform = camera->transform().parent()) {
+            LookControllerComponent = lookTransform->GetComponent<engine::LookController>();
+            InGameMenuComponent = lookTransform->GetComponent<engine::InGameMenu>();
+        }
+    }
+    if (CameraRigComponent) weaponObj = CameraRigComponent->weaponObj;
+    if (weaponObj) {
+        WeaponInventoryComponent = weaponObj->GetComponent<engine::WeaponInventory>();
+        SightsControllerComponent = weaponObj->GetComponent<engine::SightsController>();
+    }
+    NPCMgrObj = GameObject::Find("NPC Manager");
+    if (NPCMgrObj) NpcRosterComponent = NPCMgrObj->GetComponent<engine::NpcRoster>();
+    if (painFlashObj) painFlashComponent = painFlashObj->GetComponent<engine::PainFlash>();
+    if (levelLoadFadeObj) levelLoadFadeRef = levelLoadFadeObj->GetComponent<LevelLoadFade>();
+    FindReadout(healthReadout, healthUiObj);
+    FindReadout(healthReadout2, healthUiObjShadow);
+    FindReadout(hungerReadout, hungerUiObj);
+    FindReadout(hungerReadout2, hungerUiObjShadow);
+    FindReadout(thirstReadout, thirstUiObj);
+    FindReadout(thirstReadout2, thirstUiObjShadow);
+}
+
+void FPSPlayer::SetUpPainFlash() {
+    if (!painFlashObj) return;
+    painFlashObj->SetActive(true);
+    auto* image = painFlashObj->GetComponent<engine::Image>();
+    if (painFlashComponent) painFlashComponent->image = image;
+    if (image != nullptr) PainColor = image->color;
+    painFlashObj->SetActive(false);
+}
+
+void FPSPlayer::SetUpAudio() {
+    const auto sources = gameObject().GetComponents<engine::AudioSource>();
+    if (!sources.empty()) otherfx = sources[0];
+    if (sources.size() > 1) hitmarkfx = sources[1];
+    for (engine::AudioSource* source : sources) source->spatialBlend = 0.0f;
+}
+
+void FPSPlayer::StartLevelFade() {
+    if (!levelLoadFadeRef) return;
+    levelLoadFadeRef->LevelLoadFadeobj = levelLoadFadeObj;
+    levelLoadFadeRef->fadeImage = levelLoadFadeObj->GetComponent<engine::Image>();
+    levelLoadFadeRef->FadeAndLoadLevel(Color::black, kLevelFadeInSeconds, true);
+}
+
+void FPSPlayer::SetUpHud() {
+    Show(healthReadout.Get(), hitPoints);
+    Show(healthReadout2.Get(), hitPoints);
+    if (healthReadout) healthUiText = healthReadout->text;
+    if (!showHealth) SetActive(healthUiObj, false);
+    SetUpNeed(Hunger());
+    SetUpNeed(Thirst());
+    const bool waves = engine::Prefs().GetInt(Keys::GameType, 0) == kWaveGameType;
+    for (const auto* object : {&waveUiObj, &waveUiObjShadow, &warmupUiObj, &warmupUiObjShadow})
+        SetActive(*object, waves);
+}
+
+void FPSPlayer::SetUpNeed(const Need& need) {
+    Show(need.readout, need.points);
+    Show(need.readout2, need.points);
+    if (need.readout != nullptr) need.text = need.readout->text;
+    if (need.active) return;
+    SetActive(need.uiObj, false);
+    SetActive(need.uiObjShadow, false);
+}
+
+// Messages.
+
+bool FPSPlayer::OnMessage(std::string_view name, const std::any& argument) {
+    if (name == engine::kApplyDamageArrayMessage) {
+        if (const auto* hit = std::any_cast<engine::DamageArray>(&argument))
+            ApplyDamage(hit->damage, hit->attacker.Get(), hit->isMeleeAttack);
+        else
+            engine::Debug::LogWarning("FPSPlayer: '{}' without a damage array is ignored", name);
+        return true;
+    }
+    if (name == kDieMessage) {
+        Die();
+        return true;
+    }
+    return false;
+}
+
+// Taking a hit.
+
+void FPSPlayer::ApplyDamage(float damage, engine::Transform* attacker, bool isMeleeAttack) {
+    if (dead()) {
+        if (!showHpUnderZero) hitPoints = 0.0f;
+        return;
+    }
+    const engine::WeaponUnit* weapon = WeaponUnitComponent();
+    if (attacker != nullptr && weapon != nullptr && Blocks(*weapon, isMeleeAttack))
+        damage = Block(*weapon, *attacker, damage);
+
+    timeLastDamaged = Time::time();
+    if (!invulnerable) {
+        hitPoints -= damage;
+        SetBloodFromHealth();
+    }
+    RefreshHealth();
+    if (hitPoints <= kLowHealthEffects) StartCoroutine(LerpSaturationOn(0.0f, -0.7f, 1.0f), "LerpSaturationOn");
+    StartCoroutine(LerpVignette(0.0f, 0.8f, 0.4f), "LerpVignette");
+    PlayPainSound(damage);
+    KickCamera(damage, weapon);
+
+    if (weapon != nullptr && weapon->zoomIsBlock) {
+        if (weapon->hitCancelsBlock)
+            zoomed = false;
+        else
+            blockState = false;
+    }
+    if (dead()) {
+        playerAttacker = attacker;
+        gameObject().SendMessage(kDieMessage);
+    }
+}
+
+bool FPSPlayer::Blocks(const engine::WeaponUnit& weapon, bool isMeleeAttack) const {
+    return weapon.zoomIsBlock && weapon.blockDefense > 0.0f && zoomed && (weapon.blocksAnyAttack || isMeleeAttack) &&
+           Time::time() > weapon.shootStartTime + weapon.fireRate;
+}
+
+float FPSPlayer::Block(const engine::WeaponUnit& weapon, const engine::Transform& attacker, float damage) {
+    const Vector3 toAttacker = attacker.position() - transform().position();
+    const float distance = glm::length(toAttacker);
+    blockAngle = distance > 0.0f ? glm::dot(toAttacker / distance, transform().forward()) : 0.0f;
+    if (blockAngle <= weapon.blockCoverage) return damage;
+    PlayOnOtherfx(weapon.blockSound);
+    PlaceBlockParticles();
+    blockState = true;
+    return damage * (1.0f - weapon.blockDefense);
+}
+
+void FPSPlayer::PlaceBlockParticles() {
+    if (!blockParticles || !mainCamTransform) return;
+    const engine::Transform& camera = *mainCamTransform;
+    Vector3 place;
+    if (CameraRigComponent && CameraRigComponent->thirdPersonActive) {
+        place = transform().position() + camera.forward() * blockParticlesPos + transform().up() * 0.5f;
+    } else {
+        const float rigDistance =
+            CameraRigComponent ? CameraRigComponent->zoomDistance + CameraRigComponent->currentDistance : 0.0f;
+        place = camera.position() + camera.forward() * (blockParticlesPos + rigDistance);
+    }
+    blockParticles->transform().set_position(place);
+    for (engine::ParticleSystem* system : blockParticles->GetComponentsInChildren<engine::ParticleSystem>(true)) {
+        system->Emit(static_cast<int>(std::lround(system->emission.rateOverTime)));
+        blockParticleSys = system;
+    }
+}
+
+void FPSPlayer::PlayPainSound(float damage) {
+    const float now = Time::time();
+    if (now <= gotHitTimer) return;
+    std::shared_ptr<const engine::AudioClip> clip;
+    if (MovementControllerComponent && MovementControllerComponent->holdingBreath)
+        clip = painDrown;
+    else if (!blockState && painBig && painLittle)
+        clip = damage > kBigPainDamage || hitPoints < kYellowHealth ? painBig : painLittle;
+    if (!clip) return;
+    PlayOnOtherfx(clip);
+    gotHitTimer = now + engine::Random::Range(0.5f, 0.75f);
+}
+
+void FPSPlayer::KickCamera(float damage, const engine::WeaponUnit* weapon) {
+    if (!mainCamTransform || (CameraRigComponent && CameraRigComponent->thirdPersonActive)) return;
+    engine::Transform& camera = *mainCamTransform;
+    const float x = KickAxis(engine::Random::Range(-100, 101));
+    const float y = KickAxis(engine::Random::Range(-100, 101));
+    const engine::Quaternion target = engine::Rotation::Euler(camera.localEulerAngles() - Vector3(x, y, 0.0f));
+    float kick = damage / (painScreenKickAmt * 10.0f);
+    if (zoomed && weapon != nullptr && !weapon->zoomIsBlock) kick /= 3.0f;
+    const float blend = blockState ? kBlockedKickBlend : std::clamp(kick, 0.0f, kMaxKickBlend);
+    camera.set_localRotation(glm::slerp(camera.localRotation(), target, blend));
+}
+
+void FPSPlayer::PlayOnOtherfx(const std::shared_ptr<const engine::AudioClip>& clip) const {
+    if (clip && otherfx) otherfx->PlayOneShot(clip, 1.0f);
+}
+
+// Healing and the readouts.
+
+void FPSPlayer::HealPlayer(float healAmt, bool isHungryThirsty) {
+    if (dead()) return;
+    if (hitPoints + healAmt > maximumHitPoints) {
+        hitPoints = maximumHitPoints;
+    } else if (healAmt >= 0.0f) {
+        hitPoints += healAmt;
+        SetBloodFromHealth();
+    } else if (isHungryThirsty) {
+        hitPoints += healAmt;
+    } else {
+        ApplyDamage(-healAmt, nullptr, false);
+    }
+    RefreshHealth();
+}
+
+void FPSPlayer::SetBloodFromHealth() const {
+    engine::BleedEffect::set_minBloodAmount((maximumHitPoints - hitPoints) / maximumHitPoints);
+}
+
+void FPSPlayer::RefreshHealth() const {
+    Show(healthReadout.Get(), Shown(hitPoints));
+    Show(healthReadout2.Get(), Shown(hitPoints));
+    if (healthUiText)
+        healthUiText->color = HealthColor(hitPoints, healthReadout ? healthReadout->textColor : Color::white);
+}
+
+void FPSPlayer::ShowNeed(const Need& need) const {
+    Show(need.readout, Shown(need.points));
+    Show(need.readout2, Shown(need.points));
+    if (need.text) need.text->color = NeedColor(need.points, need.readout ? need.readout->textColor : Color::white);
+}
+
+// Regeneration, hunger and thirst.
+
+void FPSPlayer::Update() {
+    Regenerate();
+    TickNeed(Hunger());
+    TickNeed(Thirst());
+}
+
+void FPSPlayer::Regenerate() {
+    if (!regenerateHealth || hitPoints >= maxRegenHealth || Time::time() <= timeLastDamaged + healthRegenDelay) return;
+    HealPlayer(healthRegenRate * Time::deltaTime(), false);
+    if (hitPoints > kLowHealthEffects) StartCoroutine(LerpSaturationOff(-0.7f, 0.0f, 1.0f), "LerpSaturationOff");
+}
+
+void FPSPlayer::UpdateHunger(float hungerAmt) { ChangeNeed(Hunger(), hungerAmt); }
+
+void FPSPlayer::UpdateThirst(float thirstAmt) { ChangeNeed(Thirst(), thirstAmt); }
+
+void FPSPlayer::ChangeNeed(const Need& need, float amount) {
+    if (dead()) return;
+    need.points = std::max(std::min(need.maxPoints, need.points + amount), 0.0f);
+    ShowNeed(need);
+    need.lastTime = Time::time();
+}
+
+void FPSPlayer::TickNeed(const Need& need) {
+    if (!need.active) {
+        SetActive(need.uiObj, false);
+        SetActive(need.uiObjShadow, false);
+        return;
+    }
+    SetActive(need.uiObj, true);
+    SetActive(need.uiObjShadow, true);
+    const float now = Time::time();
+    if (now > need.lastTime + need.interval) ChangeNeed(need, 1.0f);
+    if (need.points != need.maxPoints || now <= need.lastDamageTime + need.damageInterval || hitPoints <= 0.0f) return;
+    HealPlayer(need.damageAmount, true);
+    FlashPain();
+    if (dead()) {
+        if (need.dieByMessage)
+            gameObject().SendMessage(kDieMessage);
+        else
+            Die();
+    }
+    timeLastDamaged = now;
+    need.lastDamageTime = now;
+}
+
+void FPSPlayer::FlashPain() {
+    if (!painFlashObj) return;
+    painFlashObj->SetActive(true);
+    if (painFlashComponent) StartCoroutine(painFlashComponent->FadeIn(PainColor, kPainFlashSeconds), "PainFlash");
+}
+
+// Death and restart.
+
+void FPSPlayer::Die() {
+    // Death is taken once: a later delivery would replay the death sound and stack fail screens.
+    if (std::exchange(deathHandled_, true)) return;
+    bulletTimeActive = false;
+    const bool drowning = MovementControllerComponent && MovementControllerComponent->drowning;
+    PlayOnOtherfx(drowning ? dieDrown : die);
+    StopMovement();
+    if (levelLoadFadeRef) levelLoadFadeRef->StopAllCoroutines();
+    if (GameManager::Instance) StartCoroutine(GameManager::Instance->LevelFail(), "LevelFail");
+}
+
+void FPSPlayer::RestartMap() {
+    Time::SetTimeScale(1.0f);
+    if (levelLoadFadeRef) {
+        levelLoadFadeRef->StopAllCoroutines();
+        levelLoadFadeRef->FadeAndLoadLevel(Color::black, kRestartFadeOutSeconds, false);
+    }
+    restarting = true;
+    StopMovement();
+}
+
+void FPSPlayer::StopMovement() const {
+    if (!MovementControllerComponent) return;
+    MovementControllerComponent->inputX = 0.0f;
+    MovementControllerComponent->inputY = 0.0f;
+    MovementControllerComponent->cancelSprint = true;
+}
+
+// Screen effects of a hit.
+
+Routine FPSPlayer::LerpSaturationOn(float from, float to, float seconds) {
+    if (postEffectsComponent) postEffectsComponent->imageFiltering = true;
+    co_await Blend(&engine::MobilePostEffects::saturation, from, to, seconds);
+}
+
+Routine FPSPlayer::LerpSaturationOff(float from, float to, float seconds) {
+    co_await Blend(&engine::MobilePostEffects::saturation, from, to, seconds);
+    if (postEffectsComponent) postEffectsComponent->imageFiltering = false;
+}
+
+Routine FPSPlayer::LerpVignette(float from, float to, float seconds) {
+    if (postEffectsComponent) postEffectsComponent->vignette = true;
+    co_await Blend(&engine::MobilePostEffects::vignetteSoftness, from, to, seconds);
+    co_await engine::WaitForSeconds(0.2f);
+    if (postEffectsComponent) postEffectsComponent->vignette = false;
+}
+
+Routine FPSPlayer::Blend(float engine::MobilePostEffects::*value, float from, float to, float seconds) {
+    float elapsed = 0.0f;
+    while (elapsed < seconds) {
+        elapsed += Time::deltaTime();
+        if (postEffectsComponent)
+            postEffectsComponent.Get()->*value = from + (to - from) * std::clamp(elapsed / seconds, 0.0f, 1.0f);
+        co_await engine::NextFrame{};
+    }
+    if (postEffectsComponent) postEffectsComponent.Get()->*value = to;
+}
