@@ -21,7 +21,7 @@ namespace engine {
 GameObject* PlayerBuilder::Build(Vector3 position, Quaternion rotation, Transform* parent) const {
     GameObject& root = AddBody(position, rotation, parent);
     WeaponInventory& inventory = AddView(root);
-    AddWeapons(inventory);
+    if (defaultWeapons) AddWeapons(inventory);
     inventory.firstWeapon = firstWeapon;
     return &root;
 }

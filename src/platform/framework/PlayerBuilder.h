@@ -9,7 +9,8 @@
 //             Unarmed (slot 0), Knife (1, melee), Pistol (2), Rifle (3), Grenade (4)
 //
 // The unarmed hand, the knife and the pistol are owned; the rifle is not; the grenade is the
-// one grenade weapon, with no grenades until the level gives some. AddWeapon appends slots.
+// one grenade weapon, with no grenades until the level gives some. AddWeapon appends slots;
+// with defaultWeapons cleared the inventory starts empty, for a caller's own weapon list.
 
 #include <string>
 
@@ -39,6 +40,7 @@ public:
     float eyeHeight = 0.7f;  // above the body's centre
     float mass = 70.0f;
     int firstWeapon = kPistolSlot;
+    bool defaultWeapons = true;  // the five weapons above
 
     // The player with its body's centre at `position` (world space), under `parent` when given.
     GameObject* Build(Vector3 position, Quaternion rotation = kIdentityRotation, Transform* parent = nullptr) const;

@@ -1,0 +1,25 @@
+#pragma once
+// EndScreens: the two screens that close a mission level, "Menus/LevelCLearMenu" (the reward
+// break-down, next, restart, menu, store and the double reward) and "Menus/LevelFailMenu"
+// (the consolation reward, restart, menu and store). Each is a canvas whose root carries the
+// screen's controller, with its loading overlay hidden.
+
+namespace engine {
+class GameObject;
+class Text;
+class Transform;
+}  // namespace engine
+
+class EndScreens {
+public:
+    static engine::GameObject* BuildLevelClear();
+    static engine::GameObject* BuildLevelFail();
+
+private:
+    // The screen's canvas, backdrop and title.
+    static engine::GameObject* Frame(const char* rootName, const char* title);
+    // A caption and its value text on row `row` of the reward list.
+    static engine::Text* RewardRow(engine::Transform& parent, int row, const char* caption);
+    // The inactive "Please wait" overlay shown while the screen leaves.
+    static engine::GameObject* LoadingPanel(engine::Transform& parent);
+};

@@ -1,0 +1,12 @@
+#pragma once
+// GameContent: registers the game's data with the running engine: every scene in build order,
+// every interface resource and template, and the game's hooks into the framework.
+
+class GameContent {
+public:
+    static void Register();
+
+private:
+    static void RegisterScenes();
+    static void RegisterResources();
+};

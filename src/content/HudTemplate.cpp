@@ -1,0 +1,99 @@
+#include "content/HudTemplate.h"
+
+#include "content/UiKit.h"
+#include "platform/core/GameObject.h"
+#include "platform/input/InputSystem.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "player/FPSPlayer.h"
+#include "screens/HudMenuListener.h"
+#include "session/GameManager.h"
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vector2;
+
+namespace {
+
+constexpr int kHudCanvasOrder = 20;
+const Vector2 kTopLeft(0.0f, 1.0f);
+const Vector2 kTopRight(1.0f, 1.0f);
+const Vector2 kBottomRight(1.0f, 0.0f);
+const Vector2 kBottomLeft(0.0f, 0.0f);
+const Vector2 kButtonSize(120.0f, 70.0f);
+
+engine::Text* Readout(const char* name, engine::Transform& parent, Vector2 anchor, Vector2 position) {
+    return UiKit::Label(name, parent, UiPlace{anchor, position, Vector2(90.0f, 40.0f)}, "0", 28);
+}
+
+GameObject* HudButton(const char* name, engine::Transform& parent, Vector2 anchor, Vector2 position,
+                      const char* caption, void (HudMenuListener::*action)(), HudMenuListener& hud) {
+    return &UiKit::ActionButton(name, parent, UiPlace{anchor, position, kButtonSize}, caption, hud, action)
+                ->gameObject();
+}
+
+}  // namespace
+
+GameObject* HudTemplate::Build(FPSPlayer& player) {
+    GameObject* canvas = UiKit::Canvas("HUD Canvas", kHudCanvasOrder);
+    GameObject* root = UiKit::Group("HUD", canvas->transform());
+    auto* hud = root->AddComponent<HudMenuListener>();
+    hud->playerComponent = &player;
+    AddMainLayout(*hud, root->transform());
+    AddMountedLayout(*hud, root->transform());
+    AddOverlays(*hud, root->transform());
+    return canvas;
+}
+
+void HudTemplate::AddMainLayout(HudMenuListener& hud, engine::Transform& parent) {
+    GameObject* layout = UiKit::Group("HUD_Main", parent);
+    engine::Transform& main = layout->transform();
+    hud.HUD_Main = layout;
+
+    hud.enemiesRemainingText = Readout("EnemiesKilled", main, kTopLeft, Vector2(60.0f, -40.0f));
+    hud.totalEnemiesText = Readout("TotalEnemies", main, kTopLeft, Vector2(130.0f, -40.0f));
+    hud.sceneNumText = Readout("SceneNum", main, kTopRight, Vector2(-130.0f, -40.0f));
+    hud.levelNumText = Readout("LevelNum", main, kTopRight, Vector2(-70.0f, -40.0f));
+    hud.medkitsRemainingText = Readout("MedkitsRemaining", main, kBottomRight, Vector2(-300.0f, 120.0f));
+    hud.grenadesRemainingText = Readout("GrenadesRemaining", main, kBottomRight, Vector2(-440.0f, 120.0f));
+
+    GameObject* medkit = HudButton("BtnMedkit", main, kBottomRight, Vector2(-300.0f, 60.0f), "Medkit",
+                                   &HudMenuListener::ConsumeAndUpdateMedKits, hud);
+    GameObject* pause =
+        HudButton("BtnPause", main, kTopRight, Vector2(-70.0f, -110.0f), "Pause", &HudMenuListener::PauseScene, hud);
+    // AutoOn shows while auto-shoot is on: pressing it turns it off, and AutoOff the reverse.
+    hud.AutoOn =
+        HudButton("AutoOn", main, kBottomLeft, Vector2(260.0f, 60.0f), "Auto: On", &HudMenuListener::AutoOnFunc, hud);
+    hud.AutoOff = HudButton("AutoOff", main, kBottomLeft, Vector2(260.0f, 60.0f), "Auto: Off",
+                            &HudMenuListener::AutoOffFunc, hud);
+    // The on-screen use button taps the same action as the use key.
+    GameObject* use = &UiKit::MakeButton(
+                           "BtnUse", main, UiPlace{kBottomRight, Vector2(-160.0f, 200.0f), kButtonSize}, "Use",
+                           [] { engine::InputSystem::Current().TapAction(engine::InputAction::Use); }, nullptr)
+                           ->gameObject();
+    use->SetActive(false);  // the player's use step shows it when something usable is in view
+    hud.btnUse = use;
+    hud.HUD_Interactables = {medkit, pause, hud.AutoOn, hud.AutoOff};
+}
+
+void HudTemplate::AddMountedLayout(HudMenuListener& hud, engine::Transform& parent) {
+    GameObject* layout = UiKit::Group("HUD_MountedGun", parent);
+    UiKit::MakeButton(
+        "BtnUnMount", layout->transform(), UiPlace{kBottomRight, Vector2(-160.0f, 60.0f), kButtonSize}, "Leave",
+        [] {
+            if (GameManager::Instance) GameManager::Instance->UnMount();
+        },
+        &hud);
+    layout->SetActive(false);
+    hud.HUD_MountedGun = layout;
+}
+
+void HudTemplate::AddOverlays(HudMenuListener& hud, engine::Transform& parent) {
+    hud.dialogueBox =
+        UiKit::MessagePanel("DialogueBox", parent, UiPlace{Vector2(0.5f, 0.7f), Vector2(0.0f), Vector2(520.0f, 70.0f)});
+    GameObject* wheel = UiKit::Group("WeaponWheel", parent);
+    UiKit::Picture("Wheel", wheel->transform(), UiPlace{Vector2(0.5f), Vector2(0.0f), Vector2(420.0f)},
+                   Color(0.1f, 0.1f, 0.1f, 0.6f), "weaponwheel");
+    wheel->SetActive(false);
+    hud.rotatingGunEmersiveUI = wheel;
+}

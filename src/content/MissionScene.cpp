@@ -1,0 +1,75 @@
+#include "content/MissionScene.h"
+
+#include <array>
+#include <string>
+
+#include "combat/SpawnManagerLevels.h"
+#include "content/HudTemplate.h"
+#include "content/LevelLayout.h"
+#include "content/PlayerTemplate.h"
+#include "content/SoldierTemplate.h"
+#include "content/SoundTable.h"
+#include "content/WorldKit.h"
+#include "device/AudioManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/world/NpcRoster.h"
+#include "player/FPSPlayer.h"
+#include "session/GameManager.h"
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vector3;
+
+namespace {
+
+constexpr std::array<ScenePalette, 3> kPalettes{{
+    {"DreamLand", 11, Color(0.35f, 0.55f, 0.3f), Color(0.55f, 0.45f, 0.35f), Color(0.6f, 0.5f, 0.3f),
+     Color(1.0f, 0.85f, 0.2f)},
+    {"TheArena", 23, Color(0.7f, 0.62f, 0.45f), Color(0.45f, 0.4f, 0.38f), Color(0.5f, 0.35f, 0.25f),
+     Color(1.0f, 0.85f, 0.2f)},
+    {"Underpass", 37, Color(0.3f, 0.3f, 0.32f), Color(0.42f, 0.42f, 0.45f), Color(0.25f, 0.35f, 0.45f),
+     Color(1.0f, 0.85f, 0.2f)},
+}};
+
+constexpr float kWallHeight = 4.0f;
+constexpr float kWallThickness = 1.0f;
+
+}  // namespace
+
+std::span<const ScenePalette> MissionScene::Palettes() { return kPalettes; }
+
+void MissionScene::Build(const ScenePalette& palette) {
+    GameObject::Create("AudioManager")->AddComponent<AudioManager>(SoundTable::Build());
+    GameObject::Create("NPC Manager")->AddComponent<engine::NpcRoster>();
+    GameObject* envo = BuildEnvironment(palette);
+    GameObject* player = PlayerTemplate::Build();
+    HudTemplate::Build(*player->GetComponent<FPSPlayer>());
+    BuildSession(palette, *envo, *player);
+}
+
+GameObject* MissionScene::BuildEnvironment(const ScenePalette& palette) {
+    GameObject* envo = GameObject::Create("Envo");
+    engine::Transform& parent = envo->transform();
+    const float span = 2.0f * kArenaHalfSize;
+    WorldKit::Block("Ground", parent, Vector3(0.0f, -0.5f, 0.0f), Vector3(span, 1.0f, span), palette.ground);
+    const float edge = kArenaHalfSize + kWallThickness / 2.0f;
+    const Vector3 alongX(span + 2.0f * kWallThickness, kWallHeight, kWallThickness);
+    const Vector3 alongZ(kWallThickness, kWallHeight, span);
+    WorldKit::Block("Wall North", parent, Vector3(0.0f, kWallHeight / 2.0f, edge), alongX, palette.walls);
+    WorldKit::Block("Wall South", parent, Vector3(0.0f, kWallHeight / 2.0f, -edge), alongX, palette.walls);
+    WorldKit::Block("Wall East", parent, Vector3(edge, kWallHeight / 2.0f, 0.0f), alongZ, palette.walls);
+    WorldKit::Block("Wall West", parent, Vector3(-edge, kWallHeight / 2.0f, 0.0f), alongZ, palette.walls);
+    return envo;
+}
+
+void MissionScene::BuildSession(const ScenePalette& palette, GameObject& envo, GameObject& player) {
+    auto* session = GameObject::Create("GameManager")->AddComponent<GameManager>();
+    session->Envo = &envo;
+    session->fpsRoot = &player;
+    session->fpsPlayerComponent = player.GetComponent<FPSPlayer>();
+    for (int level = 1; level <= kLevelCount; ++level) {
+        session->Levels.push_back(
+            LevelLayout::Make(palette.layoutSeed, level, LevelColors{palette.cover, palette.coin}));
+    }
+    GameObject::Create("SpawnManager")->AddComponent<SpawnManagerLevels>()->ai = SoldierTemplate::Make();
+}

@@ -1,0 +1,38 @@
+#pragma once
+// MissionScene: the builder shared by the three mission scenes. Each scene has its own palette
+// and layout seed; all hold the audio manager, the soldier roster ("NPC Manager"), the
+// environment (ground and boundary walls), the player with its camera and fade panel, the HUD,
+// the level session with the scene's 24 level templates, and the wave spawner.
+
+#include <span>
+#include <string_view>
+
+#include "platform/core/Color.h"
+
+namespace engine {
+class GameObject;
+}
+
+struct ScenePalette {
+    std::string_view scene;
+    int layoutSeed;  // keys the scene's level layouts
+    engine::Color ground;
+    engine::Color walls;
+    engine::Color cover;
+    engine::Color coin;
+};
+
+class MissionScene {
+public:
+    static constexpr int kLevelCount = 24;
+    static constexpr float kArenaHalfSize = 45.0f;  // beyond every spawn point of every level
+
+    // "DreamLand", "TheArena", "Underpass", in build order.
+    static std::span<const ScenePalette> Palettes();
+    // Builds the scene's objects in the scene being loaded.
+    static void Build(const ScenePalette& palette);
+
+private:
+    static engine::GameObject* BuildEnvironment(const ScenePalette& palette);
+    static void BuildSession(const ScenePalette& palette, engine::GameObject& envo, engine::GameObject& player);
+};

@@ -1,0 +1,119 @@
+#include "content/PlayerTemplate.h"
+
+#include "content/UiKit.h"
+#include "content/WeaponCatalogue.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/GameObject.h"
+#include "platform/framework/CameraRig.h"
+#include "platform/framework/HealthReadout.h"
+#include "platform/framework/PainFlash.h"
+#include "platform/framework/PlayerBuilder.h"
+#include "platform/framework/WeaponInventory.h"
+#include "platform/kits/MobilePostEffects.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "player/FPSPlayer.h"
+#include "session/LevelLoadFade.h"
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vector2;
+
+namespace {
+
+constexpr int kPlayerCanvasOrder = 10;
+constexpr int kFadeCanvasOrder = 100;  // the fade covers every other interface
+constexpr Color kPainColor{0.8f, 0.0f, 0.0f, 0.45f};
+constexpr Color kHealColor{0.1f, 0.9f, 0.2f, 0.3f};
+constexpr Color kCoinColor{1.0f, 0.8f, 0.1f, 0.3f};
+constexpr Color kShadowColor{0.0f, 0.0f, 0.0f, 0.6f};
+
+std::shared_ptr<const engine::AudioClip> Clip(const char* name, float seconds) {
+    return engine::AudioClip::Create(name, seconds);
+}
+
+// A health readout at `place`: an object with its text and the framework's readout.
+engine::HealthReadout* HealthText(const char* name, engine::Transform& parent, UiPlace place, Color color) {
+    engine::Text* text = UiKit::Label(name, parent, place, "100", 36, color);
+    return text->gameObject().AddComponent<engine::HealthReadout>();
+}
+
+// A full-screen effect image, hidden until the game shows it.
+GameObject* Effect(const char* name, engine::Transform& parent, Color color) {
+    GameObject& effect = UiKit::FullScreen(name, parent, color)->gameObject();
+    effect.SetActive(false);
+    return &effect;
+}
+
+}  // namespace
+
+GameObject* PlayerTemplate::Build() {
+    engine::PlayerBuilder builder;
+    builder.defaultWeapons = false;
+    builder.firstWeapon = WeaponCatalogue::kSideWeaponSlot;
+    GameObject* root = builder.Build(engine::Vector3(0.0f));
+    auto* inventory = root->GetComponentInChildren<engine::WeaponInventory>(true);
+    WeaponCatalogue::Stock(*inventory);
+
+    root->AddComponent<engine::AudioSource>();  // FPSPlayer's otherfx
+    root->AddComponent<engine::AudioSource>();  // and hitmarkfx
+    auto* player = root->AddComponent<FPSPlayer>();
+    player->removeTemplateRoot = false;  // the root is the player itself, not a wrapper
+    player->WeaponInventoryComponent = inventory;
+    root->GetComponentInChildren<engine::CameraRig>(true)->gameObject().AddComponent<engine::MobilePostEffects>();
+
+    AddSounds(*root);
+    AddCanvas(*root);
+    AddFadePanel(*root);
+    return root;
+}
+
+void PlayerTemplate::AddSounds(GameObject& root) {
+    auto* player = root.GetComponent<FPSPlayer>();
+    player->painLittle = Clip("painLittle", 0.4f);
+    player->painBig = Clip("painBig", 0.7f);
+    player->painDrown = Clip("painDrown", 0.8f);
+    player->die = Clip("die", 1.2f);
+    player->dieDrown = Clip("dieDrown", 1.5f);
+}
+
+void PlayerTemplate::AddCanvas(GameObject& root) {
+    auto* player = root.GetComponent<FPSPlayer>();
+    GameObject* canvas = UiKit::Canvas("Player Canvas", kPlayerCanvasOrder, &root.transform());
+    engine::Transform& parent = canvas->transform();
+    player->canvasObj = canvas;
+
+    const UiPlace health{Vector2(0.0f, 0.0f), Vector2(90.0f, 50.0f), Vector2(140.0f, 50.0f)};
+    const UiPlace shadow{health.anchor, health.position + Vector2(2.0f, -2.0f), health.size};
+    player->healthReadout2 = HealthText("HealthShadow", parent, shadow, kShadowColor);
+    player->healthReadout = HealthText("Health", parent, health, Color::white);
+    player->healthUiObj = &player->healthReadout->gameObject();
+    player->healthUiObjShadow = &player->healthReadout2->gameObject();
+
+    engine::Image* crosshair = UiKit::Picture(
+        "Crosshair", parent, UiPlace{Vector2(0.5f), Vector2(0.0f), Vector2(48.0f)}, Color::white, "crosshair");
+    crosshair->raycastTarget = false;
+    player->crosshairUiObj = &crosshair->gameObject();
+    player->crosshairUiImage = crosshair;
+    player->crosshairUiRect = crosshair->GetComponent<engine::RectTransform>();
+    engine::Image* hitmarker = UiKit::Picture(
+        "HitMarker", parent, UiPlace{Vector2(0.5f), Vector2(0.0f), Vector2(40.0f)}, Color::red, "hitmarker");
+    hitmarker->raycastTarget = false;
+    player->hitmarkerUiObj = &hitmarker->gameObject();
+    player->hitmarkerUiImage = hitmarker;
+    player->hitmarkerUiRect = hitmarker->GetComponent<engine::RectTransform>();
+
+    GameObject* pain = Effect("PainFlash", parent, kPainColor);
+    pain->AddComponent<engine::PainFlash>();
+    player->painFlashObj = pain;
+    player->healEffect = Effect("HealEffect", parent, kHealColor);
+    player->coinEffect = Effect("CoinEffect", parent, kCoinColor);
+}
+
+void PlayerTemplate::AddFadePanel(GameObject& root) {
+    GameObject* canvas = UiKit::Canvas("Fade Canvas", kFadeCanvasOrder, &root.transform());
+    engine::Image* panel = UiKit::FullScreen("Fade Panel", canvas->transform(), Color::black);
+    panel->gameObject().AddComponent<LevelLoadFade>();
+    root.GetComponent<FPSPlayer>()->levelLoadFadeObj = &panel->gameObject();
+}

@@ -1,0 +1,20 @@
+#pragma once
+// PlayerTemplate: the player of the mission scenes: the framework's body, view and weapon
+// inventory (stocked from the weapon catalogue), FPSPlayer on the root with its sounds, two
+// audio outputs and post effects, the player's canvas (health readouts, crosshair, hit marker,
+// pain flash, heal and coin effects) and the full-screen fade panel.
+
+namespace engine {
+class GameObject;
+}
+
+class PlayerTemplate {
+public:
+    // The player's root, at the origin; the level session moves it to the spawn point.
+    static engine::GameObject* Build();
+
+private:
+    static void AddSounds(engine::GameObject& root);
+    static void AddCanvas(engine::GameObject& root);
+    static void AddFadePanel(engine::GameObject& root);
+};

@@ -1,0 +1,43 @@
+#include "content/SoldierTemplate.h"
+
+#include "platform/audio/AudioClip.h"
+#include "platform/core/GameObject.h"
+#include "platform/kits/MinimapMarker.h"
+#include "platform/world/HitZone.h"
+#include "platform/world/NpcBrain.h"
+#include "platform/world/SoldierBuilder.h"
+
+namespace {
+
+constexpr engine::Color kUniform{0.36f, 0.3f, 0.22f};
+constexpr engine::Color kMarkerColor{0.9f, 0.15f, 0.1f};
+constexpr float kSlowMoKillChance = 0.25f;
+constexpr float kSlowMoSeconds = 1.5f;
+
+void TuneHead(engine::HitZone& zone) {
+    if (!zone.IsHead()) return;
+    zone.headshotSound = engine::AudioClip::Create("headshot", 0.6f);
+    zone.slowMoKillChance = kSlowMoKillChance;
+    zone.slowMoTime = kSlowMoSeconds;
+}
+
+engine::GameObject* BuildSoldier() {
+    engine::SoldierBuilder builder;
+    builder.name = "Enemy Soldier";
+    builder.hitPoints = SoldierTemplate::kHitPoints;
+    builder.headMultiplier = SoldierTemplate::kHeadMultiplier;
+    builder.color = kUniform;
+    engine::GameObject* soldier = builder.Build(engine::Vector3(0.0f));
+    auto* brain = soldier->GetComponent<engine::NpcBrain>();
+    brain->damage = SoldierTemplate::kDamage;
+    brain->accuracy = SoldierTemplate::kAccuracy;
+    brain->fireRate = SoldierTemplate::kFireRate;
+    brain->fireSound = engine::AudioClip::Create("enemyshot", 0.3f);
+    for (engine::HitZone* zone : soldier->GetComponentsInChildren<engine::HitZone>(true)) TuneHead(*zone);
+    soldier->AddComponent<engine::MinimapMarker>("enemy", kMarkerColor);
+    return soldier;
+}
+
+}  // namespace
+
+engine::Template SoldierTemplate::Make() { return engine::Template("Enemy Soldier", BuildSoldier); }

@@ -1,0 +1,93 @@
+#include "content/UiKit.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+using engine::GameObject;
+using engine::Vector2;
+
+namespace {
+
+constexpr engine::Color kButtonColor{0.15f, 0.18f, 0.22f, 0.9f};
+constexpr engine::Color kPanelColor{0.0f, 0.0f, 0.0f, 0.75f};
+
+engine::RectTransform& Stretch(GameObject& object) {
+    auto* rect = object.AddComponent<engine::RectTransform>();
+    rect->anchorMin = Vector2(0.0f);
+    rect->anchorMax = Vector2(1.0f);
+    rect->sizeDelta = Vector2(0.0f);
+    return *rect;
+}
+
+}  // namespace
+
+GameObject* UiKit::Canvas(std::string name, int sortingOrder, engine::Transform* parent) {
+    GameObject* root = GameObject::Create(std::move(name), parent);
+    root->AddComponent<engine::Canvas>()->sortingOrder = sortingOrder;
+    root->AddComponent<engine::RectTransform>();
+    return root;
+}
+
+engine::Image* UiKit::FullScreen(std::string name, engine::Transform& parent, engine::Color color) {
+    GameObject* object = GameObject::Create(std::move(name), &parent);
+    Stretch(*object);
+    auto* image = object->AddComponent<engine::Image>();
+    image->color = color;
+    image->raycastTarget = false;  // overlays and backdrops let taps through to the controls
+    return image;
+}
+
+GameObject* UiKit::Group(std::string name, engine::Transform& parent) {
+    GameObject* object = GameObject::Create(std::move(name), &parent);
+    Stretch(*object);
+    return object;
+}
+
+GameObject& UiKit::Element(std::string name, engine::Transform& parent, UiPlace place) {
+    GameObject* object = GameObject::Create(std::move(name), &parent);
+    auto* rect = object->AddComponent<engine::RectTransform>();
+    rect->SetAnchors(place.anchor);
+    rect->anchoredPosition = place.position;
+    rect->sizeDelta = place.size;
+    return *object;
+}
+
+engine::Image* UiKit::Picture(std::string name, engine::Transform& parent, UiPlace place, engine::Color color,
+                              std::string sprite) {
+    auto* image = Element(std::move(name), parent, place).AddComponent<engine::Image>();
+    image->color = color;
+    image->sprite = std::move(sprite);
+    return image;
+}
+
+engine::Text* UiKit::Label(std::string name, engine::Transform& parent, UiPlace place, std::string text, int fontSize,
+                           engine::Color color) {
+    auto* label = Element(std::move(name), parent, place).AddComponent<engine::Text>();
+    label->text = std::move(text);
+    label->fontSize = fontSize;
+    label->color = color;
+    label->raycastTarget = false;
+    return label;
+}
+
+engine::Button* UiKit::MakeButton(std::string name, engine::Transform& parent, UiPlace place, std::string caption,
+                                  std::function<void()> onClick, const engine::Object* owner) {
+    GameObject& object = Element(std::move(name), parent, place);
+    object.AddComponent<engine::Image>()->color = kButtonColor;
+    auto* button = object.AddComponent<engine::Button>();
+    button->onClick.AddListener(std::move(onClick), owner);
+    Label("Label", object.transform(), UiPlace{Vector2(0.5f), Vector2(0.0f), place.size}, std::move(caption));
+    return button;
+}
+
+GameObject* UiKit::MessagePanel(std::string name, engine::Transform& parent, UiPlace place) {
+    GameObject& panel = Element(std::move(name), parent, place);
+    panel.AddComponent<engine::Image>()->color = kPanelColor;
+    Label("Message", panel.transform(), UiPlace{Vector2(0.5f), Vector2(0.0f), place.size}, {});
+    panel.SetActive(false);
+    return &panel;
+}

@@ -1,0 +1,46 @@
+#pragma once
+// WeaponCatalogue: the player's weapons, slot by slot, as the game uses them. Slot 0 is the
+// bare hand, 1 the side pistol, 2 to 5 and 7 to 14 the store's weapons (store element e at slot
+// e + 2; slot 2 the default rifle, 5 the main weapon), 6 the mounted gun, 15 the rifle handed
+// back after leaving the mounted gun, 16 the knife and 17 the grenade.
+
+#include <span>
+#include <string_view>
+
+namespace engine {
+class WeaponInventory;
+}
+
+enum class WeaponKind { Hand, Knife, Pistol, Smg, Rifle, Shotgun, Sniper, MachineGun, Mounted, Grenade };
+
+struct WeaponSpec {
+    std::string_view name;
+    WeaponKind kind;
+    float damage;
+    float fireRate;  // seconds between shots
+    int magazine;
+    int reserve;  // rounds carried beside the magazine (grenades: none until the level gives some)
+    float reloadTime;
+    float range;
+    bool ownedAtStart;
+};
+
+class WeaponCatalogue {
+public:
+    static constexpr int kUnarmedSlot = 0;
+    static constexpr int kSideWeaponSlot = 1;
+    static constexpr int kDefaultWeaponSlot = 2;
+    static constexpr int kMainWeaponSlot = 5;
+    static constexpr int kMountedGunSlot = 6;
+    static constexpr int kHandBackSlot = 15;
+    static constexpr int kKnifeSlot = 16;
+    static constexpr int kGrenadeSlot = 17;
+
+    // Every slot, in slot order.
+    static std::span<const WeaponSpec> Slots();
+    // The weapon slot of store element `element`.
+    static constexpr int SlotOfStoreElement(int element) { return element + 2; }
+
+    // Fills an empty inventory with every slot and makes slot 17 its grenade.
+    static void Stock(engine::WeaponInventory& inventory);
+};
