@@ -1,9 +1,9 @@
 #include "platform/core/RoutineScheduler.h"
 
+#include <algorithm>
+
 #include "platform/core/Component.h"
 #include "platform/core/Time.h"
-
-#include <algorithm>
 
 namespace engine {
 
@@ -12,8 +12,8 @@ RoutineScheduler::~RoutineScheduler() { StopEverything(); }
 RoutineHandle RoutineScheduler::Start(Component& runner, Routine routine, std::string name, bool delayedCall) {
     Routine::Handle root = routine.Release();
     if (!root) return {};
-    auto& record = *records_.emplace_back(
-        std::make_unique<RoutineRecord>(nextId_++, &runner, std::move(name), delayedCall, root));
+    auto& record =
+        *records_.emplace_back(std::make_unique<RoutineRecord>(nextId_++, &runner, std::move(name), delayedCall, root));
     root.promise().record = &record;
     const RoutineHandle handle{record.id};
     Resume(record);
@@ -51,18 +51,25 @@ void RoutineScheduler::ResumeWhere(Ready ready) {
 
 void RoutineScheduler::ResumeDue() {
     using Kind = RoutineRecord::WaitKind;
+    // A wait due within rounding of the clock is due: frame deltas do not add up exactly.
+    constexpr double kClockTolerance = 1e-9;
     const int frame = Time::frameCount();
     const double gameTime = Time::timeAsDouble();
     const double realTime = Time::realtimeAsDouble();
     ResumeWhere([&](const RoutineRecord::Wait& wait) {
         if (wait.frame >= frame) return false;  // every wait lasts at least until the next frame
         switch (wait.kind) {
-            case Kind::GameTime: return gameTime >= wait.until;
-            case Kind::RealTime: return realTime >= wait.until;
-            case Kind::NextFrame: return true;
-            case Kind::RoutineEnd: return Find(wait.awaited) == nullptr;
+            case Kind::GameTime:
+                return gameTime + kClockTolerance >= wait.until;
+            case Kind::RealTime:
+                return realTime + kClockTolerance >= wait.until;
+            case Kind::NextFrame:
+                return true;
+            case Kind::RoutineEnd:
+                return Find(wait.awaited) == nullptr;
             case Kind::EndOfFrame:
-            case Kind::Running: return false;
+            case Kind::Running:
+                return false;
         }
         return false;
     });
@@ -90,9 +97,12 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
 bool RoutineScheduler::Matches(const RoutineRecord& record, const Component& runner, Kind kind) {
     if (record.ended || record.runner != &runner) return false;
     switch (kind) {
-        case Kind::Routines: return !record.delayedCall;
-        case Kind::DelayedCalls: return record.delayedCall;
-        case Kind::Both: return true;
+        case Kind::Routines:
+            return !record.delayedCall;
+        case Kind::DelayedCalls:
+            return record.delayedCall;
+        case Kind::Both:
+            return true;
     }
     return false;
 }
@@ -117,9 +127,8 @@ void RoutineScheduler::StopEverything() {
 }
 
 bool RoutineScheduler::AnyRunning(const Component& runner, std::string_view name, Kind kind) const {
-    return std::any_of(records_.begin(), records_.end(), [&](const auto& record) {
-        return Matches(*record, runner, kind) && record->name == name;
-    });
+    return std::any_of(records_.begin(), records_.end(),
+                       [&](const auto& record) { return Matches(*record, runner, kind) && record->name == name; });
 }
 
 std::size_t RoutineScheduler::RunningCount() const {
@@ -129,7 +138,9 @@ std::size_t RoutineScheduler::RunningCount() const {
 
 void RoutineScheduler::RemoveEnded() {
     if (walking_ > 0) return;
-    const auto isDone = [](const std::unique_ptr<RoutineRecord>& record) { return record->ended && !record->executing; };
+    const auto isDone = [](const std::unique_ptr<RoutineRecord>& record) {
+        return record->ended && !record->executing;
+    };
     if (std::none_of(records_.begin(), records_.end(), isDone)) return;
     // Frames are destroyed only after the list is consistent again: a destructor in a routine's
     // frame may start another routine.

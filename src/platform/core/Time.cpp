@@ -32,11 +32,12 @@ void Time::Reset(float fixedDeltaTime) {
 void Time::Advance(double realDelta) {
     state_.unscaledDeltaTime = static_cast<float>(realDelta);
     state_.deltaTime = static_cast<float>(realDelta * state_.timeScale);
-    state_.smoothDeltaTime = state_.frameCount == 0
-                                 ? state_.deltaTime
-                                 : state_.smoothDeltaTime + (state_.deltaTime - state_.smoothDeltaTime) * kSmoothingWeight;
+    state_.smoothDeltaTime =
+        state_.frameCount == 0
+            ? state_.deltaTime
+            : state_.smoothDeltaTime + (state_.deltaTime - state_.smoothDeltaTime) * kSmoothingWeight;
     state_.realTime += realDelta;
-    state_.time += static_cast<double>(state_.deltaTime);
+    state_.time += realDelta * static_cast<double>(state_.timeScale);  // not the float delta: it drifts
     ++state_.frameCount;
 }
 
