@@ -10,6 +10,9 @@ const ChallengeLadder ChallengeLadder::clearLevel{Keys::Chlng_clearlevel, {{3, 0
 const ChallengeLadder ChallengeLadder::killEnemy{Keys::Chlng_killenemy, {{15, 2}, {35, 9}, {60, 16}, {90, 20}}, true};
 const ChallengeLadder ChallengeLadder::useMedkit{Keys::Chlng_usemedkit, {{3, 5}, {8, 12}, {15, 22}}, true};
 const ChallengeLadder ChallengeLadder::watchAds{Keys::Chlng_watchads, {{3, 3}, {8, 10}, {15, 17}}, false};
+const ChallengeLadder ChallengeLadder::headshot{Keys::Chlng_headshot, {{6, 1}, {15, 8}, {40, 15}}, true};
+const ChallengeLadder ChallengeLadder::surviveWave{Keys::Chlng_survivewave, {{3, 4}, {6, 11}, {15, 18}}, true};
+const ChallengeLadder ChallengeLadder::gunBuy{Keys::Chlng_gunbuy, {{1, 6}, {5, 13}, {8, 21}}, true};
 
 ChallengeLadder::ChallengeLadder(std::string_view counterKey, std::initializer_list<ChallengeStage> stages,
                                  bool showsPopup)

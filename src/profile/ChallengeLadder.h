@@ -28,6 +28,9 @@ public:
     static const ChallengeLadder killEnemy;
     static const ChallengeLadder useMedkit;
     static const ChallengeLadder watchAds;
+    static const ChallengeLadder headshot;
+    static const ChallengeLadder surviveWave;
+    static const ChallengeLadder gunBuy;
 
 private:
     std::string_view counterKey_;

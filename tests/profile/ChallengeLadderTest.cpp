@@ -48,6 +48,9 @@ const std::vector<LadderCase>& Ladders() {
         {&ChallengeLadder::killEnemy, {15, 35, 60, 90}, {2, 9, 16, 20}, true},
         {&ChallengeLadder::useMedkit, {3, 8, 15}, {5, 12, 22}, true},
         {&ChallengeLadder::watchAds, {3, 8, 15}, {3, 10, 17}, false},
+        {&ChallengeLadder::headshot, {6, 15, 40}, {1, 8, 15}, true},
+        {&ChallengeLadder::surviveWave, {3, 6, 15}, {4, 11, 18}, true},
+        {&ChallengeLadder::gunBuy, {1, 5, 8}, {6, 13, 21}, true},
     };
     return ladders;
 }
