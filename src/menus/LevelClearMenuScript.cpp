@@ -1,0 +1,152 @@
+#include "menus/LevelClearMenuScript.h"
+
+#include "platform/core/Resources.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
+#include "platform/kits/SceneLoaderKit.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/services/AnalyticsClient.h"
+#include "profile/Constants.h"
+#include "profile/ProfileKeys.h"
+#include "screens/ScreenServices.h"
+
+namespace {
+
+constexpr float kLeaveStepSeconds = 2.0f;
+constexpr float kDialogueSeconds = 3.0f;
+constexpr float kFirstStarSeconds = 1.0f;
+constexpr float kNextStarSeconds = 0.7f;
+
+// The selected mode's stored progress: its unlocked level count and its level pointer.
+struct ModeProgress {
+    std::string unlockedKey;
+    std::string currentKey;
+    int unlocked;
+    int current;
+};
+
+// Only the five selectable modes keep progress; mode 0 is a level started outside selection.
+std::optional<ModeProgress> ProgressOfSelectedMode() {
+    const int mode = Constants.selectedMode;
+    if (mode < 1 || mode > 5) return std::nullopt;
+    ModeProgress progress{Keys::UnlockedLevelsM(mode), Keys::CurrentLevelM(mode), 0, 0};
+    progress.unlocked = engine::Prefs().GetInt(progress.unlockedKey, 0);
+    progress.current = engine::Prefs().GetInt(progress.currentKey, 0);
+    return progress;
+}
+
+}  // namespace
+
+std::optional<std::string_view> LevelClearMenuScript::SceneOfMode(int mode) {
+    switch (mode) {
+        case 1:
+            return "DreamLand";
+        case 2:
+            return "TheArena";
+        case 3:
+            return "Underpass";
+        default:
+            return std::nullopt;
+    }
+}
+
+void LevelClearMenuScript::Start() {
+    Constants.currentMenuPanel = "LevelClearMenu";
+    Constants.isInLevelAnalytic = false;
+    ScreenServices::Stop("gameplaybg");
+    ScreenServices::Play("levelcomplete");
+    ScreenServices::ShowRectBanner();
+    engine::AnalyticsClient::Current().LogEvent("Level_Clear__ModeNum_" + std::to_string(Constants.selectedMode) +
+                                                "_LevelNum_" +
+                                                std::to_string(engine::Prefs().GetInt(Keys::CurrentLevel, 0)));
+    UnlockNextLevel();
+
+    const int mission = 30 * Constants.selectedLevel;
+    const int kills = 25 * Constants.enemiesKilled;
+    ScreenServices::SetText(missionRewardText, mission);
+    ScreenServices::SetText(headshotRewardText, Constants.headshotScore);
+    ScreenServices::SetText(killRewardText, kills);
+    ScreenServices::SetText(coinsReward, Constants.coinCollected);
+    totalGoldTemp = mission + kills + Constants.coinCollected + Constants.headshotScore;
+    ScreenServices::SetText(totalGold, totalGoldTemp);
+    ScreenServices::AddGold(totalGoldTemp);
+    ScreenServices::SetText(doubleRewardButtonText, std::to_string(totalGoldTemp) + "  x 2");
+    ScreenServices::ShowRectBanner();
+}
+
+// Unlocks one more level when the pointer has caught up with the unlocked count, whichever
+// level was cleared.
+void LevelClearMenuScript::UnlockNextLevel() const {
+    const std::optional<ModeProgress> progress = ProgressOfSelectedMode();
+    if (!progress || progress->current < progress->unlocked) return;
+    engine::Prefs().SetInt(progress->unlockedKey, progress->unlocked + 1);
+    engine::Prefs().SetInt(progress->currentKey, progress->current + 1);
+}
+
+void LevelClearMenuScript::DoubleReward() {
+    ScreenServices::AddGold(totalGoldTemp);
+    ScreenServices::SetActive(doubleRewardButton, false);
+    StartCoroutine(ShowDialogue("Congratulations you recieved " + std::to_string(2 * totalGoldTemp) + " Gold"),
+                   "ShowDialogue");
+}
+
+void LevelClearMenuScript::Next() {
+    ScreenServices::HideRectBanner();
+    ScreenServices::Stop("levelcomplete");
+    ScreenServices::Play("selectbtn");
+    if (const std::optional<ModeProgress> progress = ProgressOfSelectedMode();
+        progress && progress->current < progress->unlocked) {
+        engine::Prefs().SetInt(progress->currentKey, progress->current + 1);
+    }
+    if (++Constants.selectedLevel > kLevelsPerMode) Constants.selectedLevel = 1;
+    // A mode without a level scene of its own goes back to the main menu rather than nowhere.
+    StartCoroutine(Leave(std::string(SceneOfMode(Constants.selectedMode).value_or("MainMenu")), -1), "Leave");
+}
+
+void LevelClearMenuScript::Restart() {
+    ScreenServices::Stop("levelcomplete");
+    ScreenServices::Play("selectbtn");
+    engine::Time::SetTimeScale(1.0f);
+    StartCoroutine(Leave({}, engine::SceneManager::GetActiveScene().buildIndex), "Leave");
+}
+
+void LevelClearMenuScript::Menu() {
+    ScreenServices::Stop("levelcomplete");
+    ScreenServices::Play("selectbtn");
+    Constants.selectedMode = 0;
+    StartCoroutine(Leave("MainMenu", -1), "Leave");
+    Constants.firstTime = false;
+}
+
+void LevelClearMenuScript::Store() { engine::Resources::Instantiate("Menus/StoreMenu"); }
+
+engine::Routine LevelClearMenuScript::ShowDialogue(std::string msg) {
+    ScreenServices::SetActive(_DialoguePanel, true);
+    if (engine::Text* text = ScreenServices::FirstChildText(_DialoguePanel)) text->text = std::move(msg);
+    co_await engine::WaitForSecondsRealtime(kDialogueSeconds);
+    // The first message to run out ends every other one and takes the panel down.
+    StopCoroutine("ShowDialogue");
+    ScreenServices::SetActive(_DialoguePanel, false);
+}
+
+engine::Routine LevelClearMenuScript::ShowStarsDelay() {
+    co_await engine::WaitForSecondsRealtime(kFirstStarSeconds);
+    ScreenServices::Play("playbtn");
+    co_await engine::WaitForSecondsRealtime(kNextStarSeconds);
+    ScreenServices::Play("playbtn");
+    co_await engine::WaitForSecondsRealtime(kNextStarSeconds);
+    ScreenServices::Play("playbtn");
+}
+
+engine::Routine LevelClearMenuScript::Leave(std::string sceneName, int buildIndex) {
+    ScreenServices::HideRectBanner();
+    ScreenServices::SetActive(loadingPanel, true);
+    co_await engine::WaitForSeconds(kLeaveStepSeconds);
+    ScreenServices::ShowInterstitial();
+    co_await engine::WaitForSeconds(kLeaveStepSeconds);
+    if (sceneName.empty()) {
+        engine::SceneManager::LoadScene(buildIndex);
+    } else {
+        engine::SceneLoaderKit::Shared().LoadScene(std::move(sceneName));
+    }
+}
