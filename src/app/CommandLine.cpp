@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/AutoplayCommand.h"
 #include "app/ExitCodes.h"
 #include "app/ProfileCommands.h"
 #include "app/ProfileLocation.h"
@@ -35,7 +36,7 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
                    "(default: $XDG_DATA_HOME/fps/profile.db, else ~/.local/share/fps/profile.db)")
         ->check(
             [](const std::string& path) { return path.empty() ? std::string("the path is empty") : std::string(); });
-    CLI::App* play = app.add_subcommand("play", "Play the game (not playable yet)");
+    const AutoplayCommand autoplay(app);
     const ProfileCommands profileCommands(app);
 
     try {
@@ -43,15 +44,11 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
     } catch (const CLI::ParseError& error) {
         return ReportParseError(app, error, out, err);
     }
-    if (play->parsed()) {
-        err << "fps: there is no playable game yet\n";
-        return kExitFailure;
-    }
     const auto path = profile.empty() ? DefaultProfilePath(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"))
                                       : std::optional<std::filesystem::path>(profile);
     if (!path) {
         err << "fps: no place for the profile: set XDG_DATA_HOME or HOME, or pass --profile\n";
         return kExitUsageError;
     }
-    return profileCommands.Run(*path, out, err);
+    return autoplay.parsed() ? autoplay.Run(*path, out, err) : profileCommands.Run(*path, out, err);
 }

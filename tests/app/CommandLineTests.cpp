@@ -151,7 +151,7 @@ TEST(CliArguments, BadCommandsAreRefusedInOneLineAndWriteNothing) {
     }
 }
 
-TEST(CliArguments, VersionHelpAndPlay) {
+TEST(CliArguments, VersionHelpAndAutoplayUsage) {
     const Result version = Fps({"--version"});
     EXPECT_EQ(version.code, 0);
     EXPECT_TRUE(version.out.starts_with("fps ")) << version.out;
@@ -159,11 +159,21 @@ TEST(CliArguments, VersionHelpAndPlay) {
 
     const Result help = Fps({"--help"});
     EXPECT_EQ(help.code, 0);
-    EXPECT_NE(help.out.find("profile"), std::string::npos) << help.out;
+    for (const char* command : {"profile", "autoplay", "play"}) {
+        EXPECT_NE(help.out.find(command), std::string::npos) << help.out;
+    }
 
-    const Result play = Fps({"play"});
-    EXPECT_NE(play.code, 0);
-    EXPECT_EQ(play.err, "fps: there is no playable game yet\n");
+    // Refused before any engine starts: a mode without a level scene, a level past 24, an
+    // unknown step after the end screen, a time limit that is not positive.
+    for (const std::vector<std::string>& bad : {std::vector<std::string>{"autoplay", "--mode", "4", "--level", "1"},
+                                                {"autoplay", "--mode", "1", "--level", "25"},
+                                                {"autoplay", "--mode", "1"},
+                                                {"autoplay", "--mode", "1", "--level", "1", "--then", "sideways"},
+                                                {"autoplay", "--mode", "1", "--level", "1", "--max-seconds", "0"}}) {
+        const Result refused = Fps(bad);
+        EXPECT_EQ(refused.code, 2) << bad.back();
+        EXPECT_TRUE(IsOneLine(refused.err)) << refused.err;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,133 @@
+#include "app/Autoplay.h"
+
+#include <spdlog/fmt/fmt.h>
+
+#include <charconv>
+#include <memory>
+#include <vector>
+
+#include "app/AutoplayBot.h"
+#include "app/AutoplayLevelStart.h"
+#include "app/AutoplayObserver.h"
+#include "app/ExitCodes.h"
+#include "app/Transcript.h"
+#include "platform/core/Engine.h"
+#include "platform/prefs/Prefs.h"
+#include "profile/Constants.h"
+#include "profile/ProfileKeys.h"
+
+namespace {
+
+// The profile values the summary shows before and after the run.
+struct Snapshot {
+    int gold = 0;
+    int unlocked = 0;
+    int current = 0;
+
+    static Snapshot Take(int mode) {
+        const engine::PreferenceStore& prefs = engine::Prefs();
+        return {prefs.GetInt(Keys::TotalGold), prefs.GetInt(Keys::UnlockedLevelsM(mode)),
+                prefs.GetInt(Keys::CurrentLevelM(mode))};
+    }
+};
+
+nlohmann::json NumberOrText(const std::string& text) {
+    int number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error == std::errc() && end == text.data() + text.size()) return number;
+    return text;
+}
+
+void Summarize(Transcript& transcript, const std::string& result, const AutoplayObserver& observer, int mode,
+               const Snapshot& before) {
+    const Snapshot after = Snapshot::Take(mode);
+    const auto& screen = observer.endScreen();
+    const int kills = screen ? screen->kills : Constants.enemiesKilled;
+    const std::string unlockedKey = Keys::UnlockedLevelsM(mode);
+    const std::string currentKey = Keys::CurrentLevelM(mode);
+    std::string rewardText;
+    nlohmann::json reward = nlohmann::json::object();
+    for (const auto& [part, shown] : screen ? screen->reward : decltype(screen->reward){}) {
+        rewardText += fmt::format("{}{} {}", rewardText.empty() ? "" : ", ", part, shown);
+        reward[part] = NumberOrText(shown);
+    }
+    const std::vector<std::string> lines{
+        "result " + result,
+        fmt::format("kills {}", kills),
+        "reward " + (rewardText.empty() ? std::string("none") : rewardText),
+        fmt::format("gold {} -> {}", before.gold, after.gold),
+        fmt::format("{} {} -> {}", unlockedKey, before.unlocked, after.unlocked),
+        fmt::format("{} {} -> {}", currentKey, before.current, after.current),
+    };
+    transcript.AddSummary(lines, {{"result", result},
+                                  {"kills", kills},
+                                  {"reward", reward},
+                                  {"gold", {{"before", before.gold}, {"after", after.gold}}},
+                                  {unlockedKey, {{"before", before.unlocked}, {"after", after.unlocked}}},
+                                  {currentKey, {{"before", before.current}, {"after", after.current}}}});
+}
+
+}  // namespace
+
+std::optional<std::string> Autoplay::SceneOfMode(int mode) {
+    switch (mode) {
+        case 1:
+            return "DreamLand";
+        case 2:
+            return "TheArena";
+        case 3:
+            return "Underpass";
+        default:
+            return std::nullopt;
+    }
+}
+
+std::string Autoplay::ButtonOf(const std::string& then) {
+    if (then == "next") return "BtnNext";
+    if (then == "restart") return "BtnRestart";
+    if (then == "menu") return "BtnMenu";
+    return {};
+}
+
+int Autoplay::Run(const AutoplayOptions& options, std::ostream& out, const std::function<void()>& registerContent) {
+    engine::EngineSettings settings;
+    settings.seed = options.seed;
+    settings.frameSeconds = kFrameSeconds;
+    engine::Engine engine(settings);
+    // First of the engine's systems, so what the bot stages is latched in the same frame.
+    auto& bot = engine.AddSystem(std::make_unique<AutoplayBot>(
+        AutoplayBot::Settings{.idle = options.idle, .endScreenButton = ButtonOf(options.then)}));
+    registerContent();
+    AutoplayLevelStart::Prepare(options.mode, options.level);
+    const Snapshot before = Snapshot::Take(options.mode);
+
+    Transcript transcript(out, options.json);
+    AutoplayObserver observer(transcript);
+    engine::SceneManager::LoadScene(*SceneOfMode(options.mode));
+    const auto frame = [&] {
+        engine.Step(kFrameSeconds);
+        observer.Observe();
+    };
+    while (!observer.endScreen() && engine::Time::timeAsDouble() < options.maxSeconds && !engine.HasQuit()) frame();
+    if (!observer.endScreen()) {
+        transcript.Add(engine::Time::timeAsDouble(), "timeout",
+                       fmt::format("timeout after {} s of game time", options.maxSeconds));
+        Summarize(transcript, "timeout", observer, options.mode, before);
+        return kExitTimeout;
+    }
+    const std::string button = ButtonOf(options.then);
+    if (!button.empty()) {
+        const int loads = observer.sceneLoads();
+        for (double waited = 0.0; waited < kLeaveSeconds && observer.sceneLoads() == loads; waited += kFrameSeconds) {
+            frame();
+        }
+        if (!bot.pressedEndScreenButton()) {
+            transcript.Add(engine::Time::timeAsDouble(), "then", "the end screen has no " + button + " to press");
+        } else if (observer.sceneLoads() == loads) {
+            transcript.Add(engine::Time::timeAsDouble(), "then",
+                           fmt::format("{} pressed: no scene loaded within {} s", button, kLeaveSeconds));
+        }
+    }
+    Summarize(transcript, observer.endScreen()->result, observer, options.mode, before);
+    return 0;
+}

@@ -1,0 +1,39 @@
+#pragma once
+// Autoplay: one mission level played headless by the bot. It starts an engine with the run's
+// seed and a fixed 1/60 s frame, registers the game's content, leaves the profile and run values
+// as the menus would, loads the mode's scene and steps frames until the level ends or the game
+// time limit passes; after the end screen it can press one of its buttons and run until the
+// scene load that follows. The transcript and a summary go to `out`.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+
+struct AutoplayOptions {
+    int mode = 1;
+    int level = 1;
+    std::uint32_t seed = 1;
+    bool idle = false;
+    bool json = false;
+    std::string then = "quit";  // next, restart, menu or quit
+    double maxSeconds = 900.0;  // of game time
+};
+
+class Autoplay {
+public:
+    static constexpr double kFrameSeconds = 1.0 / 60.0;
+    // Driver seconds allowed after the end screen's button for the scene load to happen.
+    static constexpr double kLeaveSeconds = 10.0;
+
+    // The level scene of `mode`, or nothing for a mode without one.
+    static std::optional<std::string> SceneOfMode(int mode);
+    // The end screen button that `then` presses; empty for quit.
+    static std::string ButtonOf(const std::string& then);
+
+    // Runs on the installed preference store; `registerContent` registers the scenes and
+    // resources on the new engine. Returns the exit code: 0 when the level ran to its clear or
+    // fail screen, kExitTimeout when the time limit passed first.
+    static int Run(const AutoplayOptions& options, std::ostream& out, const std::function<void()>& registerContent);
+};

@@ -1,0 +1,90 @@
+#pragma once
+// AutoplayBot: plays a mission level as a player would, through the player's inputs only. Each
+// frame, before the input is latched, it looks at what a player sees (the soldiers, its own
+// view, the HUD's counts and health, the screens) and answers with the look, the move stick,
+// the action buttons and clicks on visible, interactable buttons: it turns toward the nearest
+// living soldier in view at a bounded rate, fires while the crosshair is on a soldier, reloads
+// an empty magazine, throws a grenade at two soldiers standing close together, presses the
+// medkit button when hurt and sidesteps while it fights. Once an end screen has opened it
+// presses the chosen button of it. An idle bot does nothing in the level.
+//
+// Add it to the engine before anything asks for the input system, so that what it stages in a
+// frame is latched in that same frame. Its decisions read game time and scene state only.
+
+#include <optional>
+#include <string>
+
+#include "platform/core/EngineSystem.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/MathTypes.h"
+
+namespace engine {
+class LookController;
+class NpcBrain;
+class WeaponInventory;
+class WeaponUnit;
+}  // namespace engine
+
+class AutoplayBot final : public engine::EngineSystem {
+public:
+    struct Settings {
+        bool idle = false;
+        std::string endScreenButton;  // pressed once an end screen is up; empty: none
+        float maxTurnDegreesPerSecond = 360.0f;
+        float turnGain = 0.35f;            // share of the aiming error turned per frame
+        float medkitHealthShare = 0.3f;    // of the maximum hit points
+        float grenadePairDistance = 3.5f;  // metres between two soldiers worth a grenade
+        float grenadeMinRange = 6.0f;
+        float grenadeMaxRange = 14.0f;
+        float sidestepPeriod = 1.2f;  // seconds of game time per side
+        float sidestepStick = 0.6f;
+        float approachStick = 0.6f;  // forward, toward a soldier out of view
+    };
+
+    explicit AutoplayBot(Settings settings) : settings_(std::move(settings)) {}
+
+    void FrameStep(double realSeconds) override;
+
+    // The end screen button has been pressed.
+    bool pressedEndScreenButton() const { return pressed_; }
+
+private:
+    struct Aim {
+        engine::Vector3 point{0.0f};
+        // A throw: the launch angle above the horizontal, in place of the line to the point.
+        std::optional<float> launchDegrees;
+    };
+
+    void Play(double realSeconds);
+    void LeaveEndScreen();
+    bool FindPlayer();
+    // The nearest living hostile soldier in view, else the nearest living one, and where to aim.
+    engine::NpcBrain* ChooseTarget(bool& inView, engine::Vector3& aimPoint) const;
+    // The first of the soldier's head and chest that a ray from the view reaches, if any.
+    std::optional<engine::Vector3> VisiblePoint(const engine::NpcBrain& soldier) const;
+    bool TryGrenade(const engine::NpcBrain& target, Aim& aim);
+    // A throw at the middle of `target` and another soldier standing close to it, if in reach.
+    bool PlanPairThrow(const engine::NpcBrain& target, float throwSpeed, Aim& aim) const;
+    const engine::WeaponUnit* GrenadeUnit() const;
+    void TurnToward(const Aim& aim, double realSeconds);
+    float AimError(const Aim& aim) const;
+    void Shoot(engine::WeaponUnit* unit, bool onTarget);
+    void HealWhenHurt();
+    void Sidestep(bool inView);
+    void StopFighting();
+    bool CrosshairOnSoldier(const engine::WeaponUnit& unit) const;
+    engine::Vector3 ViewOrigin() const;
+    engine::Vector3 ViewForward() const;
+
+    Settings settings_;
+    engine::Ref<engine::GameObject> player_;
+    engine::Ref<engine::WeaponInventory> inventory_;
+    engine::Ref<engine::GameObject> endScreen_;
+    int endScreenFrame_ = -1;
+    bool pressed_ = false;
+    bool firing_ = false;
+    Aim throwAim_;
+    double throwHoldUntil_ = 0.0;
+    double nextGrenadeTime_ = 0.0;
+    double nextMedkitTime_ = 0.0;
+};

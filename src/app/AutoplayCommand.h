@@ -1,0 +1,25 @@
+#pragma once
+// `fps autoplay --mode M --level L ...`: the bot plays one mission level headless and prints
+// the transcript; `fps play` plays level 1 of mode 1 the same way until the menus exist.
+
+#include <CLI/CLI.hpp>
+#include <filesystem>
+#include <ostream>
+
+#include "app/Autoplay.h"
+
+class AutoplayCommand {
+public:
+    // Adds the `autoplay` and `play` commands to `app`.
+    explicit AutoplayCommand(CLI::App& app);
+
+    // One of the two commands was given.
+    bool parsed() const { return autoplay_->parsed() || play_->parsed(); }
+    // Runs it on the profile at `path` (":memory:" for an empty one in memory); returns the exit code.
+    int Run(const std::filesystem::path& path, std::ostream& out, std::ostream& err) const;
+
+private:
+    CLI::App* autoplay_;
+    CLI::App* play_;
+    AutoplayOptions options_;
+};

@@ -1,0 +1,15 @@
+#pragma once
+// What a player's way from the main menu through level selection leaves behind before a level
+// scene loads: the main menu's first-start keys and look sensitivity, and level selection's
+// keys and run values for the chosen mode and level. Each key step fills only missing keys,
+// as the menus do.
+
+class AutoplayLevelStart {
+public:
+    static void Prepare(int mode, int level);
+
+private:
+    static void MainMenuFirstStart();
+    static void LevelSelectionOpening();
+    static void SelectLevel(int mode, int level);
+};

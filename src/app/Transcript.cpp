@@ -1,0 +1,31 @@
+#include "app/Transcript.h"
+
+#include <spdlog/fmt/fmt.h>
+
+#include <cmath>
+
+void Transcript::Add(double time, const std::string& kind, const std::string& text, nlohmann::json data) {
+    if (!json_) {
+        Write(fmt::format("[{:7.2f}] {}", time, text));
+        return;
+    }
+    data["time"] = std::round(time * 100.0) / 100.0;
+    data["event"] = kind;
+    data["text"] = text;
+    Write(data.dump());
+}
+
+void Transcript::AddSummary(const std::vector<std::string>& lines, nlohmann::json data) {
+    if (json_) {
+        data["event"] = "summary";
+        Write(data.dump());
+        return;
+    }
+    for (const std::string& line : lines) Write(line);
+}
+
+void Transcript::Write(std::string line) {
+    out_ << line << '\n';
+    out_.flush();
+    lines_.push_back(std::move(line));
+}

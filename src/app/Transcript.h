@@ -1,0 +1,30 @@
+#pragma once
+// Transcript: the record of an autoplay run. Each entry is stamped with game time and written at
+// once, as a text line ("[  12.34] kill 3/6") or as one JSON line, so a run that is cut short
+// keeps what it saw. The lines are kept too, for the summary and for tests.
+
+#include <nlohmann/json.hpp>
+#include <ostream>
+#include <string>
+#include <vector>
+
+class Transcript {
+public:
+    Transcript(std::ostream& out, bool json) : out_(out), json_(json) {}
+
+    // One entry of `kind` at game time `time`; `data` adds the entry's values to its JSON line.
+    void Add(double time, const std::string& kind, const std::string& text,
+             nlohmann::json data = nlohmann::json::object());
+    // A closing block without a time stamp: text lines as they are, or one JSON line.
+    void AddSummary(const std::vector<std::string>& lines, nlohmann::json data);
+
+    const std::vector<std::string>& lines() const { return lines_; }
+    bool json() const { return json_; }
+
+private:
+    void Write(std::string line);
+
+    std::ostream& out_;
+    bool json_;
+    std::vector<std::string> lines_;
+};

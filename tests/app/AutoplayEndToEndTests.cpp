@@ -1,0 +1,147 @@
+// The bot playing whole levels through the real fps program, as a player's shell starts it.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/prefs/TempDir.h"
+
+namespace {
+
+struct Played {
+    int status = -1;
+    std::string out;
+    std::vector<nlohmann::json> lines;  // the --json lines
+
+    const nlohmann::json& Summary() const { return lines.back(); }
+    std::vector<std::string> Names(const std::string& event, const std::string& field) const {
+        std::vector<std::string> names;
+        for (const auto& line : lines) {
+            if (line.value("event", "") == event) names.push_back(line.at(field).get<std::string>());
+        }
+        return names;
+    }
+};
+
+class AutoplayEndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override {
+        binary_ = std::getenv("FPS_BINARY");
+        if (binary_ == nullptr) GTEST_SKIP() << "FPS_BINARY names the fps program; ctest sets it";
+    }
+
+    // Runs `fps ARGS --profile PROFILE` in this test's folder; stderr is dropped.
+    Played Fps(const std::string& arguments, const std::string& profile = "p.db") const {
+        const std::string command = "cd '" + dir_.Path().string() + "' && '" + binary_ + "' " + arguments +
+                                    " --profile " + profile + " 2>/dev/null";
+        Played run;
+        FILE* pipe = popen(command.c_str(), "r");
+        if (pipe == nullptr) return run;
+        char buffer[4096];
+        for (std::size_t got; (got = fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.append(buffer, got);
+        const int status = pclose(pipe);
+        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        if (arguments.find("--json") != std::string::npos) {
+            std::istringstream text(run.out);
+            for (std::string line; std::getline(text, line);) run.lines.push_back(nlohmann::json::parse(line));
+        }
+        return run;
+    }
+
+    const char* binary_ = nullptr;
+    TempDir dir_;
+};
+
+TEST_F(AutoplayEndToEnd, AClearedFirstLevelPaysItsRewardUnlocksTheNextAndLogsTheLevel) {
+    const Played run = Fps("autoplay --mode 1 --level 1 --seed 1 --json");
+    ASSERT_EQ(run.status, 0) << run.out;
+    ASSERT_FALSE(run.lines.empty());
+    const nlohmann::json& summary = run.Summary();
+    ASSERT_EQ(summary["result"], "clear") << run.out;
+    const nlohmann::json& reward = summary["reward"];
+    const int kills = summary["kills"];
+    EXPECT_EQ(kills, 6);
+    EXPECT_EQ(reward["mission"], 30);
+    EXPECT_EQ(reward["kills"], 25 * kills);
+    const int total = 30 + 25 * kills + reward["coins"].get<int>() + reward["headshots"].get<int>();
+    EXPECT_EQ(reward["total"], total);
+    // A fresh profile: the first-start gold, then exactly the reward.
+    EXPECT_EQ(summary["gold"]["before"], 1000);
+    EXPECT_EQ(summary["gold"]["after"], 1000 + total);
+    EXPECT_EQ(Fps("profile get TotalGold").out, std::to_string(1000 + total) + "\n");
+    for (const char* key : {"UnlockedLevelsM1", "CurrentLevelM1"}) {
+        EXPECT_EQ(summary[key]["after"].get<int>(), summary[key]["before"].get<int>() + 1) << key;
+    }
+    EXPECT_EQ(Fps("profile get PrimaryWeaponIndex").out, "2\n");
+
+    const auto events = run.Names("analytics", "name");
+    ASSERT_EQ(events.size(), 3u) << run.out;
+    EXPECT_EQ(events[0], "ModeNum_1_LevelStarted_0");
+    EXPECT_TRUE(events[1].starts_with("FPS")) << events[1];
+    EXPECT_EQ(events[2], "Level_Clear__ModeNum_1_LevelNum_0");
+    EXPECT_EQ(run.Names("screen", "screen"), std::vector<std::string>{"LevelCLearMenu"});
+    EXPECT_EQ(run.Names("placed", "text").size(), 6u);
+}
+
+TEST_F(AutoplayEndToEnd, AnIdleBotDiesAndIsPaidTheConsolationReward) {
+    const Played run = Fps("autoplay --mode 1 --level 2 --idle --json");
+    ASSERT_EQ(run.status, 0) << run.out;
+    const nlohmann::json& summary = run.Summary();
+    ASSERT_EQ(summary["result"], "fail") << run.out;
+    const int kills = summary["kills"];
+    EXPECT_EQ(summary["reward"]["total"], 15 * 2 + 12 * kills);
+    EXPECT_EQ(summary["gold"]["after"].get<int>() - summary["gold"]["before"].get<int>(), 15 * 2 + 12 * kills);
+    EXPECT_EQ(summary["UnlockedLevelsM1"]["after"], summary["UnlockedLevelsM1"]["before"]);
+    EXPECT_EQ(run.Names("screen", "screen"), std::vector<std::string>{"LevelFailMenu"});
+}
+
+TEST_F(AutoplayEndToEnd, TheSameSeedGivesTheSameTranscript) {
+    const Played first = Fps("autoplay --mode 2 --level 5 --seed 7", "a.db");
+    const Played second = Fps("autoplay --mode 2 --level 5 --seed 7", "b.db");
+    EXPECT_EQ(first.status, 0);
+    EXPECT_FALSE(first.out.empty());
+    EXPECT_EQ(first.out, second.out);
+}
+
+TEST_F(AutoplayEndToEnd, TheLastLevelOfTheThirdModeClears) {
+    const Played run = Fps("autoplay --mode 3 --level 24 --json");
+    EXPECT_EQ(run.status, 0);
+    ASSERT_FALSE(run.lines.empty());
+    EXPECT_EQ(run.Summary()["result"], "clear") << run.out;
+    EXPECT_EQ(run.Summary()["kills"], 20);
+}
+
+TEST_F(AutoplayEndToEnd, AfterTheEndScreenTheChosenButtonLeadsOn) {
+    const Played next = Fps("autoplay --mode 1 --level 3 --then next --json", "next.db");
+    ASSERT_EQ(next.status, 0) << next.out;
+    const auto loads = next.Names("scene", "text");
+    ASSERT_EQ(loads.size(), 2u) << next.out;
+    EXPECT_EQ(loads[1], "scene loaded: DreamLand (mode 1, level 4)");
+
+    // The fail screen has no next button; its menu button asks for a scene not in the build.
+    const Played stuck = Fps("autoplay --mode 1 --level 1 --idle --then next", "stuck.db");
+    EXPECT_EQ(stuck.status, 0);
+    EXPECT_NE(stuck.out.find("the end screen has no BtnNext to press"), std::string::npos) << stuck.out;
+    const Played menu = Fps("autoplay --mode 1 --level 1 --idle --then menu", "menu.db");
+    EXPECT_NE(menu.out.find("Scene 'MainMenu' couldn't be loaded"), std::string::npos) << menu.out;
+}
+
+TEST_F(AutoplayEndToEnd, ATimeLimitOrAnUnusableProfileEndsTheRun) {
+    const Played timeout = Fps("autoplay --mode 1 --level 1 --max-seconds 3 --json");
+    EXPECT_EQ(timeout.status, 3);
+    ASSERT_FALSE(timeout.lines.empty());
+    EXPECT_EQ(timeout.Summary()["result"], "timeout");
+
+    // A folder where the profile file should be cannot be opened as one.
+    const Played refused = Fps("autoplay --mode 1 --level 1", ".");
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.out, "");
+}
+
+}  // namespace
