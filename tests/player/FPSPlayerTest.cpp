@@ -22,10 +22,12 @@
 #include "platform/framework/WeaponInventory.h"
 #include "platform/framework/WeaponUnit.h"
 #include "platform/kits/MobilePostEffects.h"
+#include "platform/log/Debug.h"
 #include "platform/physics/Physics.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/scene/Camera.h"
+#include "platform/scene/ParticleSystem.h"
 #include "platform/world/DamageArray.h"
 #include "platform/world/NpcRoster.h"
 #include "player/FPSPlayer.h"
@@ -151,6 +153,10 @@ TEST(FPSPlayerBare, APlayerWithoutHudSoundsOrSessionStillTakesHitsAndDies) {
     GameObject* root = engine::PlayerBuilder{}.Build(Vector3(0.0f));
     auto* player = root->AddComponent<FPSPlayer>();
     engine.RunFor(0.1);
+    engine::LogCapture log;
+    root->SendMessage(engine::kApplyDamageArrayMessage, 40.0f);
+    EXPECT_FLOAT_EQ(player->hitPoints, 100.0f) << "a damage message without its array is ignored";
+    EXPECT_TRUE(log.Contains("without a damage array"));
     player->ApplyDamage(40.0f, nullptr, false);
     player->HealPlayer(10.0f, false);
     player->usePlayerHunger = true;
@@ -281,10 +287,18 @@ TEST_F(FPSPlayerTest, TheHeldWeaponBlocksHitsFromAheadWhileZoomed) {
     }
     EXPECT_EQ(Plays("painBig") + Plays("painLittle"), 5) << "blocked hits make no pain sound";
 
+    GameObject* sparks = GameObject::Create("BlockSparks");
+    auto* burst = GameObject::Create("Burst", &sparks->transform())->AddComponent<engine::ParticleSystem>();
+    burst->playOnAwake = false;
+    burst->emission.rateOverTime = 12.4f;
+    player->blockParticles = sparks;
     weapon.hitCancelsBlock = true;
     weapon.blocksAnyAttack = true;
     player->zoomed = true;
     player->ApplyDamage(10.0f, Attacker(ahead), false);
+    EXPECT_EQ(burst->particleCount(), 12) << "a block bursts its particles";
+    EXPECT_NEAR(glm::distance(sparks->transform().position(), camera->position()), 0.5f, 1e-4f)
+        << "in first person the particles sit just in front of the camera";
     EXPECT_FALSE(player->zoomed) << "a block the hit cancels ends the zoom";
     EXPECT_TRUE(player->blockState);
 }
