@@ -38,9 +38,6 @@ public:
 
     // Every slot, in slot order.
     static std::span<const WeaponSpec> Slots();
-    // The weapon slot of store element `element`.
-    static constexpr int SlotOfStoreElement(int element) { return element + 2; }
-
     // Fills an empty inventory with every slot and makes slot 17 its grenade.
     static void Stock(engine::WeaponInventory& inventory);
 };
