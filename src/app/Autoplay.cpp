@@ -15,6 +15,7 @@
 #include "platform/prefs/Prefs.h"
 #include "profile/Constants.h"
 #include "profile/ProfileKeys.h"
+#include "session/ModeScenes.h"
 
 namespace {
 
@@ -69,19 +70,6 @@ void Summarize(Transcript& transcript, const std::string& result, const Autoplay
 
 }  // namespace
 
-std::optional<std::string> Autoplay::SceneOfMode(int mode) {
-    switch (mode) {
-        case 1:
-            return "DreamLand";
-        case 2:
-            return "TheArena";
-        case 3:
-            return "Underpass";
-        default:
-            return std::nullopt;
-    }
-}
-
 std::string Autoplay::ButtonOf(const std::string& then) {
     if (then == "next") return "BtnNext";
     if (then == "restart") return "BtnRestart";
@@ -103,7 +91,7 @@ int Autoplay::Run(const AutoplayOptions& options, std::ostream& out, const std::
 
     Transcript transcript(out, options.json);
     AutoplayObserver observer(transcript);
-    engine::SceneManager::LoadScene(*SceneOfMode(options.mode));
+    engine::SceneManager::LoadScene(std::string(*ModeScenes::LevelSceneOf(options.mode)));
     const auto frame = [&] {
         engine.Step(kFrameSeconds);
         observer.Observe();

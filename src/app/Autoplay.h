@@ -7,7 +7,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <ostream>
 #include <string>
 
@@ -26,9 +25,6 @@ public:
     static constexpr double kFrameSeconds = 1.0 / 60.0;
     // Driver seconds allowed after the end screen's button for the scene load to happen.
     static constexpr double kLeaveSeconds = 10.0;
-
-    // The level scene of `mode`, or nothing for a mode without one.
-    static std::optional<std::string> SceneOfMode(int mode);
     // The end screen button that `then` presses; empty for quit.
     static std::string ButtonOf(const std::string& then);
 

@@ -57,18 +57,18 @@ void ApplyKind(engine::WeaponUnit& unit, WeaponKind kind) {
 std::span<const WeaponSpec> WeaponCatalogue::Slots() { return kSlots; }
 
 void WeaponCatalogue::Stock(engine::WeaponInventory& inventory) {
-    for (const WeaponSpec& spec : kSlots) {
-        engine::WeaponUnit& unit = engine::PlayerBuilder::AddWeapon(inventory, std::string(spec.name));
-        unit.owned = spec.ownedAtStart;
-        unit.damage = spec.damage;
-        unit.fireRate = spec.fireRate;
-        unit.bulletsPerClip = unit.bulletsLeft = spec.magazine;
-        unit.bulletsToReload = spec.magazine;
-        unit.ammo = spec.reserve;
-        unit.maxAmmo = spec.reserve * 2;
-        unit.reloadTime = spec.reloadTime;
-        unit.range = spec.range;
-        ApplyKind(unit, spec.kind);
+    for (const WeaponSpec& weapon : kSlots) {
+        engine::WeaponUnit& unit = engine::PlayerBuilder::AddWeapon(inventory, std::string(weapon.name));
+        unit.owned = weapon.ownedAtStart;
+        unit.damage = weapon.damage;
+        unit.fireRate = weapon.fireRate;
+        unit.bulletsPerClip = unit.bulletsLeft = weapon.magazine;
+        unit.bulletsToReload = weapon.magazine;
+        unit.ammo = weapon.reserve;
+        unit.maxAmmo = weapon.reserve * 2;
+        unit.reloadTime = weapon.reloadTime;
+        unit.range = weapon.range;
+        ApplyKind(unit, weapon.kind);
     }
     inventory.grenadeOrder.emplace_back(inventory.weaponOrder[kGrenadeSlot].Get());
 }

@@ -9,6 +9,7 @@
 #include "profile/Constants.h"
 #include "profile/ProfileKeys.h"
 #include "screens/ScreenServices.h"
+#include "session/ModeScenes.h"
 
 namespace {
 
@@ -36,19 +37,6 @@ std::optional<ModeProgress> ProgressOfSelectedMode() {
 }
 
 }  // namespace
-
-std::optional<std::string_view> LevelClearMenuScript::SceneOfMode(int mode) {
-    switch (mode) {
-        case 1:
-            return "DreamLand";
-        case 2:
-            return "TheArena";
-        case 3:
-            return "Underpass";
-        default:
-            return std::nullopt;
-    }
-}
 
 void LevelClearMenuScript::Start() {
     Constants.currentMenuPanel = "LevelClearMenu";
@@ -100,7 +88,8 @@ void LevelClearMenuScript::Next() {
     }
     if (++Constants.selectedLevel > kLevelsPerMode) Constants.selectedLevel = 1;
     // A mode without a level scene of its own goes back to the main menu rather than nowhere.
-    StartCoroutine(Leave(std::string(SceneOfMode(Constants.selectedMode).value_or("MainMenu")), -1), "Leave");
+    StartCoroutine(Leave(std::string(ModeScenes::LevelSceneOf(Constants.selectedMode).value_or("MainMenu")), -1),
+                   "Leave");
 }
 
 void LevelClearMenuScript::Restart() {

@@ -27,9 +27,6 @@ public:
     engine::Ref<engine::GameObject> _DialoguePanel;
     int totalGoldTemp = 0;
 
-    // The level scene of mission mode `mode`, if it has one.
-    static std::optional<std::string_view> SceneOfMode(int mode);
-
     void Next();
     void Restart();
     void Menu();
