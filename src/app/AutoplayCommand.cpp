@@ -13,9 +13,7 @@ AutoplayCommand::AutoplayCommand(CLI::App& app)
       play_(app.add_subcommand("play",
                                "Play the game: until the menus exist, the bot plays level 1 of mode 1 "
                                "(as autoplay --mode 1 --level 1)")) {
-    autoplay_->add_option("--mode", options_.mode, "Mission mode with a level scene")
-        ->required()
-        ->check(CLI::Range(1, 3));
+    autoplay_->add_option("--mode", options_.mode, "Mission mode, 1 to 5")->required()->check(CLI::Range(1, 5));
     autoplay_->add_option("--level", options_.level, "Level of the mode")->required()->check(CLI::Range(1, 24));
     autoplay_->add_option("--seed", options_.seed, "Seed of the engine's random generator")->capture_default_str();
     autoplay_->add_flag("--idle", options_.idle, "A bot that never fires or uses anything");

@@ -22,12 +22,16 @@ using engine::Vector3;
 
 namespace {
 
-constexpr std::array<ScenePalette, 3> kPalettes{{
+constexpr std::array<ScenePalette, 5> kPalettes{{
     {"DreamLand", 11, Color(0.35f, 0.55f, 0.3f), Color(0.55f, 0.45f, 0.35f), Color(0.6f, 0.5f, 0.3f),
      Color(1.0f, 0.85f, 0.2f)},
     {"TheArena", 23, Color(0.7f, 0.62f, 0.45f), Color(0.45f, 0.4f, 0.38f), Color(0.5f, 0.35f, 0.25f),
      Color(1.0f, 0.85f, 0.2f)},
     {"Underpass", 37, Color(0.3f, 0.3f, 0.32f), Color(0.42f, 0.42f, 0.45f), Color(0.25f, 0.35f, 0.45f),
+     Color(1.0f, 0.85f, 0.2f)},
+    {"ScifiHanger", 41, Color(0.22f, 0.26f, 0.32f), Color(0.55f, 0.6f, 0.68f), Color(0.3f, 0.5f, 0.6f),
+     Color(1.0f, 0.85f, 0.2f)},
+    {"MetalEnvo", 53, Color(0.36f, 0.33f, 0.3f), Color(0.5f, 0.48f, 0.46f), Color(0.55f, 0.3f, 0.2f),
      Color(1.0f, 0.85f, 0.2f)},
 }};
 

@@ -27,7 +27,7 @@ public:
     static constexpr int kLevelCount = 24;
     static constexpr float kArenaHalfSize = 45.0f;  // beyond every spawn point of every level
 
-    // "DreamLand", "TheArena", "Underpass", in build order.
+    // The level scenes of modes 1 to 5, in build order.
     static std::span<const ScenePalette> Palettes();
     // Builds the scene's objects in the scene being loaded.
     static void Build(const ScenePalette& palette);

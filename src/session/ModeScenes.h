@@ -16,6 +16,10 @@ public:
                 return "TheArena";
             case 3:
                 return "Underpass";
+            case 4:
+                return "ScifiHanger";
+            case 5:
+                return "MetalEnvo";
             default:
                 return std::nullopt;
         }

@@ -163,9 +163,9 @@ TEST(CliArguments, VersionHelpAndAutoplayUsage) {
         EXPECT_NE(help.out.find(command), std::string::npos) << help.out;
     }
 
-    // Refused before any engine starts: a mode without a level scene, a level past 24, an
+    // Refused before any engine starts: a mode past the five, a level past 24, an
     // unknown step after the end screen, a time limit that is not positive.
-    for (const std::vector<std::string>& bad : {std::vector<std::string>{"autoplay", "--mode", "4", "--level", "1"},
+    for (const std::vector<std::string>& bad : {std::vector<std::string>{"autoplay", "--mode", "6", "--level", "1"},
                                                 {"autoplay", "--mode", "1", "--level", "25"},
                                                 {"autoplay", "--mode", "1"},
                                                 {"autoplay", "--mode", "1", "--level", "1", "--then", "sideways"},

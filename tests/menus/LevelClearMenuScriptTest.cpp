@@ -16,7 +16,7 @@ class LevelClearMenuScriptTest : public ScreenFixture {
 protected:
     void SetUp() override {
         ScreenFixture::SetUp();
-        RegisterScenes({"MainMenu", "DreamLand", "TheArena", "Underpass"});
+        RegisterScenes({"MainMenu", "DreamLand", "TheArena", "Underpass", "ScifiHanger", "MetalEnvo"});
         EnterScene("DreamLand");
         AudioManager::Instance->Play("gameplaybg");
     }
@@ -173,7 +173,8 @@ TEST_P(LevelClearNextTest, NextHidesTheBannerAtOnceThenShowsAnInterstitialAndLoa
 
 INSTANTIATE_TEST_SUITE_P(Modes, LevelClearNextTest,
                          ::testing::Values(NextCase{1, "DreamLand"}, NextCase{2, "TheArena"}, NextCase{3, "Underpass"},
-                                           NextCase{4, "MainMenu"}, NextCase{5, "MainMenu"}),
+                                           NextCase{4, "ScifiHanger"}, NextCase{5, "MetalEnvo"},
+                                           NextCase{0, "MainMenu"}),
                          [](const auto& info) { return "Mode" + std::to_string(info.param.mode); });
 
 TEST_F(LevelClearMenuScriptTest, RestartReloadsTheLevelByIndexAtFullSpeed) {
