@@ -1,0 +1,177 @@
+#include "menus/LevelSelectionListener.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <vector>
+
+#include "menus/MenuScreens.h"
+#include "platform/core/Resources.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+#include "platform/kits/SceneLoaderKit.h"
+#include "platform/log/Debug.h"
+#include "platform/prefs/Prefs.h"
+#include "profile/Constants.h"
+#include "profile/ProfileKeys.h"
+#include "screens/ScreenServices.h"
+#include "session/ModeScenes.h"
+
+namespace {
+
+constexpr std::array kCompletedLevels{
+    &LevelSelectionListener::completedLevelsM1, &LevelSelectionListener::completedLevelsM2,
+    &LevelSelectionListener::completedLevelsM3, &LevelSelectionListener::completedLevelsM4,
+    &LevelSelectionListener::completedLevelsM5};
+
+int UnlockedLevels(int mode) { return engine::Prefs().GetInt(Keys::UnlockedLevelsM(mode), 0); }
+
+void SetChildActive(const engine::GameObject& parent, int index, bool active) {
+    if (engine::Transform* child = parent.transform().GetChild(index)) child->gameObject().SetActive(active);
+}
+
+template <typename T>
+T* At(const std::vector<engine::Ref<T>>& list, int index) {
+    const auto slot = static_cast<std::size_t>(index);
+    return slot < list.size() ? list[slot].Get() : nullptr;
+}
+
+}  // namespace
+
+std::optional<std::string_view> LevelSelectionListener::LevelSceneOf(int mode) {
+    switch (mode) {
+        case 4:
+            return "ScifiHanger";
+        case 5:
+            return "MetalEnvo";
+        default:
+            return ModeScenes::LevelSceneOf(mode);
+    }
+}
+
+bool LevelSelectionListener::IsModeOpen(int mode) {
+    if (mode == 1) return true;
+    return mode >= 2 && mode <= Modes::kModeCount && UnlockedLevels(mode - 1) > kLevelsToOpenNextMode;
+}
+
+void LevelSelectionListener::Awake() { Instance = this; }
+
+void LevelSelectionListener::Start() {
+    Constants.currentMenuPanel = "LevelSelection";
+    ++Constants.dealPanelCounter;
+    UpdateCashStatus();
+    // Computed before the level profile exists, so the very first opening shows 0%.
+    SetProgressBarValues();
+    CreateLevelProfile();
+    ShowLockStates();
+}
+
+void LevelSelectionListener::CreateLevelProfile() const {
+    engine::PreferenceStore& prefs = engine::Prefs();
+    if (!prefs.HasKey(Keys::lastSelectedLevel)) prefs.SetInt(Keys::lastSelectedLevel, 0);
+    if (!prefs.HasKey(Keys::HighlighterLevelNumber)) prefs.SetInt(Keys::HighlighterLevelNumber, 1);
+    if (prefs.HasKey(Keys::CurrentLevelM(1))) return;
+    for (int mode = 1; mode <= Modes::kModeCount; ++mode) prefs.SetInt(Keys::UnlockedLevelsM(mode), 1);
+    for (int mode = 1; mode <= Modes::kModeCount; ++mode) prefs.SetInt(Keys::CurrentLevelM(mode), 1);
+    Constants.selectedLevel = 1;
+}
+
+float& LevelSelectionListener::CompletedLevels(int mode) {
+    return this->*kCompletedLevels.at(static_cast<std::size_t>(mode - 1));
+}
+
+void LevelSelectionListener::SetProgressBarValues() {
+    for (int mode = 1; mode <= Modes::kModeCount; ++mode) {
+        const float percent =
+            std::max(0.0f, static_cast<float>(UnlockedLevels(mode) - 1) / static_cast<float>(kProgressSteps) * 100.0f);
+        CompletedLevels(mode) = percent;
+        for (const auto& text : levelButtons.ProgressTexts(mode)) {
+            ScreenServices::SetText(text, std::to_string(std::lround(percent)) + "%");
+        }
+    }
+}
+
+// Every level button shows whether it is unlocked, and the covers over each mode show whether
+// it is still closed.
+void LevelSelectionListener::ShowLockStates() const {
+    for (int mode = 1; mode <= Modes::kModeCount; ++mode) {
+        const int unlocked = UnlockedLevels(mode);
+        const int buttons = static_cast<int>(levelButtons.LevelButtons(mode).size());
+        for (int index = 0; index < buttons; ++index) ShowLevelButton(mode, index, unlocked >= index + 1);
+        const bool nextOpen = IsModeOpen(mode + 1);
+        for (const auto& cover : levelButtons.NextModeCovers(mode)) ScreenServices::SetActive(cover, !nextOpen);
+    }
+}
+
+void LevelSelectionListener::ShowLevelButton(int mode, int index, bool unlocked) const {
+    ScreenServices::SetActive(At(levelButtons.LockOverlays(mode), index), !unlocked);
+    engine::Button* button = At(levelButtons.LevelButtons(mode), index);
+    if (!button) return;
+    if (auto* image = button->GetComponent<engine::Image>()) image->set_enabled(unlocked);
+    SetChildActive(button->gameObject(), 0, unlocked);
+    SetChildActive(button->gameObject(), 1, !unlocked);
+    button->interactable = unlocked;
+}
+
+void LevelSelectionListener::LateUpdate() {
+    fillRatio += engine::Time::deltaTime() * MenuScreens::kBarFillRate;
+    for (int mode = 1; mode <= Modes::kModeCount; ++mode) {
+        const float fill = MenuScreens::BarFill(CompletedLevels(mode), fillRatio);
+        for (const auto& bar : levelButtons.ProgressBars(mode)) {
+            if (bar) bar->set_fillAmount(fill);
+        }
+    }
+}
+
+// A closed mode cannot be chosen, whichever way the call comes.
+void LevelSelectionListener::SelectMode(int modeNo) {
+    if (starting_ || !IsModeOpen(modeNo)) return;
+    Constants.selectedMode = modeNo;
+    if (const std::optional<std::string_view> scene = LevelSceneOf(modeNo)) sceneName = *scene;
+}
+
+// A level starts only from a mode chosen on this screen and only when the mode has it unlocked.
+void LevelSelectionListener::SelectLevel(int lvlNo) {
+    if (starting_ || sceneName.empty() || lvlNo < 1 || lvlNo > UnlockedLevels(Constants.selectedMode)) return;
+    ScreenServices::Play("playbtn");
+    Constants.selectedLevel = lvlNo;
+    starting_ = true;
+    StartCoroutine(StartLevel(sceneName), "StartLevel");
+}
+
+engine::Routine LevelSelectionListener::StartLevel(std::string scene) {
+    engine::Prefs().SetInt(Keys::lastSelectedLevel, Constants.selectedLevel - 1);
+    ScreenServices::SetActive(loadingPanel, true);
+    co_await engine::WaitForSecondsRealtime(kStartStepSeconds);
+    co_await engine::WaitForSecondsRealtime(kStartStepSeconds);
+    if (engine::SceneManager::GetBuildIndex(scene) < 0) {
+        // A level scene missing from the build: the screen stays usable instead of loading forever.
+        engine::Debug::LogError("Level selection: the level scene '{}' is not in the build", scene);
+        ScreenServices::SetActive(loadingPanel, false);
+        starting_ = false;
+        co_return;
+    }
+    engine::SceneLoaderKit::Shared().LoadScene(std::move(scene));
+}
+
+void LevelSelectionListener::ShowStore() {
+    ScreenServices::Play("selectbtn");
+    engine::Resources::Instantiate("Menus/StoreMenu");
+}
+
+void LevelSelectionListener::BacktoMainMenu() {
+    ScreenServices::Play("backbtn");
+    engine::Resources::Instantiate("Menus/MainMenu");
+    Destroy(&gameObject());
+}
+
+void LevelSelectionListener::RateUs(std::string str) {
+    ScreenServices::Play("playbtn");
+    MenuScreens::OpenLink(str);
+}
+
+void LevelSelectionListener::UpdateCashStatus() {
+    ScreenServices::SetText(totalGold, engine::Prefs().GetInt(Keys::TotalGold, 0));
+}

@@ -1,0 +1,65 @@
+#pragma once
+// LevelSelectionListener: the level selection screen. It shows the five mission modes with
+// their level buttons and progress, locks every level not yet unlocked and covers a mode until
+// the mode before it has more than five levels unlocked, creates the per-mode progress keys on
+// its first opening, and starts the chosen level: the lock and the covers are enforced, so a
+// locked mode or level cannot be started by any input. Its root carries the tag "ModeMenu".
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "menus/Modes.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Text.h"
+
+class LevelSelectionListener final : public engine::Component {
+public:
+    // Levels per mode are 24: progress counts the 23 steps from the first to the last.
+    static constexpr int kProgressSteps = 23;
+    // A mode opens once the mode before it has more than this many levels unlocked.
+    static constexpr int kLevelsToOpenNextMode = 5;
+    static constexpr float kStartStepSeconds = 1.0f;
+
+    // The screen opened last.
+    static inline engine::Ref<LevelSelectionListener> Instance;
+
+    engine::Ref<engine::Text> totalGold;
+    engine::Ref<engine::GameObject> loadingPanel;
+    Modes levelButtons;
+    float completedLevelsM1 = 0.0f;
+    float completedLevelsM2 = 0.0f;
+    float completedLevelsM3 = 0.0f;
+    float completedLevelsM4 = 0.0f;
+    float completedLevelsM5 = 0.0f;
+    float fillRatio = 0.0f;
+    // The level scene of the mode chosen last on this screen; empty until one is chosen.
+    std::string sceneName;
+
+    // The level scene of mission mode `mode`, if it has one.
+    static std::optional<std::string_view> LevelSceneOf(int mode);
+    // Mode 1 is always open; mode n + 1 once mode n has more than five levels unlocked.
+    static bool IsModeOpen(int mode);
+
+    void SelectMode(int modeNo);
+    void SelectLevel(int lvlNo);
+    void ShowStore();
+    void BacktoMainMenu();
+    void RateUs(std::string str);
+    void SetProgressBarValues();
+    void UpdateCashStatus();
+
+    void Awake() override;
+    void Start() override;
+    void LateUpdate() override;
+
+private:
+    float& CompletedLevels(int mode);
+    void CreateLevelProfile() const;
+    void ShowLockStates() const;
+    void ShowLevelButton(int mode, int index, bool unlocked) const;
+    engine::Routine StartLevel(std::string scene);
+
+    bool starting_ = false;  // a level start is under way: the screen is leaving
+};

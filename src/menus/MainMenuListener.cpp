@@ -1,0 +1,187 @@
+#include "menus/MainMenuListener.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "device/AudioManager.h"
+#include "menus/LevelSelectionListener.h"
+#include "menus/MenuScreens.h"
+#include "menus/Modes.h"
+#include "menus/ProfileTotals.h"
+#include "platform/core/Application.h"
+#include "platform/core/Resources.h"
+#include "platform/core/Time.h"
+#include "platform/kits/SceneLoaderKit.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/services/AnalyticsClient.h"
+#include "platform/services/Screen.h"
+#include "profile/Constants.h"
+#include "profile/ProfileKeys.h"
+#include "screens/ScreenServices.h"
+
+namespace {
+
+constexpr int kMenuFrameRate = 120;
+
+}  // namespace
+
+// Each mode counts its cleared levels up to its last step, so one mode played past its end does
+// not stand in for levels of another.
+float MainMenuListener::OverallProgress() {
+    constexpr int kSteps = LevelSelectionListener::kProgressSteps;
+    int cleared = 0;
+    for (int mode = 1; mode <= Modes::kModeCount; ++mode) {
+        cleared += std::clamp(engine::Prefs().GetInt(Keys::UnlockedLevelsM(mode), 0) - 1, 0, kSteps);
+    }
+    return static_cast<float>(cleared) / static_cast<float>(Modes::kModeCount * kSteps) * 100.0f;
+}
+
+std::string MainMenuListener::ProgressLabel(float percent) {
+    char label[32];
+    std::snprintf(label, sizeof label, "%.1f%%", static_cast<double>(percent));
+    return label;
+}
+
+void MainMenuListener::Awake() {
+    Instance = this;
+    PlaceCanvas();
+}
+
+void MainMenuListener::OnEnable() { PlaceCanvas(); }
+
+void MainMenuListener::PlaceCanvas() const {
+    if (can) can->planeDistance = kPlaneDistance;
+}
+
+void MainMenuListener::Start() {
+    engine::Application::SetTargetFrameRate(kMenuFrameRate);
+    engine::Screen::set_sleepTimeout(engine::Screen::kNeverSleep);
+    CreateFirstStartKeys();
+    ResetRunValues();
+    engine::Time::SetTimeScale(1.0f);
+    ShowProfile();
+    StartMusic();
+    completedLevels = OverallProgress();
+    ScreenServices::SetText(progressText, ProgressLabel(completedLevels));
+    if (!Constants.gameStarted) {
+        engine::AnalyticsClient::Current().LogEvent("GameStarted");
+        Constants.gameStarted = true;
+    }
+    Constants.sensitivity = engine::Prefs().GetFloat(Keys::sensitivityValue, 0.0f);
+    StartCoroutine(ChallengesPrompt(), "ChallengesPrompt");
+}
+
+// Fills in only what is missing, so every later opening leaves the profile as it is. The
+// overall counter is kept for stored profiles; progress is counted from the modes' keys.
+void MainMenuListener::CreateFirstStartKeys() {
+    engine::PreferenceStore& prefs = engine::Prefs();
+    if (!prefs.HasKey(Keys::TotalGold)) prefs.SetInt(Keys::TotalGold, 1000);
+    if (!prefs.HasKey(Keys::sensitivityValue)) prefs.SetFloat(Keys::sensitivityValue, 2.0f);
+    if (!prefs.HasKey(Keys::PrimaryWeaponIndex)) prefs.SetInt(Keys::PrimaryWeaponIndex, 2);
+    if (!prefs.HasKey(Keys::CurrentLevel)) prefs.SetInt(Keys::UnlockedLevels, 1);
+}
+
+void MainMenuListener::ResetRunValues() const {
+    Constants.currentMenuPanel = "MainMenu";
+    Constants.isInLevelAnalytic = false;
+    Constants.waveNumber = 0;
+    Constants.totalWaves = 0;
+    Constants.selectedLevel = 0;
+}
+
+void MainMenuListener::ShowProfile() {
+    engine::PreferenceStore& prefs = engine::Prefs();
+    ScreenServices::SetText(
+        nameDisplayText, prefs.HasKey(Keys::inputname) ? prefs.GetString(Keys::inputname) : std::string(kNoNamePrompt));
+    UpdateCashStatus();
+    ScreenServices::SetText(totalGems, prefs.GetInt(Keys::TotalGems, 0));
+}
+
+void MainMenuListener::StartMusic() const {
+    ScreenServices::Play("mainmenu");
+    ScreenServices::Stop("gameplaybg");
+    if (AudioManager::Instance) AudioManager::Instance->SetBgMusicVolume("mainmenu", 1.0f);
+}
+
+// Every opening of the menus counts; the one that lands on a multiple of four hands over to
+// the challenges screen a second later.
+engine::Routine MainMenuListener::ChallengesPrompt() {
+    ++Constants.dealPanelCounter;
+    co_await engine::WaitForSeconds(kChallengesPromptSeconds);
+    if (Constants.dealPanelCounter % kChallengesPromptEvery != 0) co_return;
+    engine::Resources::Instantiate("Menus/ChallengePanel");
+    Destroy(&gameObject());
+}
+
+void MainMenuListener::LateUpdate() {
+    PlaceCanvas();
+    fillRatio += engine::Time::deltaTime() * MenuScreens::kBarFillRate;
+    if (progressFillbar) progressFillbar->set_fillAmount(MenuScreens::BarFill(completedLevels, fillRatio));
+}
+
+void MainMenuListener::Play() {
+    ScreenServices::Play("playbtn");
+    engine::Resources::Instantiate("Menus/LevelSelection");
+    Destroy(&gameObject());
+}
+
+void MainMenuListener::StartSsurvival() { engine::SceneLoaderKit::Shared().LoadScene("Survival"); }
+
+void MainMenuListener::Inventory(int inventoryGunNum) {
+    ScreenServices::Play("playbtn");
+    Constants.inventoryGunNum = inventoryGunNum;
+    MenuScreens::ReplaceTagged(kTag, "Menus/Inventory");
+}
+
+void MainMenuListener::Store(int num) {
+    Constants.storePanelNumber = num;
+    ScreenServices::Play("selectbtn");
+    engine::Resources::Instantiate("Menus/StoreMenu");
+}
+
+void MainMenuListener::Settings() {
+    ScreenServices::Play("selectbtn");
+    engine::Resources::Instantiate("Menus/SettingsMenu");
+}
+
+void MainMenuListener::PrivacyPolicy() {
+    ScreenServices::Play("selectbtn");
+    engine::Resources::Instantiate("Menus/PrivacyPolicy");
+}
+
+void MainMenuListener::ShowChallangePanel() { MenuScreens::ReplaceTagged(kTag, "Menus/ChallengePanel"); }
+
+void MainMenuListener::RateUs(std::string str) {
+    ScreenServices::Play("playbtn");
+    MenuScreens::OpenLink(str);
+}
+
+void MainMenuListener::MoreGames(std::string str) {
+    ScreenServices::Play("playbtn");
+    MenuScreens::OpenLink(str);
+}
+
+void MainMenuListener::Exit() {
+    ScreenServices::Play("selectbtn");
+    engine::Application::Quit();
+}
+
+void MainMenuListener::FreeCoins() {
+    ProfileTotals::Add(Keys::TotalGold, kFreeCoins);
+    UpdateCashStatus();
+}
+
+void MainMenuListener::FailVideo() { StartCoroutine(ShowDialogue(std::string(kFailVideoMessage)), "ShowDialogue"); }
+
+void MainMenuListener::UpdateCashStatus() {
+    ScreenServices::SetText(totalGold, engine::Prefs().GetInt(Keys::TotalGold, 0));
+}
+
+engine::Routine MainMenuListener::ShowDialogue(std::string msg) {
+    ScreenServices::SetActive(nameDialoguePanel, true);
+    if (engine::Text* text = ScreenServices::FirstChildText(nameDialoguePanel)) text->text = std::move(msg);
+    co_await engine::WaitForSeconds(kDialogueSeconds);
+    // The first message to run out ends every other one and takes the panel down.
+    StopCoroutine("ShowDialogue");
+    ScreenServices::SetActive(nameDialoguePanel, false);
+}
