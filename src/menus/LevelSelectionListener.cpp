@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "menus/MenuScreens.h"
@@ -39,17 +41,6 @@ T* At(const std::vector<engine::Ref<T>>& list, int index) {
 }
 
 }  // namespace
-
-std::optional<std::string_view> LevelSelectionListener::LevelSceneOf(int mode) {
-    switch (mode) {
-        case 4:
-            return "ScifiHanger";
-        case 5:
-            return "MetalEnvo";
-        default:
-            return ModeScenes::LevelSceneOf(mode);
-    }
-}
 
 bool LevelSelectionListener::IsModeOpen(int mode) {
     if (mode == 1) return true;
@@ -129,7 +120,7 @@ void LevelSelectionListener::LateUpdate() {
 void LevelSelectionListener::SelectMode(int modeNo) {
     if (starting_ || !IsModeOpen(modeNo)) return;
     Constants.selectedMode = modeNo;
-    if (const std::optional<std::string_view> scene = LevelSceneOf(modeNo)) sceneName = *scene;
+    if (const std::optional<std::string_view> scene = ModeScenes::LevelSceneOf(modeNo)) sceneName = *scene;
 }
 
 // A level starts only from a mode chosen on this screen and only when the mode has it unlocked.

@@ -5,9 +5,7 @@
 // its first opening, and starts the chosen level: the lock and the covers are enforced, so a
 // locked mode or level cannot be started by any input. Its root carries the tag "ModeMenu".
 
-#include <optional>
 #include <string>
-#include <string_view>
 
 #include "menus/Modes.h"
 #include "platform/core/Component.h"
@@ -37,8 +35,6 @@ public:
     // The level scene of the mode chosen last on this screen; empty until one is chosen.
     std::string sceneName;
 
-    // The level scene of mission mode `mode`, if it has one.
-    static std::optional<std::string_view> LevelSceneOf(int mode);
     // Mode 1 is always open; mode n + 1 once mode n has more than five levels unlocked.
     static bool IsModeOpen(int mode);
 
