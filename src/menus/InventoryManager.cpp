@@ -1,0 +1,323 @@
+#include "menus/InventoryManager.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <glm/common.hpp>
+
+#include "menus/MenuScreens.h"
+#include "menus/ProfileTotals.h"
+#include "platform/core/Resources.h"
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/services/AnalyticsClient.h"
+#include "profile/ChallengeLadder.h"
+#include "profile/Constants.h"
+#include "profile/ProfileKeys.h"
+#include "screens/ScreenServices.h"
+
+namespace {
+
+void SetShown(const engine::Ref<engine::Button>& button, bool shown) {
+    if (button) button->gameObject().SetActive(shown);
+}
+
+void SetInteractable(const engine::Ref<engine::Button>& button, bool interactable) {
+    if (button) button->interactable = interactable;
+}
+
+void GiveDefaultLook(const engine::Ref<engine::Button>& button, const engine::Ref<engine::Image>& look) {
+    if (!button || !look) return;
+    if (auto* image = button->GetComponent<engine::Image>()) image->sprite = look->sprite;
+}
+
+bool Owned(int index) { return engine::Prefs().GetInt(Keys::PlayerLock(index), 0) == 1; }
+
+}  // namespace
+
+std::string InventoryManager::NumberLabel(float value) {
+    char label[48];
+    const auto result = std::to_chars(label, label + sizeof label, value, std::chars_format::fixed);
+    return std::string(label, result.ptr);
+}
+
+void InventoryManager::Awake() { Instance = this; }
+
+void InventoryManager::Start() {
+    Constants.currentMenuPanel = "Inventory";
+    ScreenServices::SetActive(scrollView, false);
+    engine::Time::SetTimeScale(1.0f);
+    CreateFirstOpeningKeys(static_cast<int>(StoreElements.size()));
+    _TotalGold = static_cast<float>(engine::Prefs().GetInt(Keys::TotalGold, 0));
+    _TotalGems = static_cast<float>(engine::Prefs().GetInt(Keys::TotalGems, 0));
+    ScreenServices::SetText(TotalGold, NumberLabel(_TotalGold));
+    ScreenServices::SetText(TotalGems, NumberLabel(_TotalGems));
+    ShowCounts();
+    ShowElement();
+    ShowGun(Constants.inventoryGunNum);
+    StartCoroutine(Highlighter(), "Highlighter");
+}
+
+// Fills in what a first opening needs; the lock of the last element is left missing (locked).
+void InventoryManager::CreateFirstOpeningKeys(int elements) {
+    engine::PreferenceStore& prefs = engine::Prefs();
+    if (!prefs.HasKey(Keys::TotalGold)) prefs.SetInt(Keys::TotalGold, 0);
+    if (!prefs.HasKey(Keys::PlayerLock(0))) {
+        for (int n = 0; n < elements - 1; ++n) prefs.SetInt(Keys::PlayerLock(n), 0);
+        prefs.SetInt(Keys::PlayerLock(0), 1);
+    }
+    if (!prefs.HasKey(Keys::SelectedPlayer)) prefs.SetInt(Keys::SelectedPlayer, 0);
+    prefs.SetInt(Keys::SecondaryWeaponIndex, -1);
+    if (prefs.GetInt(Keys::FirstGranade, 0) == 0) {
+        prefs.SetInt(Keys::TotalGranades, 1);
+        prefs.SetInt(Keys::FirstGranade, 1);
+    }
+}
+
+// The counts are shown from the start so the texts never hold the template's placeholder.
+void InventoryManager::ShowCounts() {
+    ScreenServices::SetText(totalGranadesText, engine::Prefs().GetInt(Keys::TotalGranades, 0));
+    ScreenServices::SetText(totalMedikitsText, engine::Prefs().GetInt(Keys::TotalMedikits, 0));
+}
+
+const _StoreElementProperties* InventoryManager::Selected() const {
+    if (Index < 0 || Index >= static_cast<int>(StoreElements.size())) return nullptr;
+    return &StoreElements[static_cast<std::size_t>(Index)];
+}
+
+void InventoryManager::Next() {
+    const int count = static_cast<int>(StoreElements.size());
+    if (count > 0) Select((Index + 1) % count);
+}
+
+void InventoryManager::Previous() {
+    const int count = static_cast<int>(StoreElements.size());
+    if (count > 0) Select((Index + count - 1) % count);
+}
+
+// An element outside the list (a list button of another template) keeps the selection.
+void InventoryManager::ShowGun(int gunNumber) {
+    ScreenServices::Play("itemselectbtn");
+    if (gunNumber >= 0 && gunNumber < static_cast<int>(StoreElements.size())) Select(gunNumber);
+}
+
+void InventoryManager::Select(int index) {
+    OldIndex = Index;
+    Index = index;
+    ShowElement();
+}
+
+void InventoryManager::ShowElement() {
+    if (OldIndex >= 0 && OldIndex < static_cast<int>(StoreElements.size()))
+        ScreenServices::SetActive(StoreElements[static_cast<std::size_t>(OldIndex)]._Element, false);
+    const _StoreElementProperties* element = Selected();
+    if (!element) return;
+    ScreenServices::SetText(_NameText, element->_Name);
+    ScreenServices::SetText(_WeaponType, element->_WeaponType);
+    ScreenServices::SetText(_ClipSize, element->_ClipSize + " / " + element->_TotalClipSize);
+    ScreenServices::SetActive(element->_Element, true);
+    ShowBuyState();
+}
+
+void InventoryManager::ShowBuyState() {
+    SetShown(btnBuyGold, false);
+    ScreenServices::SetActive(scrollView, true);
+    fillRatio = 0.0f;
+    if (Owned(Index)) {
+        ShowOwned();
+    } else {
+        ShowLocked();
+    }
+}
+
+void InventoryManager::ShowOwned() {
+    ScreenServices::SetText(_PriceTextGold, "");
+    SetShown(btnBuyGold, false);
+    SetShown(btnSelect, true);
+    SetShown(btnEquip, true);
+    ScreenServices::SetActive(LockText, false);
+    SetInteractable(PrimaryButton, true);
+    SetInteractable(SecondaryButton, true);
+    isBuy = false;
+    // The first owned weapon the player ever sees becomes the primary one.
+    if (engine::Prefs().GetInt(Keys::FirsrtTimePistolPrimary, 0) != 0) return;
+    engine::Prefs().SetInt(Keys::FirsrtTimePistolPrimary, 1);
+    SetPrimaryWeapon();
+}
+
+void InventoryManager::ShowLocked() {
+    const _StoreElementProperties& element = *Selected();
+    ScreenServices::SetText(_PriceTextGold, NumberLabel(element._PriceGold));
+    SetShown(btnBuyGold, !element.isGold);
+    SetShown(btnSelect, false);
+    SetShown(btnEquip, false);
+    ScreenServices::SetActive(LockText, true);
+    isBuy = true;
+    GiveDefaultLook(PrimaryButton, primaryDefaultSprite);
+    GiveDefaultLook(SecondaryButton, secondaryDefaultSprite);
+    SetInteractable(PrimaryButton, false);
+    SetInteractable(SecondaryButton, false);
+}
+
+// A gold-marked element is sold for gems only, whatever calls this.
+void InventoryManager::Buy() {
+    const _StoreElementProperties* element = Selected();
+    if (!element || SelectIfOwned() || element->isGold) return;
+    const std::string name = element->_Name;
+    if (Purchase(element->_PriceGold, _TotalGold, Keys::TotalGold, TotalGold))
+        engine::AnalyticsClient::Current().LogEvent("GunPurchased " + name);
+}
+
+void InventoryManager::BuyWithGem() {
+    const _StoreElementProperties* element = Selected();
+    if (!element || SelectIfOwned()) return;
+    Purchase(element->_PriceGems, _TotalGems, Keys::TotalGems, TotalGems);
+}
+
+// Pressing a buy button on an owned element selects it.
+bool InventoryManager::SelectIfOwned() {
+    if (isBuy) return false;
+    engine::Prefs().SetInt(Keys::SelectedPlayer, Index);
+    return true;
+}
+
+// Both balances are reloaded first: a video reward may have paid into the store meanwhile.
+bool InventoryManager::Purchase(float price, float& balance, std::string_view key,
+                                const engine::Ref<engine::Text>& label) {
+    engine::PreferenceStore& prefs = engine::Prefs();
+    _TotalGold = static_cast<float>(prefs.GetInt(Keys::TotalGold, 0));
+    _TotalGems = static_cast<float>(prefs.GetInt(Keys::TotalGems, 0));
+    if (balance < price) {
+        ScreenServices::Play("deniedbtn");
+        StopAllCoroutines();
+        ShowMessage(kNotEnoughMessage);
+        return false;
+    }
+    ScreenServices::Play("buybtn");
+    balance -= price;
+    ScreenServices::SetText(label, NumberLabel(balance));
+    prefs.SetInt(key, static_cast<int>(std::lround(balance)));
+    prefs.SetInt(Keys::PlayerLock(Index), 1);
+    ShowElement();
+    StopAllCoroutines();
+    ShowMessage(kPurchasedMessage);
+    ChallengeLadder::gunBuy.Count();
+    return true;
+}
+
+// The equip button is only shown for an owned element; a locked one is never equipped.
+void InventoryManager::EquipWeapon() {
+    if (!Selected() || isBuy) return;
+    ScreenServices::Play("equip");
+    engine::Prefs().SetInt(Keys::PrimaryWeaponIndex, Index + kFirstSlot);
+    StartCoroutine(Highlighter(), "Highlighter");
+}
+
+void InventoryManager::SetPrimaryWeapon() { SetMarks(&Keys::PrimaryWeapon); }
+
+void InventoryManager::SetSecondaryWeapon() { SetMarks(&Keys::SecondaryWeapon); }
+
+void InventoryManager::SetMarks(std::string (*markKey)(int)) {
+    if (!Selected()) return;
+    engine::PreferenceStore& prefs = engine::Prefs();
+    for (int n = 0; n < static_cast<int>(StoreElements.size()); ++n) prefs.SetInt(markKey(n), 0);
+    prefs.SetInt(markKey(Index), 1);
+    ShowBuyState();
+}
+
+engine::Routine InventoryManager::Highlighter() {
+    co_await engine::WaitForSeconds(kHighlighterSeconds);
+    const int entry = engine::Prefs().GetInt(Keys::PrimaryWeaponIndex, 0) - kFirstSlot;
+    if (entry < 0 || entry >= static_cast<int>(weaponButtonsScrollview.size())) co_return;
+    const engine::Ref<engine::GameObject>& button = weaponButtonsScrollview[static_cast<std::size_t>(entry)];
+    if (!button || !highlighter) co_return;
+    highlighter->SetActive(true);
+    highlighter->transform().set_position(button->transform().position());
+}
+
+void InventoryManager::GiveOneGrenade() {
+    ProfileTotals::Add(Keys::TotalGranades, 1);
+    ShowCounts();
+}
+
+void InventoryManager::GiveOneMedikit() {
+    ProfileTotals::Add(Keys::TotalMedikits, 1);
+    ShowCounts();
+}
+
+void InventoryManager::RewardForWatchVideo() {
+    _TotalGold = static_cast<float>(engine::Prefs().GetInt(Keys::TotalGold, 0) + kVideoGold);
+    engine::Prefs().SetInt(Keys::TotalGold, static_cast<int>(std::lround(_TotalGold)));
+    ScreenServices::SetText(TotalGold, NumberLabel(_TotalGold));
+}
+
+void InventoryManager::AddCashWatchVideo() {
+    StopAllCoroutines();
+    ShowMessage(kWatchVideoMessage);
+}
+
+void InventoryManager::Store(int num) {
+    Constants.storePanelNumber = num;
+    ScreenServices::Play("selectbtn");
+    engine::Resources::Instantiate("Menus/StoreMenu");
+}
+
+void InventoryManager::Play() { MenuScreens::ReplaceTagged(kTag, "Menus/ModeSelectionMenu"); }
+
+// A second press while the first is pending does not open a second main menu.
+void InventoryManager::BackToMenu() {
+    ScreenServices::Play("backbtn");
+    if (IsInvoking("LeaveToMenu")) return;
+    Invoke(
+        "LeaveToMenu", [this] { LeaveToMenu(); }, kBackSeconds);
+}
+
+void InventoryManager::LeaveToMenu() {
+    Destroy(&gameObject());
+    engine::Resources::Instantiate("Menus/MainMenu");
+}
+
+void InventoryManager::UpdateCashStatus() {
+    ScreenServices::SetText(TotalGold, engine::Prefs().GetInt(Keys::TotalGold, 0));
+    ScreenServices::SetText(TotalGems, engine::Prefs().GetInt(Keys::TotalGems, 0));
+}
+
+void InventoryManager::ShowMessage(std::string_view msg) {
+    StartCoroutine(ShowDialogue(std::string(msg), false), "ShowDialogue");
+}
+
+engine::Routine InventoryManager::ShowDialogue(std::string msg, bool /*watchVideo*/) {
+    ScreenServices::SetActive(_DialoguePanel, true);
+    if (engine::Text* text = ScreenServices::FirstChildText(_DialoguePanel)) text->text = std::move(msg);
+    co_await engine::WaitForSeconds(kDialogueSeconds);
+    // The first message to run out ends every other one and takes the panel down.
+    StopCoroutine("ShowDialogue");
+    ScreenServices::SetActive(_DialoguePanel, false);
+}
+
+void InventoryManager::LateUpdate() {
+    UpdateBars();
+    MoveCamera();
+}
+
+void InventoryManager::UpdateBars() {
+    fillRatio += kBarFillRate * engine::Time::deltaTime();
+    const _StoreElementProperties* element = Selected();
+    if (!element) return;
+    const float t = std::clamp(fillRatio, 0.0f, 1.0f);
+    if (damageBar) damageBar->set_value(std::lerp(0.0f, element->Damage, t));
+    if (accuracyBar) accuracyBar->set_value(std::lerp(0.0f, element->Accuracy, t));
+    if (clipSizeBar) clipSizeBar->set_value(std::lerp(0.0f, element->ClipSize, t));
+    if (reloadTimeBar) reloadTimeBar->set_value(std::lerp(0.0f, element->Range, t));
+}
+
+// Pressing on the 3D view hides the interface and brings the camera in to the weapon.
+void InventoryManager::MoveCamera() {
+    ScreenServices::SetActive(uI, !screenTouched);
+    const engine::Ref<engine::Transform>& target = screenTouched ? camEndPosition : camStartPosition;
+    if (!cam || !target) return;
+    const float step = std::clamp(engine::Time::deltaTime() * kCameraRate, 0.0f, 1.0f);
+    engine::Transform& camera = cam->transform();
+    camera.set_position(glm::mix(camera.position(), target->position(), step));
+}

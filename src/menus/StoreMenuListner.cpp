@@ -1,0 +1,43 @@
+#include "menus/StoreMenuListner.h"
+
+#include "menus/ProfileTotals.h"
+#include "platform/core/Time.h"
+#include "platform/prefs/Prefs.h"
+#include "profile/Constants.h"
+#include "profile/ProfileKeys.h"
+#include "screens/ScreenServices.h"
+
+void StoreMenuListner::Awake() {
+    Instance = this;
+    openingTimeScale_ = engine::Time::timeScale();
+}
+
+void StoreMenuListner::Start() {
+    UpdateCashStatus();
+    ShowPanel(Constants.storePanelNumber);
+}
+
+// A panel number outside the row leaves every panel hidden.
+void StoreMenuListner::ShowPanel(int panelNum) {
+    ScreenServices::Play("itemselectbtn");
+    for (const engine::Ref<engine::GameObject>& each : panel) ScreenServices::SetActive(each, false);
+    if (panelNum >= 0 && panelNum < static_cast<int>(panel.size()))
+        ScreenServices::SetActive(panel[static_cast<std::size_t>(panelNum)], true);
+}
+
+// Closing over a paused or failed level keeps that level frozen: the screen below still holds
+// the game, so its time scale is given back rather than 1.
+void StoreMenuListner::Close() {
+    engine::Time::SetTimeScale(openingTimeScale_);
+    ScreenServices::Play("backbtn");
+    Destroy(&gameObject());
+}
+
+void StoreMenuListner::PayFreeGold() {
+    ProfileTotals::Add(Keys::TotalGold, kFreeGold);
+    UpdateCashStatus();
+}
+
+void StoreMenuListner::UpdateCashStatus() {
+    ScreenServices::SetText(cashGold, engine::Prefs().GetInt(Keys::TotalGold, 0));
+}

@@ -1,0 +1,41 @@
+#pragma once
+// StoreMenuListner: the store overlay, opened over the menus and the level screens. It shows one
+// of its panels at a time, the gold balance, and pays its free gold rewards. Its root carries the
+// tag "StoreMenu".
+
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Text.h"
+
+class StoreMenuListner final : public engine::Component {
+public:
+    static constexpr std::string_view kTag = "StoreMenu";
+    static constexpr int kFreeGold = 200;
+
+    // The store opened last.
+    static inline engine::Ref<StoreMenuListner> Instance;
+
+    std::vector<engine::Ref<engine::GameObject>> panel;
+    std::vector<engine::Ref<engine::GameObject>> buttons;
+    engine::Ref<engine::Text> cashGold;
+
+    void ShowPanel(int panelNum);
+    void Close();
+    // Reward actions of the store's video buttons: each pays 200 gold.
+    void FreeGoldReward() { PayFreeGold(); }
+    void FreeGrenadeReward() { PayFreeGold(); }
+    void FreeMedkitReward() { PayFreeGold(); }
+    void UpdateCashStatus();
+
+    void Awake() override;
+    void Start() override;
+
+private:
+    void PayFreeGold();
+
+    // The time scale of the screen the store was opened over, given back on closing.
+    float openingTimeScale_ = 1.0f;
+};

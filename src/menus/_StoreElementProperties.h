@@ -1,0 +1,27 @@
+#pragma once
+// _StoreElementProperties: one weapon of the inventory's list. The element at index e stands for
+// slot e + 2 of the player's weapon inventory; its stats only feed the store's bars (0 to 1),
+// the weapon's real figures are the player template's.
+
+#include <string>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+
+struct _StoreElementProperties {
+    // While locked, a gold-marked element offers no gold purchase: it is bought with gems.
+    bool isGold = false;
+    bool isGems = false;
+    std::string _Name;
+    float _PriceGold = 0.0f;
+    float _PriceGems = 0.0f;
+    // The weapon's display object, shown while the element is selected.
+    engine::Ref<engine::GameObject> _Element;
+    std::string _WeaponType;
+    std::string _ClipSize;
+    std::string _TotalClipSize;
+    float Accuracy = 0.0f;
+    float Damage = 0.0f;
+    float ClipSize = 0.0f;
+    float Range = 0.0f;
+};
