@@ -1,0 +1,47 @@
+#include "menus/RewardedAdA.h"
+
+#include "menus/InventoryManager.h"
+#include "menus/LevelSelectionListener.h"
+#include "menus/MainMenuListener.h"
+#include "menus/ProfileTotals.h"
+#include "menus/StoreMenuListner.h"
+#include "monetisation/Kro_AdsManager.h"
+#include "platform/core/GameObject.h"
+#include "profile/ProfileKeys.h"
+
+namespace {
+
+// Refreshes the menu `T` when an object tagged `tag` is open and the menu is there.
+template <typename T>
+void RefreshIfOpen(std::string_view tag) {
+    if (engine::GameObject::FindWithTag(tag) && T::Instance) T::Instance->UpdateCashStatus();
+}
+
+}  // namespace
+
+void RewardedAdA::Start() {
+    myButton = GetComponent<engine::Button>();
+    if (myButton) myButton->onClick.AddListener([this] { ShowRewardedAd(); }, this);
+}
+
+void RewardedAdA::ShowRewardedAd() {
+    Kro_AdsManager* ads = Kro_AdsManager::Instance();
+    if (!ads || !ads->isRewardedReady) return;
+    ads->rewardFunction = RewadFunction;
+    ads->ShowRewardedVideo();
+}
+
+void RewardedAdA::GoldReward() {
+    ProfileTotals::Add(Keys::TotalGold, 100);
+    UpdateStatuses();
+}
+
+void RewardedAdA::GrenadeReward() { ProfileTotals::Add(Keys::TotalGranades, 1); }
+void RewardedAdA::MedkitReward() { ProfileTotals::Add(Keys::TotalMedikits, 1); }
+
+void RewardedAdA::UpdateStatuses() {
+    RefreshIfOpen<MainMenuListener>("MainMenu");
+    RefreshIfOpen<LevelSelectionListener>("ModeMenu");
+    RefreshIfOpen<InventoryManager>("InventoryMenu");
+    RefreshIfOpen<StoreMenuListner>("StoreMenu");
+}
