@@ -17,7 +17,9 @@ struct AutoplayOptions {
     bool idle = false;
     bool json = false;
     std::string then = "quit";  // next, restart, menu or quit
-    double maxSeconds = 900.0;  // of game time
+    double maxSeconds = 900.0;  // of game time; on the road, of driver time per level
+    bool road = false;          // played from the main menu
+    int levels = 1;             // levels the road plays
 };
 
 class Autoplay {

@@ -1,27 +1,63 @@
 #include "app/AutoplayCommand.h"
 
+#include <unistd.h>
+
+#include <iostream>
 #include <memory>
 
+#include "app/AutoplayRoad.h"
 #include "app/ExitCodes.h"
 #include "content/GameContent.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
 
+namespace {
+
+// What `fps play` runs: the road of three levels of mode 1.
+AutoplayOptions PlayOptions() {
+    AutoplayOptions options;
+    options.road = true;
+    options.levels = 3;
+    return options;
+}
+
+}  // namespace
+
 AutoplayCommand::AutoplayCommand(CLI::App& app)
-    : autoplay_(app.add_subcommand("autoplay", "The bot plays one mission level headless and prints what happened")),
+    : autoplay_(app.add_subcommand("autoplay",
+                                   "The bot plays one mission level headless, or the game from its main menu "
+                                   "(--road), and prints what happened")),
       play_(app.add_subcommand("play",
-                               "Play the game: until the menus exist, the bot plays level 1 of mode 1 "
-                               "(as autoplay --mode 1 --level 1)")) {
-    autoplay_->add_option("--mode", options_.mode, "Mission mode, 1 to 5")->required()->check(CLI::Range(1, 5));
-    autoplay_->add_option("--level", options_.level, "Level of the mode")->required()->check(CLI::Range(1, 24));
+                               "Play the game: the bot plays it from the main menu, three levels of mode 1 "
+                               "(as autoplay --road --levels 3)")) {
+    autoplay_->add_option("--mode", options_.mode, "Mission mode, 1 to 5 (the road's default: 1)")
+        ->check(CLI::Range(1, 5));
+    level_ = autoplay_->add_option("--level", options_.level, "Level of the mode (needed without --road)")
+                 ->check(CLI::Range(1, 24));
+    auto* road = autoplay_->add_flag("--road", options_.road,
+                                     "Start in the main menu: the inventory, level selection, the levels, the "
+                                     "challenges and exit");
+    autoplay_->add_option("--levels", options_.levels, "Levels the road plays")
+        ->check(CLI::Range(1, 1000))
+        ->needs(road)
+        ->capture_default_str();
+    level_->excludes(road);
+    // A single level names its mode and level; the road chooses its level from the profile.
+    autoplay_->callback([this] {
+        if (!options_.road && (autoplay_->count("--mode") == 0 || level_->count() == 0)) {
+            throw CLI::ValidationError("autoplay", "--mode and --level are required without --road");
+        }
+    });
     autoplay_->add_option("--seed", options_.seed, "Seed of the engine's random generator")->capture_default_str();
     autoplay_->add_flag("--idle", options_.idle, "A bot that never fires or uses anything");
     autoplay_->add_flag("--json", options_.json, "Print the transcript and the summary as JSON lines");
     autoplay_->add_option("--then", options_.then, "After the end screen: press next, restart or menu, or quit")
         ->check(CLI::IsMember({"next", "restart", "menu", "quit"}))
         ->capture_default_str();
-    autoplay_->add_option("--max-seconds", options_.maxSeconds, "Game seconds before the run ends as a timeout")
+    autoplay_
+        ->add_option("--max-seconds", options_.maxSeconds,
+                     "Game seconds before the run ends as a timeout (the road: seconds per level)")
         ->check(CLI::PositiveNumber)
         ->capture_default_str();
 }
@@ -39,8 +75,12 @@ int AutoplayCommand::Run(const std::filesystem::path& path, std::ostream& out, s
         store = std::move(opened.store);
     }
     engine::UsePreferenceStore(std::move(store));
-    const AutoplayOptions options = play_->parsed() ? AutoplayOptions{} : options_;
-    const int status = Autoplay::Run(options, out, [] { GameContent::Register(); });
+    const AutoplayOptions options = play_->parsed() ? PlayOptions() : options_;
+    const auto content = [] { GameContent::Register(); };
+    // The progress line is rewritten in place only on the terminal of the program's own stderr.
+    const bool terminal = &err == &std::cerr && isatty(STDERR_FILENO) == 1;
+    const int status =
+        options.road ? AutoplayRoad::Run(options, out, err, terminal, content) : Autoplay::Run(options, out, content);
     engine::UsePreferenceStore(nullptr);  // closes the profile
     return status;
 }

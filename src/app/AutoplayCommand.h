@@ -1,6 +1,7 @@
 #pragma once
 // `fps autoplay --mode M --level L ...`: the bot plays one mission level headless and prints
-// the transcript; `fps play` plays level 1 of mode 1 the same way until the menus exist.
+// the transcript; `fps autoplay --road --levels N ...` has it play the game from the main menu;
+// `fps play` is the road of three levels on the default profile.
 
 #include <CLI/CLI.hpp>
 #include <filesystem>
@@ -21,5 +22,6 @@ public:
 private:
     CLI::App* autoplay_;
     CLI::App* play_;
+    CLI::Option* level_;
     AutoplayOptions options_;
 };

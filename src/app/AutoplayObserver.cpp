@@ -2,7 +2,15 @@
 
 #include <spdlog/fmt/fmt.h>
 
+#include "content/ChallengeList.h"
+#include "content/WeaponList.h"
+#include "menus/ChallengeListener.h"
+#include "menus/InventoryManager.h"
 #include "menus/LevelClearMenuScript.h"
+#include "menus/LevelSelectionListener.h"
+#include "menus/MainMenuListener.h"
+#include "menus/ModeSelectionListner.h"
+#include "menus/StoreMenuListner.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/prefs/Prefs.h"
@@ -27,14 +35,52 @@ std::string Position(engine::Vector3 position) {
     return fmt::format("({:.1f}, {:.1f}, {:.1f})", position.x, position.y, position.z);
 }
 
+template <typename T>
+engine::GameObject* RootOf() {
+    T* screen = engine::GameObject::FindObjectOfType<T>();
+    return screen && !screen->IsDestroyed() ? &screen->gameObject() : nullptr;
+}
+
+// The menu screens, by the component that runs each, under the names of their resources.
+struct MenuScreen {
+    const char* name;
+    engine::GameObject* (*find)();
+};
+constexpr MenuScreen kMenuScreens[] = {
+    {"MainMenu", RootOf<MainMenuListener>},
+    {"Inventory", RootOf<InventoryManager>},
+    {"ModeSelectionMenu", RootOf<ModeSelectionListner>},
+    {"LevelSelection", RootOf<LevelSelectionListener>},
+    {"StoreMenu", RootOf<StoreMenuListner>},
+    {"ChallengePanel", RootOf<ChallengeListener>},
+};
+
+std::vector<AutoplayObserver::WatchedKey> KeysOf(std::string (*key)(int), std::size_t count) {
+    std::vector<AutoplayObserver::WatchedKey> keys;
+    for (std::size_t n = 0; n < count; ++n) {
+        std::string name = key(static_cast<int>(n));
+        const int value = engine::Prefs().GetInt(name, 0);
+        keys.push_back({std::move(name), value});
+    }
+    return keys;
+}
+
+AutoplayObserver::WatchedKey KeyOf(std::string_view key) { return {std::string(key), engine::Prefs().GetInt(key, 0)}; }
+
 }  // namespace
 
 AutoplayObserver::AutoplayObserver(Transcript& transcript)
-    : transcript_(transcript), gold_(engine::Prefs().GetInt(Keys::TotalGold)) {
-    for (const char* name :
-         {kClearScreen, kFailScreen, "ChallangeCompleted", "HeadShot", "LevelPauseMenu", "StoreMenu"}) {
+    : transcript_(transcript),
+      gems_(KeyOf(Keys::TotalGems)),
+      weaponIndex_(KeyOf(Keys::PrimaryWeaponIndex)),
+      weaponsOwned_(KeysOf(Keys::PlayerLock, WeaponList::Elements().size())),
+      challengesAchieved_(KeysOf(Keys::Chlng, ChallengeList::Challenges().size())),
+      challengesCollected_(KeysOf(Keys::Chlng_Collected, ChallengeList::Challenges().size())),
+      gold_(engine::Prefs().GetInt(Keys::TotalGold)) {
+    for (const char* name : {kClearScreen, kFailScreen, "ChallangeCompleted", "HeadShot", "LevelPauseMenu"}) {
         screens_.push_back({name, nullptr});
     }
+    for (const MenuScreen& menu : kMenuScreens) menus_.push_back({menu.name, nullptr});
 }
 
 void AutoplayObserver::Observe() {
@@ -45,8 +91,10 @@ void AutoplayObserver::Observe() {
     WatchHud();
     WatchToast();
     WatchScreens();
+    WatchMenus();
     WatchAnalytics();
     WatchGold();
+    WatchProfile();
     ReadEndScreen();
 }
 
@@ -146,12 +194,42 @@ void AutoplayObserver::WatchScreens() {
         screen.seen = found;
         if (!found) continue;
         Add("screen", std::string("screen ") + screen.name, {{"screen", screen.name}});
-        if (!openingScreen_ &&
-            (screen.name == std::string_view(kClearScreen) || screen.name == std::string_view(kFailScreen))) {
+        if (screen.name == std::string_view(kClearScreen) || screen.name == std::string_view(kFailScreen)) {
             openingScreen_ = found;
             openingFrame_ = engine::Time::frameCount();
         }
     }
+}
+
+void AutoplayObserver::WatchMenus() {
+    for (std::size_t i = 0; i < menus_.size(); ++i) WatchMenu(menus_[i], kMenuScreens[i].find());
+}
+
+void AutoplayObserver::WatchMenu(WatchedScreen& screen, engine::GameObject* found) {
+    if (found == screen.seen.Get()) return;
+    screen.seen = found;
+    if (found) Add("screen", std::string("screen ") + screen.name, {{"screen", screen.name}});
+}
+
+// Purchases, equips, gems and challenges show as the profile keys they change.
+void AutoplayObserver::WatchProfile() {
+    WatchKey(gems_, "gems", "gems");
+    WatchKey(weaponIndex_, "equip", "equipped");
+    WatchKeys(weaponsOwned_, "weapon", "owned");
+    WatchKeys(challengesAchieved_, "challenge", "achieved");
+    WatchKeys(challengesCollected_, "collect", "collected");
+}
+
+void AutoplayObserver::WatchKeys(std::vector<WatchedKey>& keys, const char* kind, const char* label) {
+    for (WatchedKey& key : keys) WatchKey(key, kind, label);
+}
+
+void AutoplayObserver::WatchKey(WatchedKey& key, const char* kind, const char* label) {
+    const int value = engine::Prefs().GetInt(key.key, 0);
+    if (value == key.value) return;
+    Add(kind, fmt::format("{} {} {} -> {}", label, key.key, key.value, value),
+        {{"key", key.key}, {"before", key.value}, {"after", value}});
+    key.value = value;
 }
 
 void AutoplayObserver::WatchAnalytics() {
@@ -171,7 +249,7 @@ void AutoplayObserver::WatchGold() {
 
 // The screen is made during one frame and opens (pays, fills its texts) in the next.
 void AutoplayObserver::ReadEndScreen() {
-    if (endScreen_ || !openingScreen_ || engine::Time::frameCount() <= openingFrame_) return;
+    if (!openingScreen_ || engine::Time::frameCount() <= openingFrame_) return;
     EndScreen shown;
     shown.kills = Constants.enemiesKilled;
     if (const auto* clear = openingScreen_->GetComponent<LevelClearMenuScript>()) {
@@ -190,4 +268,6 @@ void AutoplayObserver::ReadEndScreen() {
         shown.result = openingScreen_->name() == kClearScreen ? "clear" : "fail";
     }
     endScreen_ = std::move(shown);
+    openingScreen_ = nullptr;
+    ++endScreens_;
 }

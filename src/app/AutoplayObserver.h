@@ -1,9 +1,10 @@
 #pragma once
-// AutoplayObserver: watches a running level once per frame, after the frame, and writes what
+// AutoplayObserver: watches a running game once per frame, after the frame, and writes what
 // changed to the transcript: scene loads, soldiers placed, kills and headshots, the HUD's
-// readouts and toasts, screens that open, analytics events, gold, and the engine's log lines.
-// It only reads the scene and the run values; it hooks no game class. Once an end screen has
-// opened it keeps what the screen shows, for the run's summary.
+// readouts and toasts, screens that open (the level's and the menus'), analytics events, gold,
+// gems, the equipped weapon, weapons bought, challenges achieved and collected, and the engine's
+// log lines. It only reads the scene, the profile and the run values; it hooks no game class.
+// Each time an end screen opens it keeps what the screen shows, for the run's summary.
 
 #include <optional>
 #include <string>
@@ -27,11 +28,20 @@ public:
         std::vector<std::pair<std::string, std::string>> reward;  // part name, shown text
     };
 
+    // A profile key shown in the transcript when its value changes.
+    struct WatchedKey {
+        std::string key;
+        int value;
+    };
+
     explicit AutoplayObserver(Transcript& transcript);
 
     void Observe();
 
+    // The end screen opened last, once it has shown its reward.
     const std::optional<EndScreen>& endScreen() const { return endScreen_; }
+    // End screens opened so far.
+    int endScreens() const { return endScreens_; }
     int sceneLoads() const { return sceneLoads_; }
 
 private:
@@ -55,6 +65,11 @@ private:
     void WatchScreens();
     void WatchAnalytics();
     void WatchGold();
+    void WatchMenus();
+    void WatchMenu(WatchedScreen& screen, engine::GameObject* found);
+    void WatchProfile();
+    void WatchKeys(std::vector<WatchedKey>& keys, const char* kind, const char* label);
+    void WatchKey(WatchedKey& key, const char* kind, const char* label);
     void ReadEndScreen();
 
     Transcript& transcript_;
@@ -73,9 +88,16 @@ private:
     Readout healthText_{"health", {}};
     std::string toast_;
     std::vector<WatchedScreen> screens_;
+    std::vector<WatchedScreen> menus_;
+    WatchedKey gems_;
+    WatchedKey weaponIndex_;
+    std::vector<WatchedKey> weaponsOwned_;
+    std::vector<WatchedKey> challengesAchieved_;
+    std::vector<WatchedKey> challengesCollected_;
     std::size_t analyticsEvents_ = 0;
     int gold_ = 0;
     engine::Ref<engine::GameObject> openingScreen_;
     int openingFrame_ = -1;
     std::optional<EndScreen> endScreen_;
+    int endScreens_ = 0;
 };

@@ -1,0 +1,158 @@
+#include "app/AutoplayRoad.h"
+
+#include <spdlog/fmt/fmt.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/AutoplayBot.h"
+#include "app/AutoplayObserver.h"
+#include "app/ExitCodes.h"
+#include "app/RoadBot.h"
+#include "app/RoadProgressLine.h"
+#include "app/Transcript.h"
+#include "content/ChallengeList.h"
+#include "content/WeaponList.h"
+#include "menus/Modes.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
+#include "platform/prefs/Prefs.h"
+#include "profile/ProfileKeys.h"
+
+namespace {
+
+constexpr std::string_view kFirstScene = "MainMenu";
+
+// A stored count before and after the run.
+struct Change {
+    std::string key;
+    int before = 0;
+    int after = 0;
+
+    std::string Line() const { return fmt::format("{} {} -> {}", key, before, after); }
+    nlohmann::json Json() const { return {{"before", before}, {"after", after}}; }
+};
+
+int Stored(std::string_view key) { return engine::Prefs().GetInt(key, 0); }
+
+// The counts the summary compares: gold, gems, the equipped slot, achievement points and every
+// mode's unlocked count and pointer.
+std::vector<Change> CountsBefore() {
+    std::vector<Change> counts;
+    for (std::string_view key : {Keys::TotalGold, Keys::TotalGems, Keys::PrimaryWeaponIndex, Keys::AchievementPoints}) {
+        counts.push_back({std::string(key), Stored(key), 0});
+    }
+    for (int mode = 1; mode <= Modes::kModeCount; ++mode) {
+        for (std::string key : {Keys::UnlockedLevelsM(mode), Keys::CurrentLevelM(mode)}) {
+            const int before = Stored(key);
+            counts.push_back({std::move(key), before, 0});
+        }
+    }
+    return counts;
+}
+
+std::vector<std::string> OwnedWeapons() {
+    std::vector<std::string> owned;
+    const auto elements = WeaponList::Elements();
+    for (std::size_t e = 0; e < elements.size(); ++e) {
+        if (Stored(Keys::PlayerLock(static_cast<int>(e))) == 1) owned.push_back(elements[e]._Name);
+    }
+    return owned;
+}
+
+// The challenges whose `key` reads 1.
+std::vector<int> ChallengesSet(std::string (*key)(int)) {
+    std::vector<int> set;
+    const auto count = static_cast<int>(ChallengeList::Challenges().size());
+    for (int n = 0; n < count; ++n) {
+        if (Stored(key(n)) == 1) set.push_back(n);
+    }
+    return set;
+}
+
+template <typename T>
+std::string Joined(const std::vector<T>& items) {
+    std::string joined;
+    for (const T& item : items) joined += fmt::format("{}{}", joined.empty() ? "" : ", ", item);
+    return joined.empty() ? std::string("none") : joined;
+}
+
+void Summarize(Transcript& transcript, const std::string& result, const RoadBot::Progress& progress, int levels,
+               std::vector<Change> counts) {
+    const std::vector<std::string> weapons = OwnedWeapons();
+    const std::vector<int> achieved = ChallengesSet(Keys::Chlng);
+    const std::vector<int> collected = ChallengesSet(Keys::Chlng_Collected);
+    std::vector<std::string> lines{
+        "result " + result,
+        fmt::format("levels {} of {}: {} cleared, {} failed", progress.levelsDone, levels, progress.cleared,
+                    progress.failed),
+    };
+    nlohmann::json data{{"result", result},
+                        {"levels",
+                         {{"played", progress.levelsDone},
+                          {"of", levels},
+                          {"cleared", progress.cleared},
+                          {"failed", progress.failed}}}};
+    for (Change& count : counts) {
+        count.after = Stored(count.key);
+        lines.push_back(count.Line());
+        data[count.key] = count.Json();
+    }
+    lines.push_back("weapons owned: " + Joined(weapons));
+    lines.push_back("challenges achieved: " + Joined(achieved));
+    lines.push_back("challenges collected: " + Joined(collected));
+    data["weaponsOwned"] = weapons;
+    data["challengesAchieved"] = achieved;
+    data["challengesCollected"] = collected;
+    transcript.AddSummary(lines, std::move(data));
+}
+
+}  // namespace
+
+int AutoplayRoad::Run(const AutoplayOptions& options, std::ostream& out, std::ostream& err, bool errIsTerminal,
+                      const std::function<void()>& registerContent) {
+    engine::EngineSettings settings;
+    settings.seed = options.seed;
+    settings.frameSeconds = Autoplay::kFrameSeconds;
+    engine::Engine engine(settings);
+    // First of the engine's systems, so what the bots stage is latched in the same frame.
+    // The level bot leaves the end screens to the road's bot.
+    AutoplayBot::Settings levelBot;
+    levelBot.idle = options.idle;
+    engine.AddSystem(std::make_unique<AutoplayBot>(levelBot));
+    RoadBot::Settings roadBot;
+    roadBot.mode = options.mode;
+    roadBot.levels = options.levels;
+    const RoadBot& road = engine.AddSystem(std::make_unique<RoadBot>(roadBot));
+    registerContent();
+    if (engine::SceneManager::GetBuildIndex(kFirstScene) < 0) {
+        err << "fps: the game has no " << kFirstScene << " scene to start the road in\n";
+        return kExitFailure;
+    }
+    std::vector<Change> counts = CountsBefore();
+
+    Transcript transcript(out, options.json);
+    AutoplayObserver observer(transcript);
+    RoadProgressLine progressLine(err, errIsTerminal, options.mode, options.levels);
+    engine::SceneManager::LoadScene(kFirstScene);
+    const double limit = options.maxSeconds * (options.levels + 1);
+    double seconds = 0.0;
+    for (; !engine.HasQuit() && seconds < limit; seconds += Autoplay::kFrameSeconds) {
+        engine.Step(Autoplay::kFrameSeconds);
+        observer.Observe();
+        progressLine.Show(road.progress(), road.finishedLevels(), seconds);
+    }
+    progressLine.Finish();
+    std::string result = road.progress().stuck.empty() ? "complete" : "stuck: " + road.progress().stuck;
+    int status = road.progress().stuck.empty() ? 0 : kExitFailure;
+    if (!engine.HasQuit()) {
+        transcript.Add(engine::Time::timeAsDouble(), "timeout",
+                       fmt::format("timeout after {:.0f} s of the road", seconds));
+        result = "timeout";
+        status = kExitTimeout;
+    }
+    Summarize(transcript, result, road.progress(), options.levels, std::move(counts));
+    return status;
+}

@@ -1,0 +1,32 @@
+#include "app/RoadProgressLine.h"
+
+#include <spdlog/fmt/fmt.h>
+
+#include <algorithm>
+#include <cmath>
+
+std::string RoadProgressLine::Text(const RoadBot::Progress& progress, bool finishedLevels) const {
+    const std::string results = fmt::format("{} cleared, {} failed", progress.cleared, progress.failed);
+    if (finishedLevels) return fmt::format("fps: road of mode {}: levels done, {}", mode_, results);
+    const int level = std::min(progress.levelsDone + 1, levels_);
+    return fmt::format("fps: road of mode {}: level {} of {}, {}", mode_, level, levels_, results);
+}
+
+void RoadProgressLine::Show(const RoadBot::Progress& progress, bool finishedLevels, double seconds) {
+    std::string line = Text(progress, finishedLevels);
+    if (terminal_) line += fmt::format(" ({:.0f} s)", std::floor(seconds));
+    if (line == shown_) return;
+    if (terminal_) {
+        // Clear to the end of the line: the new text may be shorter than the old.
+        err_ << '\r' << line << "\x1b[K";
+    } else {
+        err_ << line << '\n';
+    }
+    err_.flush();
+    shown_ = std::move(line);
+}
+
+void RoadProgressLine::Finish() {
+    if (terminal_ && !shown_.empty()) err_ << '\n';
+    err_.flush();
+}
