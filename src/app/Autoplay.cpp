@@ -2,7 +2,6 @@
 
 #include <spdlog/fmt/fmt.h>
 
-#include <charconv>
 #include <memory>
 #include <vector>
 
@@ -32,13 +31,6 @@ struct Snapshot {
     }
 };
 
-nlohmann::json NumberOrText(const std::string& text) {
-    int number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error == std::errc() && end == text.data() + text.size()) return number;
-    return text;
-}
-
 void Summarize(Transcript& transcript, const std::string& result, const AutoplayObserver& observer, int mode,
                const Snapshot& before) {
     const Snapshot after = Snapshot::Take(mode);
@@ -50,7 +42,7 @@ void Summarize(Transcript& transcript, const std::string& result, const Autoplay
     nlohmann::json reward = nlohmann::json::object();
     for (const auto& [part, shown] : screen ? screen->reward : decltype(screen->reward){}) {
         rewardText += fmt::format("{}{} {}", rewardText.empty() ? "" : ", ", part, shown);
-        reward[part] = NumberOrText(shown);
+        reward[part] = Transcript::NumberOrText(shown);
     }
     const std::vector<std::string> lines{
         "result " + result,

@@ -267,6 +267,13 @@ void AutoplayObserver::ReadEndScreen() {
     } else {
         shown.result = openingScreen_->name() == kClearScreen ? "clear" : "fail";
     }
+    std::string text = shown.result + " reward";
+    nlohmann::json reward = nlohmann::json::object();
+    for (const auto& [part, value] : shown.reward) {
+        text += fmt::format("{} {} {}", reward.empty() ? "" : ",", part, value);
+        reward[part] = Transcript::NumberOrText(value);
+    }
+    Add("reward", text, {{"result", shown.result}, {"reward", reward}});
     endScreen_ = std::move(shown);
     openingScreen_ = nullptr;
     ++endScreens_;

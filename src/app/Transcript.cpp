@@ -2,6 +2,7 @@
 
 #include <spdlog/fmt/fmt.h>
 
+#include <charconv>
 #include <cmath>
 
 void Transcript::Add(double time, const std::string& kind, const std::string& text, nlohmann::json data) {
@@ -28,4 +29,11 @@ void Transcript::Write(std::string line) {
     out_ << line << '\n';
     out_.flush();
     lines_.push_back(std::move(line));
+}
+
+nlohmann::json Transcript::NumberOrText(const std::string& text) {
+    int number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error == std::errc() && end == text.data() + text.size()) return number;
+    return text;
 }

@@ -19,6 +19,9 @@ public:
     void AddSummary(const std::vector<std::string>& lines, nlohmann::json data);
 
     const std::vector<std::string>& lines() const { return lines_; }
+
+    // A shown value as a JSON number when it is a whole number, else as its text.
+    static nlohmann::json NumberOrText(const std::string& text);
     bool json() const { return json_; }
 
 private:

@@ -1,62 +1,15 @@
 // The bot playing whole levels through the real fps program, as a player's shell starts it.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "platform/prefs/TempDir.h"
+#include "app/FpsProgram.h"
 
 namespace {
 
-struct Played {
-    int status = -1;
-    std::string out;
-    std::vector<nlohmann::json> lines;  // the --json lines
-
-    const nlohmann::json& Summary() const { return lines.back(); }
-    std::vector<std::string> Names(const std::string& event, const std::string& field) const {
-        std::vector<std::string> names;
-        for (const auto& line : lines) {
-            if (line.value("event", "") == event) names.push_back(line.at(field).get<std::string>());
-        }
-        return names;
-    }
-};
-
-class AutoplayEndToEnd : public ::testing::Test {
-protected:
-    void SetUp() override {
-        binary_ = std::getenv("FPS_BINARY");
-        if (binary_ == nullptr) GTEST_SKIP() << "FPS_BINARY names the fps program; ctest sets it";
-    }
-
-    // Runs `fps ARGS --profile PROFILE` in this test's folder; stderr is dropped.
-    Played Fps(const std::string& arguments, const std::string& profile = "p.db") const {
-        const std::string command = "cd '" + dir_.Path().string() + "' && '" + binary_ + "' " + arguments +
-                                    " --profile " + profile + " 2>/dev/null";
-        Played run;
-        FILE* pipe = popen(command.c_str(), "r");
-        if (pipe == nullptr) return run;
-        char buffer[4096];
-        for (std::size_t got; (got = fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.append(buffer, got);
-        const int status = pclose(pipe);
-        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        if (arguments.find("--json") != std::string::npos) {
-            std::istringstream text(run.out);
-            for (std::string line; std::getline(text, line);) run.lines.push_back(nlohmann::json::parse(line));
-        }
-        return run;
-    }
-
-    const char* binary_ = nullptr;
-    TempDir dir_;
-};
+using AutoplayEndToEnd = FpsProgram;
 
 TEST_F(AutoplayEndToEnd, AClearedFirstLevelPaysItsRewardUnlocksTheNextAndLogsTheLevel) {
     const Played run = Fps("autoplay --mode 1 --level 1 --seed 1 --json");
