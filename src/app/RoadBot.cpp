@@ -45,6 +45,9 @@ std::optional<double> ShownNumber(const engine::Text* text) {
     return number;
 }
 
+// A screen's buttons sit anywhere under the root of the object its component is on.
+engine::GameObject* RootOf(engine::Component& screen) { return &screen.transform().root().gameObject(); }
+
 bool Shown(const engine::Component* component) { return component && component->gameObject().activeInHierarchy(); }
 
 // The first active object called `name` under `root`, depth first.
@@ -109,15 +112,15 @@ void RoadBot::FrameStep(double realSeconds) {
 // The screen in front: an end screen over its level, the challenges screen and the inventory
 // over whatever is left of the menus below them.
 RoadBot::Seen RoadBot::FindScreen() {
-    if (auto* clear = OpenOfType<LevelClearMenuScript>()) return {Screen::LevelClear, &clear->gameObject()};
-    if (auto* fail = OpenOfType<LevelFailListener>()) return {Screen::LevelFail, &fail->gameObject()};
-    if (auto* challenges = OpenOfType<ChallengeListener>()) return {Screen::Challenges, &challenges->gameObject()};
-    if (auto* inventory = Open(InventoryManager::Instance)) return {Screen::Inventory, &inventory->gameObject()};
+    if (auto* clear = OpenOfType<LevelClearMenuScript>()) return {Screen::LevelClear, RootOf(*clear)};
+    if (auto* fail = OpenOfType<LevelFailListener>()) return {Screen::LevelFail, RootOf(*fail)};
+    if (auto* challenges = OpenOfType<ChallengeListener>()) return {Screen::Challenges, RootOf(*challenges)};
+    if (auto* inventory = Open(InventoryManager::Instance)) return {Screen::Inventory, RootOf(*inventory)};
     if (auto* selection = Open(LevelSelectionListener::Instance)) {
-        return {Screen::LevelSelection, &selection->gameObject()};
+        return {Screen::LevelSelection, RootOf(*selection)};
     }
-    if (auto* modes = OpenOfType<ModeSelectionListner>()) return {Screen::ModeMenu, &modes->gameObject()};
-    if (auto* menu = Open(MainMenuListener::Instance)) return {Screen::MainMenu, &menu->gameObject()};
+    if (auto* modes = OpenOfType<ModeSelectionListner>()) return {Screen::ModeMenu, RootOf(*modes)};
+    if (auto* menu = Open(MainMenuListener::Instance)) return {Screen::MainMenu, RootOf(*menu)};
     return {};
 }
 
