@@ -215,25 +215,31 @@ void RoadBot::OnModeMenu() {
 
 // First the mode's tab, then the highest level its tab shows open.
 void RoadBot::OnLevelSelection(LevelSelectionListener& selection) {
-    const int mode = settings_.mode;
-    if (step_ == 0 && !finishedLevels()) {
-        if (mode > 1) {
-            for (const auto& cover : selection.levelButtons.NextModeCovers(mode - 1)) {
-                if (cover && cover->activeInHierarchy()) {
-                    GiveUp(fmt::format("mode {} is closed: its covers are shown", mode));
-                    break;
-                }
-            }
-        }
-        if (!finishedLevels() && !Tap(fmt::format("BtnSelectMode{}", mode))) {
-            GiveUp(fmt::format("level selection shows no button for mode {}", mode));
-        }
-    }
+    if (step_ == 0 && !finishedLevels()) ChooseMode(selection);
     if (finishedLevels()) {
         if (step_ == 0 && !Tap("BtnBack")) GiveUp("level selection shows no back button");
         return;
     }
-    if (step_ != 1) return;
+    if (step_ == 1) ChooseLevel();
+}
+
+// A closed mode shows the covers laid over its tab: a player cannot choose it.
+void RoadBot::ChooseMode(const LevelSelectionListener& selection) {
+    const int mode = settings_.mode;
+    if (mode > 1) {
+        for (const auto& cover : selection.levelButtons.NextModeCovers(mode - 1)) {
+            if (cover && cover->activeInHierarchy()) {
+                GiveUp(fmt::format("mode {} is closed: its covers are shown", mode));
+                return;
+            }
+        }
+    }
+    if (!Tap(fmt::format("BtnSelectMode{}", mode)))
+        GiveUp(fmt::format("level selection shows no button for mode {}", mode));
+}
+
+void RoadBot::ChooseLevel() {
+    const int mode = settings_.mode;
     engine::GameObject* tab = ActiveNamed(*screen_, fmt::format("Mode{}", mode));
     const int level = tab ? ReachedLevel(*tab) : 0;
     if (level == 0 || !TapIn(*tab, fmt::format("{}{}", kLevelButtonPrefix, level))) {

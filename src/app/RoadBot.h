@@ -79,6 +79,8 @@ private:
     void OnInventory(InventoryManager& inventory);
     void OnModeMenu();
     void OnLevelSelection(LevelSelectionListener& selection);
+    void ChooseMode(const LevelSelectionListener& selection);
+    void ChooseLevel();
     void OnChallenges();
     void OnLevelClear();
     void OnLevelFail();
