@@ -48,23 +48,27 @@ void InventoryManager::Start() {
     Constants.currentMenuPanel = "Inventory";
     ScreenServices::SetActive(scrollView, false);
     engine::Time::SetTimeScale(1.0f);
-    CreateFirstOpeningKeys(static_cast<int>(StoreElements.size()));
+    CreateFirstOpeningKeys();
     _TotalGold = static_cast<float>(engine::Prefs().GetInt(Keys::TotalGold, 0));
     _TotalGems = static_cast<float>(engine::Prefs().GetInt(Keys::TotalGems, 0));
     ScreenServices::SetText(TotalGold, NumberLabel(_TotalGold));
     ScreenServices::SetText(TotalGems, NumberLabel(_TotalGems));
     ShowCounts();
+    if (!InStore(Index)) Index = StoreIndexFrom(Index, 1);
     ShowElement();
     ShowGun(Constants.inventoryGunNum);
     StartCoroutine(Highlighter(), "Highlighter");
 }
 
-// Fills in what a first opening needs; the lock of the last element is left missing (locked).
-void InventoryManager::CreateFirstOpeningKeys(int elements) {
+// Fills in what a first opening needs; the lock of the last element is left missing (locked),
+// and elements outside the store get none.
+void InventoryManager::CreateFirstOpeningKeys() const {
     engine::PreferenceStore& prefs = engine::Prefs();
     if (!prefs.HasKey(Keys::TotalGold)) prefs.SetInt(Keys::TotalGold, 0);
     if (!prefs.HasKey(Keys::PlayerLock(0))) {
-        for (int n = 0; n < elements - 1; ++n) prefs.SetInt(Keys::PlayerLock(n), 0);
+        for (int n = 0; n < static_cast<int>(StoreElements.size()) - 1; ++n) {
+            if (InStore(n)) prefs.SetInt(Keys::PlayerLock(n), 0);
+        }
         prefs.SetInt(Keys::PlayerLock(0), 1);
     }
     if (!prefs.HasKey(Keys::SelectedPlayer)) prefs.SetInt(Keys::SelectedPlayer, 0);
@@ -81,25 +85,43 @@ void InventoryManager::ShowCounts() {
     ScreenServices::SetText(totalMedikitsText, engine::Prefs().GetInt(Keys::TotalMedikits, 0));
 }
 
+bool InventoryManager::InStore(int element) const {
+    return element >= 0 && element < static_cast<int>(StoreElements.size()) &&
+           StoreElements[static_cast<std::size_t>(element)].inStore;
+}
+
+int InventoryManager::StoreWeaponCount() const {
+    return static_cast<int>(std::ranges::count_if(StoreElements, &_StoreElementProperties::inStore));
+}
+
+// Null unless the selection is a store element, so nothing acts on one outside the store.
 const _StoreElementProperties* InventoryManager::Selected() const {
-    if (Index < 0 || Index >= static_cast<int>(StoreElements.size())) return nullptr;
-    return &StoreElements[static_cast<std::size_t>(Index)];
+    return InStore(Index) ? &StoreElements[static_cast<std::size_t>(Index)] : nullptr;
 }
 
-void InventoryManager::Next() {
+int InventoryManager::StoreIndexFrom(int from, int step) const {
     const int count = static_cast<int>(StoreElements.size());
-    if (count > 0) Select((Index + 1) % count);
+    for (int tried = 0; tried < count; ++tried) {
+        const int element = ((from + step * tried) % count + count) % count;
+        if (InStore(element)) return element;
+    }
+    return -1;
 }
 
-void InventoryManager::Previous() {
-    const int count = static_cast<int>(StoreElements.size());
-    if (count > 0) Select((Index + count - 1) % count);
+void InventoryManager::Next() { Page(1); }
+
+void InventoryManager::Previous() { Page(-1); }
+
+void InventoryManager::Page(int step) {
+    const int element = StoreIndexFrom(Index + step, step);
+    if (element >= 0) Select(element);
 }
 
-// An element outside the list (a list button of another template) keeps the selection.
+// An element outside the list (a list button of another template) or outside the store keeps
+// the selection.
 void InventoryManager::ShowGun(int gunNumber) {
     ScreenServices::Play("itemselectbtn");
-    if (gunNumber >= 0 && gunNumber < static_cast<int>(StoreElements.size())) Select(gunNumber);
+    if (InStore(gunNumber)) Select(gunNumber);
 }
 
 void InventoryManager::Select(int index) {
@@ -221,7 +243,9 @@ void InventoryManager::SetSecondaryWeapon() { SetMarks(&Keys::SecondaryWeapon); 
 void InventoryManager::SetMarks(std::string (*markKey)(int)) {
     if (!Selected()) return;
     engine::PreferenceStore& prefs = engine::Prefs();
-    for (int n = 0; n < static_cast<int>(StoreElements.size()); ++n) prefs.SetInt(markKey(n), 0);
+    for (int n = 0; n < static_cast<int>(StoreElements.size()); ++n) {
+        if (InStore(n)) prefs.SetInt(markKey(n), 0);
+    }
     prefs.SetInt(markKey(Index), 1);
     ShowBuyState();
 }
@@ -229,7 +253,7 @@ void InventoryManager::SetMarks(std::string (*markKey)(int)) {
 engine::Routine InventoryManager::Highlighter() {
     co_await engine::WaitForSeconds(kHighlighterSeconds);
     const int entry = engine::Prefs().GetInt(Keys::PrimaryWeaponIndex, 0) - kFirstSlot;
-    if (entry < 0 || entry >= static_cast<int>(weaponButtonsScrollview.size())) co_return;
+    if (!InStore(entry) || entry >= static_cast<int>(weaponButtonsScrollview.size())) co_return;
     const engine::Ref<engine::GameObject>& button = weaponButtonsScrollview[static_cast<std::size_t>(entry)];
     if (!button || !highlighter) co_return;
     highlighter->SetActive(true);

@@ -3,6 +3,9 @@
 // locked one with gold or gems, equips an owned one as the weapon carried into levels
 // ("PrimaryWeaponIndex", element + 2) and marks primary and secondary weapons. It also pays the
 // screen's video rewards and gives the first grenade. Its root carries the tag "InventoryMenu".
+// Elements marked not in the store (the level's fixed weapon slots) are passed over everywhere:
+// paging skips them, and they are never shown, sold, equipped, marked or highlighted; their
+// entries of `weaponButtonsScrollview` may be null.
 
 #include <string>
 #include <string_view>
@@ -76,6 +79,8 @@ public:
 
     // A price or balance as the screen shows it: no decimals when it is whole.
     static std::string NumberLabel(float value);
+    // The weapons the store offers: the elements in the store.
+    int StoreWeaponCount() const;
 
     void Next();
     void Previous();
@@ -102,7 +107,12 @@ public:
     void LateUpdate() override;
 
 private:
-    static void CreateFirstOpeningKeys(int elements);
+    void CreateFirstOpeningKeys() const;
+    bool InStore(int element) const;
+    // The first store element from `from` on, going `step` at a time and wrapping at the ends;
+    // -1 when the list has none.
+    int StoreIndexFrom(int from, int step) const;
+    void Page(int step);
     void ShowCounts();
     void Select(int index);
     void ShowElement();

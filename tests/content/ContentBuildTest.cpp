@@ -159,7 +159,7 @@ TEST_F(ContentBuildTest, TheWeaponOrderHasTheSlotsTheGameUses) {
     for (int slot = 0; slot < static_cast<int>(inventory->weaponOrder.size()); ++slot) {
         if (inventory->UnitAt(slot)->owned) owned.push_back(slot);
     }
-    EXPECT_EQ(owned, (std::vector<int>{0, 1, 2, 16}));
+    EXPECT_EQ(owned, (std::vector<int>{0, 1, 2, 19}));
     EXPECT_TRUE(inventory->UnitAt(WeaponCatalogue::kKnifeSlot)->IsMelee());
     EXPECT_TRUE(inventory->UnitAt(WeaponCatalogue::kGrenadeSlot)->grenade);
     engine.RunFor(1.0);

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "device/AudioManager.h"
@@ -18,11 +19,17 @@
 namespace {
 
 constexpr double kFrame = 0.05;
-constexpr int kElements = 4;
+constexpr int kElements = 17;
+constexpr int kMountedGun = 4;  // the level's fixed weapon slots, not sold
+constexpr int kHandBack = 13;
 
-// The inventory as its template lays it out, over a list of four weapons: 0 the owned rifle,
-// 1 an SMG for 1000 gold or 50 gems, 2 a shotgun sold for gems only (gem price 0) and 3 a
-// sniper for 98.5 gold or 10 gems. List button e stands at height 10 e.
+bool Fixed(int e) { return e == kMountedGun || e == kHandBack; }
+
+// The inventory as its template lays it out, over a list of seventeen elements: 0 the owned
+// rifle, 1 an SMG for 1000 gold or 50 gems, 2 a shotgun sold for gems only (gem price 0), 3 a
+// sniper for 98.5 gold or 10 gems, 4 and 13 the level's own weapons outside the store, and
+// "Gun e" for 2000 gold or 80 gems at every other e. List button e stands at height 10 e; the
+// two level weapons have none.
 class InventoryManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -116,13 +123,17 @@ protected:
         s.highlighter = Child(*root, "Highlighter");
         s.highlighter->SetActive(false);
         for (int e = 0; e < kElements; ++e) {
-            engine::GameObject* button = Child(*root, "List " + std::to_string(e));
-            button->transform().set_position({0.0f, 10.0f * static_cast<float>(e), 0.0f});
+            engine::GameObject* button = Fixed(e) ? nullptr : Child(*root, "List " + std::to_string(e));
+            if (button) button->transform().set_position({0.0f, 10.0f * static_cast<float>(e), 0.0f});
             s.weaponButtonsScrollview.emplace_back(button);
         }
         s.StoreElements = {
             Element(*root, "Rifle", 0.0f, 0.0f, false, 0.8f), Element(*root, "SMG", 1000.0f, 50.0f, false, 0.4f),
             Element(*root, "Shotgun", 1500.0f, 0.0f, true, 0.6f), Element(*root, "Sniper", 98.5f, 10.0f, false, 1.0f)};
+        for (int e = 4; e < kElements; ++e) {
+            s.StoreElements.push_back(Element(*root, "Gun " + std::to_string(e), 2000.0f, 80.0f, false, 0.5f));
+            s.StoreElements.back().inStore = !Fixed(e);
+        }
         engine.Step(kFrame);
         return s;
     }
@@ -133,6 +144,11 @@ protected:
         engine::Prefs().SetInt(Keys::PrimaryWeaponIndex, 2);
     }
     static int Int(std::string_view key) { return engine::Prefs().GetInt(key, 0); }
+    // Weapon `e` bought on an earlier visit: the first opening's locks are already written.
+    static void OwnedSinceAnEarlierOpening(int e) {
+        engine::Prefs().SetInt(Keys::PlayerLock(0), 1);
+        engine::Prefs().SetInt(Keys::PlayerLock(e), 1);
+    }
     static void SetInt(std::string_view key, int value) { engine::Prefs().SetInt(key, value); }
 
     // The sounds started since the last call, by name.
@@ -169,16 +185,21 @@ TEST_F(InventoryManagerTest, FirstOpeningCreatesTheWeaponKeysMakesTheRiflePrimar
     EXPECT_EQ(InventoryManager::Instance, &s);
     EXPECT_EQ(Constants.currentMenuPanel, "Inventory");
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
-    EXPECT_EQ(Int(Keys::PlayerLock(0)), 1);
-    EXPECT_EQ(Int(Keys::PlayerLock(1)), 0);
-    EXPECT_TRUE(engine::Prefs().HasKey(Keys::PlayerLock(2)));
-    EXPECT_FALSE(engine::Prefs().HasKey(Keys::PlayerLock(3)));
+    for (int e = 0; e < kElements; ++e) {
+        // The last element's lock is left missing, and the level's weapons get none.
+        EXPECT_EQ(engine::Prefs().HasKey(Keys::PlayerLock(e)), !Fixed(e) && e != kElements - 1) << e;
+        EXPECT_EQ(Int(Keys::PlayerLock(e)), e == 0 ? 1 : 0) << e;
+    }
     EXPECT_TRUE(engine::Prefs().HasKey(Keys::SelectedPlayer));
     EXPECT_EQ(Int(Keys::SecondaryWeaponIndex), -1);
     EXPECT_EQ(Int(Keys::TotalGranades), 1);
     EXPECT_EQ(Int(Keys::FirstGranade), 1);
     EXPECT_EQ(Int(Keys::FirsrtTimePistolPrimary), 1);
-    for (int e = 0; e < kElements; ++e) EXPECT_EQ(Int(Keys::PrimaryWeapon(e)), e == 0 ? 1 : 0) << e;
+    for (int e = 0; e < kElements; ++e) {
+        EXPECT_EQ(engine::Prefs().HasKey(Keys::PrimaryWeapon(e)), !Fixed(e)) << e;
+        EXPECT_EQ(Int(Keys::PrimaryWeapon(e)), e == 0 ? 1 : 0) << e;
+    }
+    EXPECT_EQ(s.StoreWeaponCount(), kElements - 2);
     EXPECT_EQ(s.TotalGold->text, "1000");
     EXPECT_EQ(s.TotalGems->text, "0");
     EXPECT_EQ(s.totalGranadesText->text, "1");
@@ -216,9 +237,9 @@ TEST_F(InventoryManagerTest, ReopeningKeepsLocksAndGrenadesAndRewritesTheSeconda
     EXPECT_EQ(Int(Keys::SecondaryWeaponIndex), -1);
 }
 
-TEST_F(InventoryManagerTest, OpeningSelectsTheMainMenusWeaponButIgnoresOneOutsideTheList) {
+TEST_F(InventoryManagerTest, OpeningSelectsTheMainMenusWeaponButIgnoresOneOutsideTheListOrTheStore) {
     MainMenuFirstStart();
-    for (const int gunNumber : {2, kElements, -1}) {
+    for (const int gunNumber : {2, kElements, -1, kMountedGun, kHandBack}) {
         Constants.inventoryGunNum = gunNumber;
         InventoryManager& s = Open();
         const int expected = gunNumber == 2 ? 2 : 0;
@@ -269,17 +290,58 @@ TEST_F(InventoryManagerTest, ShowingAnElementFillsItsTextsAndItsOwnedOrLockedSta
     EXPECT_FALSE(Displayed(2));
 }
 
-TEST_F(InventoryManagerTest, PagingWrapsAroundAtBothEnds) {
+// A round of the list each way visits every store weapon once, passing over the level's two
+// weapons and wrapping at both ends; their display objects never show.
+TEST_F(InventoryManagerTest, PagingPassesOverTheLevelsWeaponsAndWrapsAtBothEnds) {
     MainMenuFirstStart();
     InventoryManager& s = Open();
-    s.Previous();
-    EXPECT_EQ(s.Index, kElements - 1);
-    EXPECT_EQ(s.OldIndex, 0);
-    s.Next();
-    EXPECT_EQ(s.Index, 0);
-    s.Next();
-    EXPECT_EQ(s.Index, 1);
-    for (int e = 0; e < kElements; ++e) EXPECT_EQ(Displayed(e), e == 1) << e;
+    const std::vector<int> forward{1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 16, 0};
+    const std::vector<int> backward{16, 15, 14, 12, 11, 10, 9, 8, 7, 6, 5, 3, 2, 1, 0};
+    for (const auto& [page, expected] :
+         {std::pair{&InventoryManager::Next, forward}, std::pair{&InventoryManager::Previous, backward}}) {
+        std::vector<int> seen;
+        for (std::size_t step = 0; step < expected.size(); ++step) {
+            (s.*page)();
+            seen.push_back(s.Index);
+            EXPECT_FALSE(Displayed(kMountedGun) || Displayed(kHandBack)) << s.Index;
+        }
+        EXPECT_EQ(seen, expected);
+    }
+    EXPECT_EQ(s.OldIndex, 1);
+    for (int e = 0; e < kElements; ++e) EXPECT_EQ(Displayed(e), e == 0) << e;
+}
+
+// Nothing acts on one of the level's weapons, even with the selection forced onto it while an
+// owned weapon's buttons are up: no purchase or selection, no equip, no marks, no highlighter.
+TEST_F(InventoryManagerTest, TheLevelsWeaponsAreNeitherSoldNorEquippedNorMarkedNorHighlighted) {
+    MainMenuFirstStart();
+    SetInt(Keys::TotalGems, 500);
+    SetInt(Keys::PrimaryWeaponIndex, kMountedGun + InventoryManager::kFirstSlot);  // a profile holding it
+    InventoryManager& s = Open();
+    engine.RunFor(1.0);
+    EXPECT_FALSE(s.highlighter->activeSelf());
+    for (const int fixed : {kMountedGun, kHandBack}) {
+        s.ShowGun(0);
+        s.ShowGun(fixed);
+        EXPECT_EQ(s.Index, 0) << fixed;
+        s.Index = fixed;
+        TakeSounds();
+        s.Buy();
+        s.BuyWithGem();
+        s.EquipWeapon();
+        s.SetPrimaryWeapon();
+        EXPECT_TRUE(TakeSounds().empty()) << fixed;
+        EXPECT_EQ(Int(Keys::TotalGold), 1000) << fixed;
+        EXPECT_EQ(Int(Keys::TotalGems), 500) << fixed;
+        EXPECT_FALSE(engine::Prefs().HasKey(Keys::PlayerLock(fixed))) << fixed;
+        EXPECT_EQ(Int(Keys::SelectedPlayer), 0) << fixed;
+        EXPECT_EQ(Int(Keys::PrimaryWeaponIndex), kMountedGun + InventoryManager::kFirstSlot) << fixed;
+        EXPECT_FALSE(engine::Prefs().HasKey(Keys::PrimaryWeapon(fixed))) << fixed;
+        EXPECT_EQ(Int(Keys::PrimaryWeapon(0)), 1) << fixed;
+        EXPECT_EQ(Int(Keys::Chlng_gunbuy), 0) << fixed;
+    }
+    engine.RunFor(1.0);
+    EXPECT_FALSE(s.highlighter->activeSelf());
 }
 
 struct PurchaseCase {
@@ -342,7 +404,7 @@ TEST_F(InventoryManagerTest, AGemsOnlyWeaponIsNotSoldForGold) {
 
 TEST_F(InventoryManagerTest, BuyingAnOwnedWeaponSelectsItAndChargesNothing) {
     MainMenuFirstStart();
-    SetInt(Keys::PlayerLock(3), 1);
+    OwnedSinceAnEarlierOpening(3);
     InventoryManager& s = Open();
     s.ShowGun(3);
     TakeSounds();
@@ -395,7 +457,7 @@ TEST_F(InventoryManagerTest, PurchaseLadderCompletesItsChallengesAfterOneThenFiv
 
 TEST_F(InventoryManagerTest, EquippingStoresTheWeaponSlotAndMovesTheHighlighter) {
     MainMenuFirstStart();
-    SetInt(Keys::PlayerLock(3), 1);
+    OwnedSinceAnEarlierOpening(3);
     InventoryManager& s = Open();
     engine.RunFor(1.0);
     s.ShowGun(3);
@@ -416,7 +478,7 @@ TEST_F(InventoryManagerTest, EquippingStoresTheWeaponSlotAndMovesTheHighlighter)
 
 TEST_F(InventoryManagerTest, APurchaseAttemptCancelsThePendingHighlighterMoveAndTheEarlierMessage) {
     MainMenuFirstStart();
-    SetInt(Keys::PlayerLock(3), 1);
+    OwnedSinceAnEarlierOpening(3);
     InventoryManager& s = Open();
     engine.RunFor(1.0);
     s.ShowGun(3);
@@ -437,7 +499,7 @@ TEST_F(InventoryManagerTest, APurchaseAttemptCancelsThePendingHighlighterMoveAnd
 
 TEST_F(InventoryManagerTest, PrimaryAndSecondaryMarksAreOneHot) {
     MainMenuFirstStart();
-    SetInt(Keys::PlayerLock(1), 1);
+    OwnedSinceAnEarlierOpening(1);
     InventoryManager& s = Open();
     s.ShowGun(1);
     s.SetSecondaryWeapon();
