@@ -196,7 +196,7 @@ void RoadBot::OnInventory(InventoryManager& inventory) {
             return;
         }
     }
-    const int elements = static_cast<int>(inventory.StoreElements.size());
+    const int elements = inventory.StoreWeaponCount();
     if (purchase_ != Purchase::Equipped && pagesSeen_ + 1 < elements && Tap("BtnNext")) {
         ++pagesSeen_;
         purchase_ = Purchase::Looking;
