@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "content/RewardButtons.h"
 #include "content/UiKit.h"
 #include "menus/LevelClearMenuScript.h"
+#include "menus/RewardedAdA.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -44,14 +46,6 @@ engine::Text* EndScreens::RewardRow(engine::Transform& parent, int row, const ch
                         UiPlace{anchor, Vector2(140.0f, y), Vector2(200.0f, 50.0f)}, "0", 30, Color::yellow);
 }
 
-GameObject* EndScreens::LoadingPanel(engine::Transform& parent) {
-    GameObject& panel = UiKit::FullScreen("LoadingPanel", parent, Color(0.0f, 0.0f, 0.0f, 0.9f))->gameObject();
-    UiKit::Label("Text", panel.transform(), UiPlace{Vector2(0.5f), Vector2(0.0f), Vector2(400.0f, 60.0f)}, "Loading...",
-                 40);
-    panel.SetActive(false);
-    return &panel;
-}
-
 GameObject* EndScreens::BuildLevelClear() {
     GameObject* root = Frame("LevelCLearMenu", "Level Cleared");
     engine::Transform& parent = root->transform();
@@ -66,17 +60,16 @@ GameObject* EndScreens::BuildLevelClear() {
     UiKit::ActionButton("BtnRestart", parent, ButtonPlace(1), "Restart", *screen, &LevelClearMenuScript::Restart);
     UiKit::ActionButton("BtnMenu", parent, ButtonPlace(2), "Menu", *screen, &LevelClearMenuScript::Menu);
     UiKit::ActionButton("BtnStore", parent, ButtonPlace(3), "Store", *screen, &LevelClearMenuScript::Store);
-    // Pays the double reward straight away for now; a rewarded video will sit between the tap
-    // and DoubleReward once the rewarded-video button exists.
-    engine::Button* doubleReward = UiKit::ActionButton(
+    // The double reward is paid for a network-A rewarded video watched to its end.
+    RewardedAdA* doubleReward = RewardButtons::NetworkA(
         "BtnDoubleReward", parent, UiPlace{Vector2(0.5f, 0.3f), Vector2(0.0f), Vector2(300.0f, 70.0f)}, "0  x 2",
-        *screen, &LevelClearMenuScript::DoubleReward);
+        {RewardButtons::Action(*screen, &LevelClearMenuScript::DoubleReward)});
     screen->doubleRewardButton = &doubleReward->gameObject();
     screen->doubleRewardButtonText = doubleReward->GetComponentInChildren<engine::Text>();
 
     screen->_DialoguePanel = UiKit::MessagePanel("DialoguePanel", parent,
                                                  UiPlace{Vector2(0.5f, 0.5f), Vector2(0.0f), Vector2(640.0f, 90.0f)});
-    screen->loadingPanel = LoadingPanel(parent);
+    screen->loadingPanel = UiKit::LoadingPanel(parent);
     return root;
 }
 
@@ -90,6 +83,6 @@ GameObject* EndScreens::BuildLevelFail() {
     UiKit::ActionButton("BtnRestart", parent, ButtonPlace(0), "Restart", *screen, &LevelFailListener::Restart);
     UiKit::ActionButton("BtnMenu", parent, ButtonPlace(1), "Menu", *screen, &LevelFailListener::Menu);
     UiKit::ActionButton("BtnStore", parent, ButtonPlace(2), "Store", *screen, &LevelFailListener::Store);
-    screen->loadingPanel = LoadingPanel(parent);
+    screen->loadingPanel = UiKit::LoadingPanel(parent);
     return root;
 }

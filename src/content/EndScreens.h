@@ -20,6 +20,4 @@ private:
     static engine::GameObject* Frame(const char* rootName, const char* title);
     // A caption and its value text on row `row` of the reward list.
     static engine::Text* RewardRow(engine::Transform& parent, int row, const char* caption);
-    // The inactive "Please wait" overlay shown while the screen leaves.
-    static engine::GameObject* LoadingPanel(engine::Transform& parent);
 };

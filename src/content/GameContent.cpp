@@ -1,8 +1,16 @@
 #include "content/GameContent.h"
 
+#include "content/ChallengeScreen.h"
 #include "content/EndScreens.h"
+#include "content/InfoPanels.h"
+#include "content/InventoryScreen.h"
+#include "content/LevelSelectionScreen.h"
+#include "content/MainMenuScene.h"
+#include "content/MainMenuScreen.h"
 #include "content/MissionScene.h"
+#include "content/ModeMenuScreen.h"
 #include "content/Popups.h"
+#include "content/StoreScreen.h"
 #include "monetisation/Kro_AdsManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Resources.h"
@@ -28,7 +36,9 @@ void GameContent::Register() {
     GameHooks::Install();
 }
 
+// Build order: the main menu first (build index 0), the level scenes, then the loading scene.
 void GameContent::RegisterScenes() {
+    engine::SceneManager::Register("MainMenu", MainMenuScene::Build);
     for (const ScenePalette& palette : MissionScene::Palettes()) {
         engine::SceneManager::Register(std::string(palette.scene), [palette] { MissionScene::Build(palette); });
     }
@@ -36,9 +46,25 @@ void GameContent::RegisterScenes() {
 }
 
 void GameContent::RegisterResources() {
+    RegisterMenus();
     engine::Resources::Register("Menus/LevelCLearMenu", EndScreens::BuildLevelClear);
     engine::Resources::Register("Menus/LevelFailMenu", EndScreens::BuildLevelFail);
     engine::Resources::Register("Menus/ChallangeCompleted", Popups::BuildChallangeCompleted);
     engine::Resources::Register("Menus/HeadShot", Popups::BuildHeadShot);
     engine::Resources::Register(std::string(Kro_AdsManager::kTemplatePath), BuildAdsManager);
+}
+
+void GameContent::RegisterMenus() {
+    using Variant = LevelSelectionScreen::Variant;
+    engine::Resources::Register("Menus/MainMenu", MainMenuScreen::Build);
+    engine::Resources::Register("Menus/ModeSelectionMenu", ModeMenuScreen::Build);
+    engine::Resources::Register("Menus/LevelSelection",
+                                [] { return LevelSelectionScreen::Build(Variant::FromMainMenu); });
+    engine::Resources::Register("Menus/LevelSelectionMenu",
+                                [] { return LevelSelectionScreen::Build(Variant::FromModeMenu); });
+    engine::Resources::Register("Menus/Inventory", InventoryScreen::Build);
+    engine::Resources::Register("Menus/StoreMenu", StoreScreen::Build);
+    engine::Resources::Register("Menus/ChallengePanel", ChallengeScreen::Build);
+    engine::Resources::Register("Menus/SettingsMenu", InfoPanels::BuildSettings);
+    engine::Resources::Register("Menus/PrivacyPolicy", InfoPanels::BuildPrivacyPolicy);
 }

@@ -9,4 +9,6 @@ public:
 private:
     static void RegisterScenes();
     static void RegisterResources();
+    // The menu screens, "Menus/MainMenu" to "Menus/PrivacyPolicy".
+    static void RegisterMenus();
 };

@@ -4,7 +4,9 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
 using engine::GameObject;
@@ -14,6 +16,9 @@ namespace {
 
 constexpr engine::Color kButtonColor{0.15f, 0.18f, 0.22f, 0.9f};
 constexpr engine::Color kPanelColor{0.0f, 0.0f, 0.0f, 0.75f};
+constexpr engine::Color kTrackColor{0.08f, 0.08f, 0.1f, 0.9f};
+constexpr engine::Color kFieldColor{0.95f, 0.95f, 0.95f, 1.0f};
+constexpr engine::Color kPlaceholderColor{0.5f, 0.5f, 0.5f, 1.0f};
 
 engine::RectTransform& Stretch(GameObject& object) {
     auto* rect = object.AddComponent<engine::RectTransform>();
@@ -74,20 +79,72 @@ engine::Text* UiKit::Label(std::string name, engine::Transform& parent, UiPlace 
     return label;
 }
 
-engine::Button* UiKit::MakeButton(std::string name, engine::Transform& parent, UiPlace place, std::string caption,
-                                  std::function<void()> onClick, const engine::Object* owner) {
+engine::Button& UiKit::PlainButton(std::string name, engine::Transform& parent, UiPlace place) {
     GameObject& object = Element(std::move(name), parent, place);
     object.AddComponent<engine::Image>()->color = kButtonColor;
-    auto* button = object.AddComponent<engine::Button>();
+    return *object.AddComponent<engine::Button>();
+}
+
+engine::Button* UiKit::BareButton(std::string name, engine::Transform& parent, UiPlace place,
+                                  std::function<void()> onClick, const engine::Object* owner) {
+    engine::Button& button = PlainButton(std::move(name), parent, place);
+    button.onClick.AddListener(std::move(onClick), owner);
+    return &button;
+}
+
+engine::Button* UiKit::UnboundButton(std::string name, engine::Transform& parent, UiPlace place, std::string caption) {
+    engine::Button& button = PlainButton(std::move(name), parent, place);
+    Label("Label", button.transform(), UiPlace{Vector2(0.5f), Vector2(0.0f), place.size}, std::move(caption));
+    return &button;
+}
+
+engine::Button* UiKit::MakeButton(std::string name, engine::Transform& parent, UiPlace place, std::string caption,
+                                  std::function<void()> onClick, const engine::Object* owner) {
+    engine::Button* button = UnboundButton(std::move(name), parent, place, std::move(caption));
     button->onClick.AddListener(std::move(onClick), owner);
-    Label("Label", object.transform(), UiPlace{Vector2(0.5f), Vector2(0.0f), place.size}, std::move(caption));
     return button;
+}
+
+engine::Image* UiKit::Bar(std::string name, engine::Transform& parent, UiPlace place, engine::Color color) {
+    engine::Image* bar = Picture(std::move(name), parent, place, color);
+    bar->raycastTarget = false;
+    bar->set_fillAmount(0.0f);
+    return bar;
+}
+
+engine::Slider* UiKit::Gauge(std::string name, engine::Transform& parent, UiPlace place, engine::Color color) {
+    GameObject& object = Element(std::move(name), parent, place);
+    object.AddComponent<engine::Image>()->color = kTrackColor;
+    Picture("Fill", object.transform(), UiPlace{Vector2(0.5f), Vector2(0.0f), place.size}, color)->raycastTarget =
+        false;
+    auto* gauge = object.AddComponent<engine::Slider>();
+    gauge->interactable = false;  // it shows a value; the player does not drag it
+    gauge->SetValueWithoutNotify(0.0f);
+    return gauge;
+}
+
+engine::InputField* UiKit::TextEntry(std::string name, engine::Transform& parent, UiPlace place,
+                                     std::string placeholder) {
+    GameObject& object = Element(std::move(name), parent, place);
+    object.AddComponent<engine::Image>()->color = kFieldColor;
+    const UiPlace inside{Vector2(0.5f), Vector2(0.0f), place.size};
+    Label("Placeholder", object.transform(), inside, std::move(placeholder), 24, kPlaceholderColor);
+    auto* field = object.AddComponent<engine::InputField>();
+    field->textComponent = Label("Text", object.transform(), inside, {}, 24, engine::Color::black);
+    return field;
 }
 
 GameObject* UiKit::MessagePanel(std::string name, engine::Transform& parent, UiPlace place) {
     GameObject& panel = Element(std::move(name), parent, place);
     panel.AddComponent<engine::Image>()->color = kPanelColor;
     Label("Message", panel.transform(), UiPlace{Vector2(0.5f), Vector2(0.0f), place.size}, {});
+    panel.SetActive(false);
+    return &panel;
+}
+
+GameObject* UiKit::LoadingPanel(engine::Transform& parent) {
+    GameObject& panel = FullScreen("LoadingPanel", parent, engine::Color(0.0f, 0.0f, 0.0f, 0.9f))->gameObject();
+    Label("Text", panel.transform(), UiPlace{Vector2(0.5f), Vector2(0.0f), Vector2(400.0f, 60.0f)}, "Loading...", 40);
     panel.SetActive(false);
     return &panel;
 }

@@ -13,7 +13,9 @@ namespace engine {
 class Button;
 class GameObject;
 class Image;
+class InputField;
 class Object;
+class Slider;
 class Text;
 class Transform;
 }  // namespace engine
@@ -42,6 +44,12 @@ public:
     // (the component it calls) exists.
     static engine::Button* MakeButton(std::string name, engine::Transform& parent, UiPlace place, std::string caption,
                                       std::function<void()> onClick, const engine::Object* owner);
+    // A button with no caption: its children are the caller's (a level button's two looks).
+    static engine::Button* BareButton(std::string name, engine::Transform& parent, UiPlace place,
+                                      std::function<void()> onClick, const engine::Object* owner);
+    // A captioned button with no click of its own: a component on it listens (a rewarded video).
+    static engine::Button* UnboundButton(std::string name, engine::Transform& parent, UiPlace place,
+                                         std::string caption);
     // A button whose click runs `action` on `target` while `target` exists.
     template <typename T>
     static engine::Button* ActionButton(std::string name, engine::Transform& parent, UiPlace place, std::string caption,
@@ -51,9 +59,29 @@ public:
             std::move(name), parent, place, std::move(caption), [component, action] { (component->*action)(); },
             component);
     }
+    // A progress bar: a picture of `color` whose fill amount starts empty.
+    static engine::Image* Bar(std::string name, engine::Transform& parent, UiPlace place, engine::Color color);
+    // A read-only gauge from 0 to 1 over a dark track, starting at 0.
+    static engine::Slider* Gauge(std::string name, engine::Transform& parent, UiPlace place, engine::Color color);
+    // A one-line text entry with a `placeholder` label behind its "Text" child, which shows what
+    // is typed.
+    static engine::InputField* TextEntry(std::string name, engine::Transform& parent, UiPlace place,
+                                         std::string placeholder);
+    // A button whose click runs `press(target)` while `target` exists: an operation with its
+    // argument, written as a captureless lambda.
+    template <typename T>
+    static engine::Button* PressButton(std::string name, engine::Transform& parent, UiPlace place, std::string caption,
+                                       T& target, void (*press)(T&)) {
+        T* component = &target;
+        return MakeButton(
+            std::move(name), parent, place, std::move(caption), [component, press] { press(*component); }, component);
+    }
     // A message panel (inactive) whose first child is its text.
     static engine::GameObject* MessagePanel(std::string name, engine::Transform& parent, UiPlace place);
+    // The inactive "Loading..." overlay a screen shows while it leaves.
+    static engine::GameObject* LoadingPanel(engine::Transform& parent);
 
 private:
     static engine::GameObject& Element(std::string name, engine::Transform& parent, UiPlace place);
+    static engine::Button& PlainButton(std::string name, engine::Transform& parent, UiPlace place);
 };

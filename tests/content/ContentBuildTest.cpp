@@ -8,6 +8,7 @@
 #include "content/SoundTable.h"
 #include "content/WeaponCatalogue.h"
 #include "menus/LevelClearMenuScript.h"
+#include "menus/RewardedAdA.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Time.h"
 #include "platform/framework/HealthReadout.h"
@@ -177,17 +178,13 @@ TEST_F(ContentBuildTest, TheEndScreensHaveTheirElementsAndWiredButtons) {
     }
     EXPECT_FALSE(screen->loadingPanel->activeSelf());
     EXPECT_FALSE(screen->_DialoguePanel->activeSelf());
-    for (const char* name : {"BtnNext", "BtnRestart", "BtnMenu", "BtnStore", "BtnDoubleReward"}) {
+    for (const char* name : {"BtnNext", "BtnRestart", "BtnMenu", "BtnStore"}) {
         ASSERT_NE(ButtonNamed(*clear, name), nullptr) << name;
         EXPECT_EQ(ButtonNamed(*clear, name)->onClick.listenerCount(), 1) << name;
     }
-    Constants.selectedLevel = 2;
-    engine.Step(engine.frameSeconds());
-    const int paid = engine::Prefs().GetInt(Keys::TotalGold, 0);
-    ASSERT_GT(paid, 0);
-    EXPECT_TRUE(ButtonNamed(*clear, "BtnDoubleReward")->Click());
-    EXPECT_EQ(engine::Prefs().GetInt(Keys::TotalGold, 0), 2 * paid);
-    EXPECT_FALSE(screen->doubleRewardButton->activeSelf());
+    // The double reward is a rewarded video's single reward (its payout is in the menu tests).
+    ASSERT_NE(ButtonNamed(*clear, "BtnDoubleReward"), nullptr);
+    EXPECT_EQ(ButtonNamed(*clear, "BtnDoubleReward")->GetComponent<RewardedAdA>()->RewadFunction.size(), 1u);
 
     GameObject* fail = engine::Resources::Instantiate("Menus/LevelFailMenu");
     ASSERT_EQ(fail->name(), "LevelFailMenu");

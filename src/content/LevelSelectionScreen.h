@@ -1,0 +1,38 @@
+#pragma once
+// LevelSelectionScreen: the level selection screen, built as two templates that differ only in
+// name and title: "Menus/LevelSelection" (opened from the main menu) and
+// "Menus/LevelSelectionMenu" (opened from the mode menu). It holds the five mode tabs with 24
+// level buttons each, their lock overlays, the covers over a mode that is still closed, each
+// mode's progress text and bar, and the loading overlay. Its root is the canvas tagged
+// "ModeMenu" that carries LevelSelectionListener.
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Ref.h"
+
+class LevelSelectionListener;
+
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+
+class LevelSelectionScreen {
+public:
+    static constexpr int kLevelsPerMode = 24;
+
+    enum class Variant { FromMainMenu, FromModeMenu };
+
+    static engine::GameObject* Build(Variant variant);
+
+private:
+    using Tabs = std::vector<engine::Ref<engine::GameObject>>;
+
+    // Mode `mode`'s tab of level buttons, with the cover that closes it from mode 2 on.
+    static engine::GameObject* BuildTab(LevelSelectionListener& selection, engine::Transform& parent, int mode);
+    // The tab's button in the mode column, with the mode's progress and its cover.
+    static void BuildModeButton(LevelSelectionListener& selection, engine::Transform& parent, int mode, Tabs tabs);
+    // A cover over `parent`, listed among the covers of mode `mode`, which the mode before opens.
+    static void Cover(LevelSelectionListener& selection, engine::Transform& parent, int mode, std::string caption);
+};

@@ -1,0 +1,13 @@
+#include "content/MainMenuScene.h"
+
+#include "content/SoundTable.h"
+#include "device/AudioManager.h"
+#include "monetisation/InitializeAds.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Resources.h"
+
+void MainMenuScene::Build() {
+    engine::GameObject::Create("InitializeAds")->AddComponent<InitializeAds>();
+    engine::GameObject::Create("AudioManager")->AddComponent<AudioManager>(SoundTable::Build());
+    engine::Resources::Instantiate("Menus/MainMenu");
+}
