@@ -31,30 +31,40 @@ AutoplayCommand::AutoplayCommand(CLI::App& app)
       play_(app.add_subcommand("play",
                                "Play the game: the bot plays it from the main menu, three levels of mode 1 "
                                "(as autoplay --road --levels 3)")) {
+    AddChoiceOptions();
+    AddRunOptions();
+}
+
+// Which level or road: a single level names its mode and level; the road picks its level from
+// the profile.
+void AutoplayCommand::AddChoiceOptions() {
     autoplay_->add_option("--mode", options_.mode, "Mission mode, 1 to 5 (the road's default: 1)")
         ->check(CLI::Range(1, 5));
     level_ = autoplay_->add_option("--level", options_.level, "Level of the mode (needed without --road)")
                  ->check(CLI::Range(1, 24));
-    auto* road = autoplay_->add_flag("--road", options_.road,
-                                     "Start in the main menu: the inventory, level selection, the levels, the "
-                                     "challenges and exit");
+    road_ = autoplay_->add_flag("--road", options_.road,
+                                "Start in the main menu: the inventory, level selection, the levels, the "
+                                "challenges and exit");
     autoplay_->add_option("--levels", options_.levels, "Levels the road plays")
         ->check(CLI::Range(1, 1000))
-        ->needs(road)
+        ->needs(road_)
         ->capture_default_str();
-    level_->excludes(road);
-    // A single level names its mode and level; the road chooses its level from the profile.
+    level_->excludes(road_);
     autoplay_->callback([this] {
         if (!options_.road && (autoplay_->count("--mode") == 0 || level_->count() == 0)) {
             throw CLI::ValidationError("autoplay", "--mode and --level are required without --road");
         }
     });
+}
+
+void AutoplayCommand::AddRunOptions() {
     autoplay_->add_option("--seed", options_.seed, "Seed of the engine's random generator")->capture_default_str();
     autoplay_->add_flag("--idle", options_.idle, "A bot that never fires or uses anything");
     autoplay_->add_flag("--json", options_.json, "Print the transcript and the summary as JSON lines");
     autoplay_->add_option("--then", options_.then, "After the end screen: press next, restart or menu, or quit")
         ->check(CLI::IsMember({"next", "restart", "menu", "quit"}))
-        ->capture_default_str();
+        ->capture_default_str()
+        ->excludes(road_);
     autoplay_
         ->add_option("--max-seconds", options_.maxSeconds,
                      "Game seconds before the run ends as a timeout (the road: seconds per level)")

@@ -20,8 +20,12 @@ public:
     int Run(const std::filesystem::path& path, std::ostream& out, std::ostream& err) const;
 
 private:
+    void AddChoiceOptions();
+    void AddRunOptions();
+
     CLI::App* autoplay_;
     CLI::App* play_;
-    CLI::Option* level_;
+    CLI::Option* level_ = nullptr;
+    CLI::Option* road_ = nullptr;
     AutoplayOptions options_;
 };

@@ -165,13 +165,14 @@ TEST(CliArguments, VersionHelpAndAutoplayUsage) {
 
     // Refused before any engine starts: a mode past the five, a level past 24, a level missing
     // or given to the road (which picks its own), a level count for a single level or below
-    // one, an unknown step after the end screen, a time limit that is not positive.
+    // one, an end-screen step for the road, an unknown step after the end screen, a time limit that is not positive.
     for (const std::vector<std::string>& bad : {std::vector<std::string>{"autoplay", "--mode", "6", "--level", "1"},
                                                 {"autoplay", "--mode", "1", "--level", "25"},
                                                 {"autoplay", "--mode", "1"},
                                                 {"autoplay", "--road", "--level", "2"},
                                                 {"autoplay", "--mode", "1", "--level", "1", "--levels", "2"},
                                                 {"autoplay", "--road", "--levels", "0"},
+                                                {"autoplay", "--road", "--then", "next"},
                                                 {"autoplay", "--mode", "1", "--level", "1", "--then", "sideways"},
                                                 {"autoplay", "--mode", "1", "--level", "1", "--max-seconds", "0"}}) {
         const Result refused = Fps(bad);
