@@ -77,12 +77,12 @@ TEST_F(AutoplayEndToEnd, AfterTheEndScreenTheChosenButtonLeadsOn) {
     ASSERT_EQ(loads.size(), 2u) << next.out;
     EXPECT_EQ(loads[1], "scene loaded: DreamLand (mode 1, level 4)");
 
-    // The fail screen has no next button; its menu button asks for a scene not in the build.
+    // The fail screen has no next button; its menu button leads back to the main menu.
     const Played stuck = Fps("autoplay --mode 1 --level 1 --idle --then next", "stuck.db");
     EXPECT_EQ(stuck.status, 0);
     EXPECT_NE(stuck.out.find("the end screen has no BtnNext to press"), std::string::npos) << stuck.out;
     const Played menu = Fps("autoplay --mode 1 --level 1 --idle --then menu", "menu.db");
-    EXPECT_NE(menu.out.find("Scene 'MainMenu' couldn't be loaded"), std::string::npos) << menu.out;
+    EXPECT_NE(menu.out.find("scene loaded: MainMenu (mode 0, level 0)"), std::string::npos) << menu.out;
 }
 
 TEST_F(AutoplayEndToEnd, ATimeLimitOrAnUnusableProfileEndsTheRun) {
