@@ -48,7 +48,8 @@ TEST(WeaponListTest, ElementsNameThePlayersStoreSlotsAndKeepTheLevelsOwnOutOfThe
 }
 
 // Fourteen weapons to buy, none free by the gem button (which every locked weapon offers): the
-// first within the starting gold, the gold prices climbing along the list, a few for gems only.
+// first within the starting gold, the gold prices climbing along the list, none for gems only
+// (the game has no source of gems, so each must be within reach of gold).
 TEST(WeaponListTest, PricesMakeALadderFromTheStartingGold) {
     const auto elements = WeaponList::Elements();
     EXPECT_FALSE(elements[0].isGold);
@@ -66,12 +67,11 @@ TEST(WeaponListTest, PricesMakeALadderFromTheStartingGold) {
         if (element.isGold) ++gemsOnly;
     }
     EXPECT_EQ(toBuy, kToBuy);
-    EXPECT_GE(gemsOnly, 2);
-    EXPECT_LE(gemsOnly, 4);
+    EXPECT_EQ(gemsOnly, 0);
 }
 
-// The inventory over the real list: paging once round from the rifle and buying each weapon the
-// way it is sold completes the three purchase challenges, and owns every store weapon.
+// The inventory over the real list: paging once round from the rifle and buying each weapon with
+// gold alone completes the three purchase challenges, and owns every store weapon.
 TEST(WeaponListTest, BuyingEveryStoreWeaponCompletesThePurchaseChallenges) {
     engine::Engine engine;
     Constants = ConstantsRecord{};
@@ -82,7 +82,6 @@ TEST(WeaponListTest, BuyingEveryStoreWeaponCompletesThePurchaseChallenges) {
         return engine::GameObject::Create("ChallangeCompleted");
     });
     engine::Prefs().SetInt(Keys::TotalGold, 1'000'000);
-    engine::Prefs().SetInt(Keys::TotalGems, 100'000);
     InventoryManager& inventory = *engine::GameObject::Create("Inventory")->AddComponent<InventoryManager>();
     inventory.StoreElements = WeaponList::Elements();
     engine.Step(0.02);
@@ -91,8 +90,7 @@ TEST(WeaponListTest, BuyingEveryStoreWeaponCompletesThePurchaseChallenges) {
     int bought = 0;
     for (inventory.Next(); inventory.Index != 0; inventory.Next()) {
         ASSERT_TRUE(inventory.isBuy) << inventory.Index;
-        inventory.StoreElements[static_cast<std::size_t>(inventory.Index)].isGold ? inventory.BuyWithGem()
-                                                                                  : inventory.Buy();
+        inventory.Buy();
         ASSERT_FALSE(inventory.isBuy) << inventory.Index;
         ++bought;
     }
