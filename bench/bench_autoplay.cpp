@@ -1,6 +1,6 @@
 // What a headless mission level costs: one frame of level 1 in mid-fight with the bot playing,
 // one frame of level 20 with its whole quota of soldiers alive, and the game seconds a whole
-// autoplay run simulates per second of the machine.
+// autoplay run, and a whole road from the main menu, simulate per second of the machine.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -9,6 +9,7 @@
 #include "app/Autoplay.h"
 #include "app/AutoplayBot.h"
 #include "app/AutoplayLevelStart.h"
+#include "app/AutoplayRoad.h"
 #include "combat/SpawnManagerLevels.h"
 #include "content/GameContent.h"
 #include "platform/core/Engine.h"
@@ -93,6 +94,25 @@ void BM_AutoplayRun(benchmark::State& state) {
     state.counters["game_seconds_per_second"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_AutoplayRun)->Unit(benchmark::kMillisecond);
+
+// The road of two levels from the main menu as `fps autoplay --road` makes it: the menus, the
+// purchase, both levels, the challenges and the exit.
+void BM_RoadRun(benchmark::State& state) {
+    double gameSeconds = 0.0;
+    for (auto _ : state) {
+        engine::UsePreferenceStore(std::make_unique<engine::MemoryPreferenceStore>());
+        Constants = ConstantsRecord{};
+        std::ostringstream out;
+        std::ostringstream err;
+        AutoplayOptions options;
+        options.road = true;
+        options.levels = 2;
+        benchmark::DoNotOptimize(AutoplayRoad::Run(options, out, err, false, [] { GameContent::Register(); }));
+        gameSeconds += engine::Time::timeAsDouble();
+    }
+    state.counters["game_seconds_per_second"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_RoadRun)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

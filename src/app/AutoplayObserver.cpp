@@ -23,6 +23,7 @@
 #include "profile/ProfileKeys.h"
 #include "screens/HudMenuListener.h"
 #include "screens/LevelFailListener.h"
+#include "session/GameManager.h"
 
 namespace {
 
@@ -36,9 +37,21 @@ std::string Position(engine::Vector3 position) {
 }
 
 template <typename T>
-engine::GameObject* RootOf() {
-    T* screen = engine::GameObject::FindObjectOfType<T>();
-    return screen && !screen->IsDestroyed() ? &screen->gameObject() : nullptr;
+engine::GameObject* Opened(T* screen) {
+    return screen && !screen->IsDestroyed() && screen->gameObject().activeInHierarchy() ? &screen->gameObject()
+                                                                                        : nullptr;
+}
+
+template <typename T>
+engine::GameObject* InstanceRoot() {
+    return Opened(T::Instance.Get());
+}
+
+// Screens without an Instance are searched for only outside mission levels, where they open:
+// a search walks every object of the scene.
+template <typename T>
+engine::GameObject* MenuRoot() {
+    return GameManager::Instance ? nullptr : Opened(engine::GameObject::FindObjectOfType<T>());
 }
 
 // The menu screens, by the component that runs each, under the names of their resources.
@@ -47,12 +60,9 @@ struct MenuScreen {
     engine::GameObject* (*find)();
 };
 constexpr MenuScreen kMenuScreens[] = {
-    {"MainMenu", RootOf<MainMenuListener>},
-    {"Inventory", RootOf<InventoryManager>},
-    {"ModeSelectionMenu", RootOf<ModeSelectionListner>},
-    {"LevelSelection", RootOf<LevelSelectionListener>},
-    {"StoreMenu", RootOf<StoreMenuListner>},
-    {"ChallengePanel", RootOf<ChallengeListener>},
+    {"MainMenu", InstanceRoot<MainMenuListener>},          {"Inventory", InstanceRoot<InventoryManager>},
+    {"ModeSelectionMenu", MenuRoot<ModeSelectionListner>}, {"LevelSelection", InstanceRoot<LevelSelectionListener>},
+    {"StoreMenu", InstanceRoot<StoreMenuListner>},         {"ChallengePanel", MenuRoot<ChallengeListener>},
 };
 
 std::vector<AutoplayObserver::WatchedKey> KeysOf(std::string (*key)(int), std::size_t count) {

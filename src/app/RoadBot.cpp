@@ -15,6 +15,7 @@
 #include "platform/log/Debug.h"
 #include "platform/ui/Button.h"
 #include "screens/LevelFailListener.h"
+#include "session/GameManager.h"
 
 namespace {
 
@@ -109,11 +110,14 @@ void RoadBot::FrameStep(double realSeconds) {
     Act();
 }
 
-// The screen in front: an end screen over its level, the challenges screen and the inventory
-// over whatever is left of the menus below them.
+// The screen in front: in a mission level its end screen; in the menus the challenges screen
+// and the inventory over whatever is left of the menus below them.
 RoadBot::Seen RoadBot::FindScreen() {
-    if (auto* clear = OpenOfType<LevelClearMenuScript>()) return {Screen::LevelClear, RootOf(*clear)};
-    if (auto* fail = OpenOfType<LevelFailListener>()) return {Screen::LevelFail, RootOf(*fail)};
+    if (GameManager::Instance) {
+        if (auto* clear = OpenOfType<LevelClearMenuScript>()) return {Screen::LevelClear, RootOf(*clear)};
+        if (auto* fail = OpenOfType<LevelFailListener>()) return {Screen::LevelFail, RootOf(*fail)};
+        return {};
+    }
     if (auto* challenges = OpenOfType<ChallengeListener>()) return {Screen::Challenges, RootOf(*challenges)};
     if (auto* inventory = Open(InventoryManager::Instance)) return {Screen::Inventory, RootOf(*inventory)};
     if (auto* selection = Open(LevelSelectionListener::Instance)) {
