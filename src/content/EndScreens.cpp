@@ -1,3 +1,8 @@
+// Buttons of "Menus/LevelCLearMenu", by object name:
+//   BtnNext, BtnRestart, BtnMenu, BtnStore   the next level, the same level, the main menu, the store
+//   BtnDoubleReward                          a network-A rewarded video doubling the level's reward
+// Buttons of "Menus/LevelFailMenu": BtnRestart, BtnMenu, BtnStore.
+
 #include "content/EndScreens.h"
 
 #include <string>

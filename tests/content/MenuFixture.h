@@ -53,6 +53,7 @@ protected:
         return *screen;
     }
 
+public:
     // The first active object called `name` under `root`; "Tab/Name" looks under the object
     // "Tab" first.
     static engine::GameObject* Named(engine::GameObject& root, std::string_view path) {
@@ -73,8 +74,9 @@ protected:
         return object ? object->GetComponent<engine::Button>() : nullptr;
     }
 
-    static int Stored(const std::string& key) { return engine::Prefs().GetInt(key, 0); }
+    static int Stored(std::string_view key) { return engine::Prefs().GetInt(key, 0); }
 
+protected:
     engine::LogCapture log;
 };
 
