@@ -111,6 +111,19 @@ TEST_F(MenuContentTest, LevelSelectionHasEveryModesButtonsLooksOverlaysAndCovers
     }
 }
 
+// On a fresh profile mode 2 is covered: its tab button chooses nothing and its tab stays hidden,
+// so none of its levels can be pressed.
+TEST_F(MenuContentTest, AClosedModesTabStaysClosed) {
+    GameObject& root = Open("Menus/LevelSelection");
+    ASSERT_TRUE(ButtonAt(root, "BtnSelectMode2")->Click());
+    engine.Step(engine.frameSeconds());
+    EXPECT_NE(Constants.selectedMode, 2);
+    EXPECT_NE(Named(root, "Mode1"), nullptr);
+    EXPECT_EQ(Named(root, "Mode2"), nullptr);
+    const engine::Button* level = root.GetComponent<LevelSelectionListener>()->levelButtons.LevelButtons(2)[0].Get();
+    EXPECT_FALSE(level->IsInteractable());
+}
+
 TEST_F(MenuContentTest, TheInventoryHasEveryElementAndItsViewTakesPresses) {
     GameObject& root = Open("Menus/Inventory");
     EXPECT_TRUE(root.CompareTag("InventoryMenu"));
