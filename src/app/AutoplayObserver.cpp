@@ -286,5 +286,4 @@ void AutoplayObserver::ReadEndScreen() {
     Add("reward", text, {{"result", shown.result}, {"reward", reward}});
     endScreen_ = std::move(shown);
     openingScreen_ = nullptr;
-    ++endScreens_;
 }

@@ -40,8 +40,6 @@ public:
 
     // The end screen opened last, once it has shown its reward.
     const std::optional<EndScreen>& endScreen() const { return endScreen_; }
-    // End screens opened so far.
-    int endScreens() const { return endScreens_; }
     int sceneLoads() const { return sceneLoads_; }
 
 private:
@@ -99,5 +97,4 @@ private:
     engine::Ref<engine::GameObject> openingScreen_;
     int openingFrame_ = -1;
     std::optional<EndScreen> endScreen_;
-    int endScreens_ = 0;
 };

@@ -272,7 +272,6 @@ void RoadBot::OnLevelClear() {
 // A fail is played again once; a second one counts the level and leaves through the menu.
 void RoadBot::OnLevelFail() {
     if (step_ != 0) return;
-    ++progress_.fails;
     if (!retried_ && Tap("BtnRestart")) {
         retried_ = true;
         return;

@@ -34,7 +34,6 @@ public:
         int levelsDone = 0;  // cleared, or failed twice
         int cleared = 0;
         int failed = 0;  // levels given up after their restart
-        int fails = 0;   // every fail screen, restarts included
         bool challengesVisited = false;
         bool exitPressed = false;
         std::string stuck;  // why the road cannot go on; empty while it can
