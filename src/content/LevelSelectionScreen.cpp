@@ -36,17 +36,6 @@ constexpr Color kLockColor{0.25f, 0.25f, 0.28f, 0.85f};
 constexpr Color kCoverColor{0.05f, 0.05f, 0.06f, 0.92f};
 constexpr Color kTrack{0.1f, 0.1f, 0.1f, 0.9f};
 
-// The record's lists of mode n are entry n - 1; the covers over mode n + 1 are in mode n's.
-constexpr std::array kLevelButtons{&Modes::levelsButtonsMode1, &Modes::levelsButtonsMode2, &Modes::levelsButtonsMode3,
-                                   &Modes::levelsButtonsMode4, &Modes::levelsButtonsMode5};
-constexpr std::array kLockOverlays{&Modes::lockArrayM1, &Modes::lockArrayM2, &Modes::lockArrayM3, &Modes::lockArrayM4,
-                                   &Modes::lockArrayM5};
-constexpr std::array kProgressTexts{&Modes::progressTextM1, &Modes::progressTextM2, &Modes::progressTextM3,
-                                    &Modes::progressTextM4, &Modes::progressTextM5};
-constexpr std::array kProgressBars{&Modes::progressFillbarM1, &Modes::progressFillbarM2, &Modes::progressFillbarM3,
-                                   &Modes::progressFillbarM4, &Modes::progressFillbarM5};
-constexpr std::array kCoversOfMode{&Modes::mode2Lock, &Modes::mode3Lock, &Modes::mode4Lock, &Modes::mode5Lock};
-
 constexpr std::size_t Slot(int mode) { return static_cast<std::size_t>(mode - 1); }
 
 UiPlace LevelPlace(int index) {
@@ -118,10 +107,9 @@ GameObject* LevelSelectionScreen::BuildTab(LevelSelectionListener& selection, en
         const UiPlace inside{Vector2(0.5f), Vector2(0.0f), place.size};
         UiKit::Label("Unlocked", button->transform(), inside, std::to_string(level), 36);
         UiKit::Picture("Locked", button->transform(), inside, kLockColor, "lock")->raycastTarget = false;
-        (record.*kLevelButtons[Slot(mode)]).push_back(button);
-        (record.*kLockOverlays[Slot(mode)])
-            .push_back(&UiKit::Picture("Lock" + std::to_string(level), tab->transform(), place, kLockColor, "lock")
-                            ->gameObject());
+        record.LevelButtons(mode).push_back(button);
+        record.LockOverlays(mode).push_back(
+            &UiKit::Picture("Lock" + std::to_string(level), tab->transform(), place, kLockColor, "lock")->gameObject());
     }
     if (mode > 1) {
         Cover(selection, tab->transform(), mode, "Clear 5 levels of mode " + std::to_string(mode - 1));
@@ -142,12 +130,11 @@ void LevelSelectionScreen::BuildModeButton(LevelSelectionListener& selection, en
         screen);
     engine::Transform& inside = button->transform();
     Modes& record = selection.levelButtons;
-    (record.*kProgressTexts[Slot(mode)])
-        .push_back(UiKit::Label("Progress", inside,
-                                UiPlace{Vector2(0.5f, 0.0f), Vector2(0.0f, 30.0f), Vector2(200.0f, 30.0f)}, "0%", 22));
+    record.ProgressTexts(mode).push_back(UiKit::Label(
+        "Progress", inside, UiPlace{Vector2(0.5f, 0.0f), Vector2(0.0f, 30.0f), Vector2(200.0f, 30.0f)}, "0%", 22));
     const UiPlace bar{Vector2(0.5f, 0.0f), Vector2(0.0f, 10.0f), Vector2(200.0f, 10.0f)};
     UiKit::Picture("ProgressTrack", inside, bar, kTrack)->raycastTarget = false;
-    (record.*kProgressBars[Slot(mode)]).push_back(UiKit::Bar("ProgressBar", inside, bar, Color::green));
+    record.ProgressBars(mode).push_back(UiKit::Bar("ProgressBar", inside, bar, Color::green));
     if (mode > 1) Cover(selection, inside, mode, "Locked");
 }
 
@@ -157,5 +144,5 @@ void LevelSelectionScreen::Cover(LevelSelectionListener& selection, engine::Tran
     cover->raycastTarget = true;  // a closed mode takes no taps
     UiKit::Label("Caption", cover->transform(), UiPlace{Vector2(0.5f), Vector2(0.0f), Vector2(400.0f, 40.0f)},
                  std::move(caption), 24);
-    (selection.levelButtons.*kCoversOfMode[Slot(mode - 1)]).push_back(&cover->gameObject());
+    selection.levelButtons.NextModeCovers(mode - 1).push_back(&cover->gameObject());
 }

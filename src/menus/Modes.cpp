@@ -34,3 +34,13 @@ const Modes::Bars& Modes::ProgressBars(int mode) const { return this->*kProgress
 const Modes::Objects& Modes::NextModeCovers(int mode) const {
     return mode < kModeCount ? this->*kNextModeCovers.at(Slot(mode)) : kNoCovers;
 }
+
+Modes::Buttons& Modes::LevelButtons(int mode) { return this->*kLevelButtons.at(Slot(mode)); }
+
+Modes::Objects& Modes::LockOverlays(int mode) { return this->*kLockOverlays.at(Slot(mode)); }
+
+Modes::Texts& Modes::ProgressTexts(int mode) { return this->*kProgressTexts.at(Slot(mode)); }
+
+Modes::Bars& Modes::ProgressBars(int mode) { return this->*kProgressBars.at(Slot(mode)); }
+
+Modes::Objects& Modes::NextModeCovers(int mode) { return this->*kNextModeCovers.at(Slot(mode)); }

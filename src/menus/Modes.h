@@ -56,4 +56,11 @@ struct Modes {
     const Bars& ProgressBars(int mode) const;
     // The covers over mode `mode` + 1; none for the last mode.
     const Objects& NextModeCovers(int mode) const;
+
+    // The same lists, to fill in a template; the covers for modes 1 to 4 only.
+    Buttons& LevelButtons(int mode);
+    Objects& LockOverlays(int mode);
+    Texts& ProgressTexts(int mode);
+    Bars& ProgressBars(int mode);
+    Objects& NextModeCovers(int mode);
 };
