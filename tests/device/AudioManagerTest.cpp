@@ -13,6 +13,7 @@
 #include "platform/services/AnalyticsClient.h"
 #include "profile/Constants.h"
 #include "profile/ProfileKeys.h"
+#include "support/Recorded.h"
 
 using engine::AudioClip;
 using engine::AudioSystem;
@@ -30,24 +31,16 @@ Sound MakeSound(std::string name, float volume, bool loop) {
 }
 
 std::vector<Sound> MenuTable() {
-    return {MakeSound("mainmenu", 0.6f, true), MakeSound("gameplaybg", 0.8f, true), MakeSound("selectbtn", 1.0f, false)};
+    return {MakeSound("mainmenu", 0.6f, true), MakeSound("gameplaybg", 0.8f, true),
+            MakeSound("selectbtn", 1.0f, false)};
 }
 
 AudioManager* CreateManager(std::vector<Sound> table) {
     return GameObject::Create("AudioManager")->AddComponent<AudioManager>(std::move(table));
 }
 
-int StartsOf(const std::string& clip) {
-    int starts = 0;
-    for (const auto& play : AudioSystem::Current().started()) starts += play.clip == clip ? 1 : 0;
-    return starts;
-}
-
-std::vector<std::string> EventNames() {
-    std::vector<std::string> names;
-    for (const auto& event : engine::AnalyticsClient::Current().events()) names.push_back(event.name);
-    return names;
-}
+using test::EventNames;
+using test::StartsOf;
 
 class AudioManagerTest : public ::testing::Test {
 protected:

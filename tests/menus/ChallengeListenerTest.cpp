@@ -15,6 +15,7 @@
 #include "platform/ui/InputField.h"
 #include "profile/Constants.h"
 #include "profile/ProfileKeys.h"
+#include "support/Recorded.h"
 
 namespace {
 
@@ -94,12 +95,7 @@ protected:
     const Challange& Entry(int n) const { return screen->elementsChallange[static_cast<std::size_t>(n)]; }
     engine::Button& CollectButton(int n) const { return *Entry(n).collectRewardBtn->GetComponent<engine::Button>(); }
     const std::string& Label() const { return screen->nameDisplayText->GetComponent<engine::Text>()->text; }
-    static int CollectSounds() {
-        int starts = 0;
-        for (const auto& play : engine::AudioSystem::Current().started())
-            starts += play.clip == "collectchallange-clip" ? 1 : 0;
-        return starts;
-    }
+    static int CollectSounds() { return test::StartsOf("collectchallange-clip"); }
     static void Achieve(int n) { engine::Prefs().SetInt(Keys::Chlng(n), 1); }
     static void MarkCollected(int n) { engine::Prefs().SetInt(Keys::Chlng_Collected(n), 1); }
 

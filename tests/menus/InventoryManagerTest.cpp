@@ -15,6 +15,7 @@
 #include "platform/services/AnalyticsClient.h"
 #include "profile/Constants.h"
 #include "profile/ProfileKeys.h"
+#include "support/Recorded.h"
 
 namespace {
 
@@ -153,16 +154,11 @@ protected:
 
     // The sounds started since the last call, by name.
     static std::vector<std::string> TakeSounds() {
-        std::vector<std::string> names;
-        for (const auto& play : engine::AudioSystem::Current().started()) names.push_back(play.clip);
+        std::vector<std::string> names = test::ClipsStarted();
         engine::AudioSystem::Current().ClearStarted();
         return names;
     }
-    static std::vector<std::string> Events() {
-        std::vector<std::string> names;
-        for (const auto& event : engine::AnalyticsClient::Current().events()) names.push_back(event.name);
-        return names;
-    }
+    static std::vector<std::string> Events() { return test::EventNames(); }
     static bool Shown(const engine::Ref<engine::Button>& button) { return button->gameObject().activeSelf(); }
     static const std::string& Sprite(const engine::Ref<engine::Button>& button) {
         return button->GetComponent<engine::Image>()->sprite;

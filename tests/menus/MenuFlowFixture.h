@@ -26,6 +26,7 @@
 #include "platform/ui/Canvas.h"
 #include "profile/Constants.h"
 #include "profile/ProfileKeys.h"
+#include "support/Recorded.h"
 
 class MenuFlowFixture : public ::testing::Test {
 protected:
@@ -84,17 +85,8 @@ protected:
         }
     }
 
-    static std::vector<std::string> Events() {
-        std::vector<std::string> names;
-        for (const auto& event : engine::AnalyticsClient::Current().events()) names.push_back(event.name);
-        return names;
-    }
-    static int Starts(const std::string& sound) {
-        int starts = 0;
-        for (const auto& play : engine::AudioSystem::Current().started())
-            starts += play.clip == sound + "-clip" ? 1 : 0;
-        return starts;
-    }
+    static std::vector<std::string> Events() { return test::EventNames(); }
+    static int Starts(const std::string& sound) { return test::StartsOf(sound + "-clip"); }
     static const Sound& SoundCalled(std::string_view name) {
         for (const Sound& sound : AudioManager::Instance->sounds) {
             if (sound.name == name) return sound;

@@ -12,6 +12,7 @@
 #include "platform/prefs/Prefs.h"
 #include "profile/Constants.h"
 #include "profile/ProfileKeys.h"
+#include "support/Recorded.h"
 
 namespace {
 
@@ -51,8 +52,7 @@ protected:
         return shown;
     }
     static std::vector<std::string> TakeSounds() {
-        std::vector<std::string> names;
-        for (const auto& play : engine::AudioSystem::Current().started()) names.push_back(play.clip);
+        std::vector<std::string> names = test::ClipsStarted();
         engine::AudioSystem::Current().ClearStarted();
         return names;
     }

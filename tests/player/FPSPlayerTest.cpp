@@ -36,6 +36,7 @@
 #include "session/GameManager.h"
 #include "session/LevelLoadFade.h"
 #include "support/Frames.h"
+#include "support/Recorded.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -110,11 +111,7 @@ protected:
     engine::WeaponUnit& held() const { return *player->WeaponUnitComponent(); }
     engine::Text& HealthText() const { return *player->healthReadout->text; }
     engine::Image& FadeImage() const { return *player->levelLoadFadeObj->GetComponent<engine::Image>(); }
-    static int Plays(const std::string& clip) {
-        int plays = 0;
-        for (const auto& play : engine::AudioSystem::Current().started()) plays += play.clip == clip ? 1 : 0;
-        return plays;
-    }
+    static int Plays(const std::string& clip) { return test::StartsOf(clip); }
 
     engine::Engine engine{test::FramesAt50Hz()};
     GameObject* root = nullptr;

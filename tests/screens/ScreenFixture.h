@@ -14,6 +14,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/services/AnalyticsClient.h"
 #include "platform/ui/Text.h"
+#include "support/Recorded.h"
 
 class ScreenFixture : public AdsManagerFixture {
 protected:
@@ -61,17 +62,8 @@ protected:
         }
         return false;
     }
-    static int Starts(const std::string& sound) {
-        int starts = 0;
-        for (const auto& play : engine::AudioSystem::Current().started())
-            starts += play.clip == sound + "-clip" ? 1 : 0;
-        return starts;
-    }
-    static std::vector<std::string> Events() {
-        std::vector<std::string> names;
-        for (const auto& event : engine::AnalyticsClient::Current().events()) names.push_back(event.name);
-        return names;
-    }
+    static int Starts(const std::string& sound) { return test::StartsOf(sound + "-clip"); }
+    static std::vector<std::string> Events() { return test::EventNames(); }
     bool RectBannerOnScreen() const { return ads->rectBannerViewBotLeft->isOnScreen(); }
     std::size_t Interstitials() const { return networkA->shows().size(); }
 

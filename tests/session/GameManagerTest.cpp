@@ -9,6 +9,7 @@
 #include "platform/services/AnalyticsClient.h"
 #include "profile/ProfileKeys.h"
 #include "support/MissionScene.h"
+#include "support/Recorded.h"
 
 using engine::Time;
 
@@ -17,11 +18,7 @@ namespace {
 // Routines resume on frame boundaries: within a frame and a half of the exact time.
 constexpr float kFrame = 0.03f;
 
-std::vector<std::string> Events() {
-    std::vector<std::string> names;
-    for (const auto& event : engine::AnalyticsClient::Current().events()) names.push_back(event.name);
-    return names;
-}
+std::vector<std::string> Events() { return test::EventNames(); }
 
 TEST(GameManager, FrameRateBandsAtTheirBoundaries) {
     const std::pair<float, const char*> cases[] = {
