@@ -1,6 +1,6 @@
 #include "app/Autoplay.h"
 
-#include <spdlog/fmt/fmt.h>
+#include <fmt/format.h>
 
 #include <memory>
 #include <vector>

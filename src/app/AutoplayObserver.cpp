@@ -1,6 +1,6 @@
 #include "app/AutoplayObserver.h"
 
-#include <spdlog/fmt/fmt.h>
+#include <fmt/format.h>
 
 #include "content/ChallengeList.h"
 #include "content/WeaponList.h"

@@ -1,6 +1,6 @@
 #include "app/AutoplayRoad.h"
 
-#include <spdlog/fmt/fmt.h>
+#include <fmt/format.h>
 
 #include <memory>
 #include <string>

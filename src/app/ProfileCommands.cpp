@@ -7,7 +7,7 @@
 #include <optional>
 #include <system_error>
 
-#include <spdlog/fmt/fmt.h>
+#include <fmt/format.h>
 
 #include "app/ExitCodes.h"
 #include "platform/prefs/MemoryPreferenceStore.h"

@@ -1,6 +1,6 @@
 #include "app/RoadBot.h"
 
-#include <spdlog/fmt/fmt.h>
+#include <fmt/format.h>
 
 #include <charconv>
 #include <cstddef>

@@ -1,6 +1,6 @@
 #include "app/RoadProgressLine.h"
 
-#include <spdlog/fmt/fmt.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <cmath>

@@ -2,11 +2,14 @@
 
 #include <spdlog/sinks/base_sink.h>
 #include <spdlog/sinks/stdout_sinks.h>
+#include <spdlog/spdlog.h>
 
 #include <algorithm>
 #include <mutex>
 
 namespace engine {
+
+namespace {
 
 spdlog::logger& EngineLog() {
     static const std::shared_ptr<spdlog::logger> logger = [] {
@@ -17,6 +20,22 @@ spdlog::logger& EngineLog() {
     }();
     return *logger;
 }
+
+spdlog::level::level_enum SpdlogLevel(LogLevel level) {
+    switch (level) {
+        case LogLevel::Info:
+            return spdlog::level::info;
+        case LogLevel::Warning:
+            return spdlog::level::warn;
+        case LogLevel::Error:
+            return spdlog::level::err;
+    }
+    return spdlog::level::err;
+}
+
+}  // namespace
+
+void WriteLog(LogLevel level, std::string_view message) { EngineLog().log(SpdlogLevel(level), message); }
 
 class LogCapture::Sink final : public spdlog::sinks::base_sink<spdlog::details::null_mutex> {
 public:

@@ -1,8 +1,9 @@
 #pragma once
 // The engine's debug log: a handful of diagnostic lines from the engine and the game,
-// on spdlog. Tests capture it with LogCapture.
+// written by spdlog behind one function, so that including the log costs a file only fmt's
+// light core header. Tests capture it with LogCapture.
 
-#include <spdlog/spdlog.h>
+#include <fmt/core.h>
 
 #include <memory>
 #include <string>
@@ -11,21 +12,23 @@
 
 namespace engine {
 
-// The one logger every engine and game line goes through.
-spdlog::logger& EngineLog();
+enum class LogLevel { Info, Warning, Error };
+
+// Writes one line to the log every engine and game line goes through.
+void WriteLog(LogLevel level, std::string_view message);
 
 namespace Debug {
 template <typename... Args>
-void Log(spdlog::format_string_t<Args...> format, Args&&... args) {
-    EngineLog().info(format, std::forward<Args>(args)...);
+void Log(fmt::format_string<Args...> format, Args&&... args) {
+    WriteLog(LogLevel::Info, fmt::format(format, std::forward<Args>(args)...));
 }
 template <typename... Args>
-void LogWarning(spdlog::format_string_t<Args...> format, Args&&... args) {
-    EngineLog().warn(format, std::forward<Args>(args)...);
+void LogWarning(fmt::format_string<Args...> format, Args&&... args) {
+    WriteLog(LogLevel::Warning, fmt::format(format, std::forward<Args>(args)...));
 }
 template <typename... Args>
-void LogError(spdlog::format_string_t<Args...> format, Args&&... args) {
-    EngineLog().error(format, std::forward<Args>(args)...);
+void LogError(fmt::format_string<Args...> format, Args&&... args) {
+    WriteLog(LogLevel::Error, fmt::format(format, std::forward<Args>(args)...));
 }
 }  // namespace Debug
 

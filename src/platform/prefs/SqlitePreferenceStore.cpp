@@ -1,6 +1,6 @@
 #include "platform/prefs/SqlitePreferenceStore.h"
 
-#include <spdlog/fmt/fmt.h>
+#include <fmt/format.h>
 #include <sqlite3.h>
 
 #include <limits>

@@ -1,5 +1,5 @@
 #include <gtest/gtest.h>
-#include <spdlog/fmt/fmt.h>
+#include <fmt/format.h>
 
 #include <string>
 #include <vector>
