@@ -31,7 +31,6 @@ public:
     static constexpr int kUnarmedSlot = 0;
     static constexpr int kSideWeaponSlot = 1;
     static constexpr int kDefaultWeaponSlot = 2;
-    static constexpr int kMainWeaponSlot = 5;
     static constexpr int kMountedGunSlot = 6;
     static constexpr int kHandBackSlot = 15;
     // The store's list covers slots kDefaultWeaponSlot to kDefaultWeaponSlot + kStoreSlots - 1.
