@@ -136,8 +136,10 @@ void AutoplayBot::Play(double realSeconds) {
     }
     Aim aim{point, std::nullopt};
     const bool throwing = inView && TryGrenade(*target, aim);
-    TurnToward(aim, realSeconds);
-    Shoot(unit, !throwing && unit && CrosshairOnSoldier(*unit));
+    const bool onTarget = !throwing && unit && CrosshairOnSoldier(*unit);
+    // A single shot goes where the view points now: hold the aim while one is on a soldier.
+    if (!(onTarget && unit->semiAuto)) TurnToward(aim, realSeconds);
+    Shoot(unit, onTarget);
     Sidestep(inView);
 }
 
