@@ -1,5 +1,7 @@
 // Walking and looking as a player does: the mapper's movement stick and look movement.
 #include "PlayerFixture.h"
+#include "platform/core/Rotation.h"
+#include "platform/core/Time.h"
 #include "platform/framework/LookController.h"
 #include "platform/framework/MovementController.h"
 #include "platform/scene/Camera.h"
@@ -79,6 +81,24 @@ TEST_F(Controls, LookTurnsBySensitivityAndWalkingFollowsTheView) {
     engine.RunFor(0.5);
     EXPECT_GT(Position().x - start.x, 1.5f);
     EXPECT_NEAR(Position().z, start.z, 0.01f);
+}
+
+TEST_F(Controls, AKickedCameraEasesBackToTheLookHeadingOnGameTime) {
+    Transform& camera = Camera::main()->transform();
+    const Vector3 heading = camera.forward();
+    camera.set_localRotation(Rotation::Euler(-20.0f, 15.0f, 0.0f));  // a hard hit's kick
+
+    Time::SetTimeScale(0.0f);
+    engine.RunFor(1.0);
+    EXPECT_LT(glm::dot(camera.forward(), heading), 0.95f) << "a frozen game holds the kick";
+
+    Time::SetTimeScale(1.0f);
+    engine.RunFor(0.1);
+    const float early = glm::dot(camera.forward(), heading);
+    EXPECT_LT(early, 0.999f) << "the view does not snap back";
+    engine.RunFor(0.9);
+    EXPECT_GT(glm::dot(camera.forward(), heading), 0.99999f);
+    EXPECT_GT(glm::dot(camera.forward(), heading), early);
 }
 
 TEST_F(Controls, LookStartHookSetsTheSensitivity) {
