@@ -12,6 +12,7 @@
 #include "platform/core/Transform.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/services/AnalyticsClient.h"
+#include "platform/ui/RectTransform.h"
 #include "profile/ChallengeLadder.h"
 #include "profile/Constants.h"
 #include "profile/ProfileKeys.h"
@@ -258,6 +259,15 @@ engine::Routine InventoryManager::Highlighter() {
     if (!button || !highlighter) co_return;
     highlighter->SetActive(true);
     highlighter->transform().set_position(button->transform().position());
+    // On screen the layout rectangle places an element: the highlighter takes the button's.
+    auto* mark = highlighter->GetComponent<engine::RectTransform>();
+    const auto* target = button->GetComponent<engine::RectTransform>();
+    if (mark && target) {
+        mark->anchorMin = target->anchorMin;
+        mark->anchorMax = target->anchorMax;
+        mark->pivot = target->pivot;
+        mark->anchoredPosition = target->anchoredPosition;
+    }
 }
 
 void InventoryManager::GiveOneGrenade() {

@@ -250,4 +250,15 @@ TEST_F(MenuContentTest, TheChallengeRowsHaveTheirPartsAndShowTheirState) {
     EXPECT_FLOAT_EQ(screen.achievedFillBar->fillAmount(), 91.0f / 455.0f);
 }
 
+TEST_F(MenuContentTest, TheHighlighterSitsOnTheEquippedWeaponsButtonOnScreen) {
+    engine::Prefs().SetInt(Keys::PrimaryWeaponIndex, 5);  // element 3, in the list's second row
+    GameObject& root = Open("Menus/Inventory");
+    InventoryManager& inventory = *root.GetComponent<InventoryManager>();
+    engine.RunFor(0.6);
+    ASSERT_TRUE(inventory.highlighter->activeSelf());
+    const auto* mark = inventory.highlighter->GetComponent<engine::RectTransform>();
+    const auto* button = inventory.weaponButtonsScrollview[3]->GetComponent<engine::RectTransform>();
+    EXPECT_EQ(mark->ScreenRect(), button->ScreenRect());
+}
+
 }  // namespace
