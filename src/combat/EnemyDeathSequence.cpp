@@ -4,12 +4,12 @@
 #include "platform/kits/MinimapMarker.h"
 #include "platform/world/NpcBrain.h"
 #include "platform/world/NpcHealth.h"
-#include "platform/world/WorldHooks.h"
+#include "platform/world/WorldEvents.h"
 #include "profile/ChallengeLadder.h"
 #include "profile/Constants.h"
 #include "screens/HudMenuListener.h"
 
-void EnemyDeathSequence::Install() { engine::WorldHooks::Get().npcDeath = Run; }
+void EnemyDeathSequence::Awake() { engine::WorldEvents::Get().soldierDied.AddListener(Run, this); }
 
 void EnemyDeathSequence::Run(engine::NpcHealth& health) {
     ChallengeLadder::killEnemy.Count();

@@ -1,15 +1,17 @@
 #pragma once
-// The enemy death sequence: what every enemy death into a ragdoll does in a gameplay scene.
-// It counts the kill challenge and the scoreboard, hides the enemy's aim-assist collider and
-// minimap marker, refreshes the HUD, and asks the scene's spawner for the next wave.
+// EnemyDeathSequence: what every enemy death into a ragdoll does in a gameplay scene that holds
+// this component. It counts the kill challenge and the scoreboard, hides the enemy's aim-assist
+// collider and minimap marker, refreshes the HUD, and asks the scene's spawner for the next
+// wave. It listens to the world's soldierDied for as long as it lives.
+
+#include "platform/core/Component.h"
 
 namespace engine {
 class NpcHealth;
 }
 
-class EnemyDeathSequence {
+class EnemyDeathSequence final : public engine::Component {
 public:
-    // Installs the sequence as the world's death hook of the running engine.
-    static void Install();
+    void Awake() override;
     static void Run(engine::NpcHealth& health);
 };

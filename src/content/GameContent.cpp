@@ -15,7 +15,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Resources.h"
 #include "platform/core/SceneManager.h"
-#include "session/GameHooks.h"
 #include "session/Loading.h"
 
 namespace {
@@ -33,7 +32,6 @@ void BuildLoadingScene() { engine::GameObject::Create("Loading")->AddComponent<L
 void GameContent::Register() {
     RegisterScenes();
     RegisterResources();
-    GameHooks::Install();
 }
 
 // Build order: the main menu first (build index 0), the level scenes, then the loading scene.

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "combat/EnemyDeathSequence.h"
 #include "combat/SpawnManagerLevels.h"
 #include "content/HudTemplate.h"
 #include "content/LevelLayout.h"
@@ -75,5 +76,7 @@ void MissionScene::BuildSession(const ScenePalette& palette, GameObject& envo, G
         session->Levels.push_back(
             LevelLayout::Make(palette.layoutSeed, level, LevelColors{palette.cover, palette.coin}));
     }
-    GameObject::Create("SpawnManager")->AddComponent<SpawnManagerLevels>()->ai = SoldierTemplate::Make();
+    GameObject* spawner = GameObject::Create("SpawnManager");
+    spawner->AddComponent<SpawnManagerLevels>()->ai = SoldierTemplate::Make();
+    spawner->AddComponent<EnemyDeathSequence>();
 }

@@ -14,7 +14,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "player/FPSPlayer.h"
-#include "session/LevelLoadFade.h"
+#include "player/LevelLoadFade.h"
 
 using engine::Color;
 using engine::GameObject;

@@ -29,8 +29,7 @@
 #include "platform/world/DamageArray.h"
 #include "platform/world/NpcRoster.h"
 #include "profile/ProfileKeys.h"
-#include "session/GameManager.h"
-#include "session/LevelLoadFade.h"
+#include "player/LevelLoadFade.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -428,7 +427,7 @@ void FPSPlayer::Die() {
     PlayOnOtherfx(drowning ? dieDrown : die);
     StopMovement();
     if (levelLoadFadeRef) levelLoadFadeRef->StopAllCoroutines();
-    if (GameManager::Instance) StartCoroutine(GameManager::Instance->LevelFail(), "LevelFail");
+    died.Invoke(*this);
 }
 
 void FPSPlayer::RestartMap() {

@@ -2,8 +2,8 @@
 // FPSPlayer: the player's vitals in a gameplay scene. It owns hit points, the optional hunger
 // and thirst, and death; takes hits from every source (with the held weapon's block), heals,
 // regenerates, keeps the health, hunger and thirst readouts and their colours current, drives
-// the screen reactions to a hit, and on death freezes the player and launches the level-fail
-// sequence once. It sits on the player's root object, beside the framework's movement
+// the screen reactions to a hit and the level's fade, and on death freezes the player and
+// announces it once (`died`: the level session listens and fails the level). It sits on the player's root object, beside the framework's movement
 // controller, and finds the framework's parts below it before its first frame.
 
 #include <memory>
@@ -13,6 +13,7 @@
 #include "platform/core/Color.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/ListenerList.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -148,6 +149,9 @@ public:
     engine::Ref<engine::GameObject> NPCMgrObj;
     engine::Ref<engine::NpcRoster> NpcRosterComponent;
     engine::Ref<LevelLoadFade> levelLoadFadeRef;
+
+    // Raised once, when the player dies.
+    engine::ListenerList<FPSPlayer&> died;
 
     // The held weapon's unit (the weapon inventory's current weapon).
     engine::WeaponUnit* WeaponUnitComponent() const;

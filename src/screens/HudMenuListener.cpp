@@ -3,6 +3,7 @@
 #include "platform/core/Resources.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
+#include "platform/framework/FrameworkEvents.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/services/QualitySettings.h"
 #include "player/FPSPlayer.h"
@@ -57,6 +58,7 @@ void HudMenuListener::Start() {
     ScreenServices::SetText(medkitsRemainingText, engine::Prefs().GetInt(Keys::TotalMedikits, 0));
     ScreenServices::SetText(grenadesRemainingText, engine::Prefs().GetInt(Keys::TotalGranades, 0));
     UpdateTotalEnemies();
+    engine::FrameworkEvents::Get().grenadeThrown.AddListener([this] { ConsumeAndUpdateGrenades(); }, this);
 }
 
 void HudMenuListener::UpdateTotalEnemies() {

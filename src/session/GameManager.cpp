@@ -18,7 +18,7 @@
 #include "profile/Constants.h"
 #include "profile/ProfileKeys.h"
 #include "screens/HudMenuListener.h"
-#include "session/LevelLoadFade.h"
+#include "player/LevelLoadFade.h"
 
 using engine::GameObject;
 using engine::Routine;
@@ -92,6 +92,14 @@ void GameManager::Start() {
         }
     }
     ShowGunAfterDisablingAnimCamera(Constants.currentWeapon);
+    ListenForThePlayersDeath();
+}
+
+// The level fails on the player's own runner, so the sequence stops with the player.
+void GameManager::ListenForThePlayersDeath() {
+    if (!fpsPlayerComponent) return;
+    fpsPlayerComponent->died.AddListener(
+        [this](FPSPlayer& player) { player.StartCoroutine(LevelFail(), "LevelFail"); }, this);
 }
 
 void GameManager::Update() { deltaTime += (engine::Time::unscaledDeltaTime() - deltaTime) * kDeltaSmoothing; }

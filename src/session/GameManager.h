@@ -3,7 +3,8 @@
 // level's content, places the player at the level's spawn point, resets the scoreboard,
 // switches to gameplay music, hands the player the weapon chosen in the store and the carried
 // grenades, logs the level start and, five seconds in, the frame-rate band. It ends the
-// session once, by the level-clear or the level-fail sequence, whichever comes first.
+// session once, by the level-clear or the level-fail sequence (when the player dies),
+// whichever comes first.
 
 #include <string_view>
 #include <vector>
@@ -48,6 +49,7 @@ public:
 private:
     engine::Routine LogFPS();
     engine::Routine UnmountDelay();
+    void ListenForThePlayersDeath();
     void HideLevelUi() const;
     // Marks the session ended; false when it already was.
     bool EndSession();

@@ -111,6 +111,12 @@ TEST(EnemyDeathSequence, CountsTheKillHidesTheSoldiersAidsAndAsksTheSpawnerForAW
     // A dead soldier hit again does not count twice.
     test::MissionScene::Kill(*soldier);
     EXPECT_EQ(Constants.enemiesKilled, 1);
+
+    // Once the sequence has gone with its object, deaths are no longer counted.
+    engine::Object::Destroy(scene.spawner->GetComponent<EnemyDeathSequence>());
+    scene.engine.RunFor(0.1);
+    test::MissionScene::Kill(*scene.LivingSoldiers().front());
+    EXPECT_EQ(Constants.enemiesKilled, 1);
 }
 
 }  // namespace

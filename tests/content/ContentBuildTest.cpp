@@ -22,7 +22,7 @@
 #include "player/FPSPlayer.h"
 #include "screens/HudMenuListener.h"
 #include "screens/LevelFailListener.h"
-#include "session/LevelLoadFade.h"
+#include "player/LevelLoadFade.h"
 
 using engine::GameObject;
 using engine::Vector3;

@@ -33,8 +33,7 @@
 #include "player/FPSPlayer.h"
 #include "profile/Constants.h"
 #include "profile/ProfileKeys.h"
-#include "session/GameManager.h"
-#include "session/LevelLoadFade.h"
+#include "player/LevelLoadFade.h"
 #include "support/Frames.h"
 #include "support/Recorded.h"
 
@@ -415,14 +414,11 @@ TEST_F(FPSPlayerTest, HungerRisesByOneEachInterval) {
 class FPSPlayerDeathTest : public FPSPlayerTest {
 protected:
     FPSPlayerDeathTest() {
-        engine::Resources::Register("Menus/LevelFailMenu", [this] {
-            ++failScreens;
-            return GameObject::Create("LevelFailMenu");
-        });
-        GameObject::Create("GameManager")->AddComponent<GameManager>();
+        for (int* heard : {&deaths, &deathsHeardTwice}) player->died.AddListener([heard](FPSPlayer&) { ++*heard; });
         Frame();
     }
-    int failScreens = 0;
+    int deaths = 0;
+    int deathsHeardTwice = 0;  // a second listener hears the same single death
 };
 
 TEST_F(FPSPlayerDeathTest, AFatalHitPlaysTheDeathFreezesThePlayerAndFailsTheLevelOnce) {
@@ -443,7 +439,8 @@ TEST_F(FPSPlayerDeathTest, AFatalHitPlaysTheDeathFreezesThePlayerAndFailsTheLeve
     player->Die();
     engine.RunFor(5.0);
     EXPECT_EQ(Plays("die"), 1) << "death is taken once";
-    EXPECT_EQ(failScreens, 1);
+    EXPECT_EQ(deaths, 1);
+    EXPECT_EQ(deathsHeardTwice, 1);
 }
 
 TEST_F(FPSPlayerDeathTest, StarvingBelowOneHitPointDiesOnceAndUnderWaterDrowns) {
@@ -455,7 +452,7 @@ TEST_F(FPSPlayerDeathTest, StarvingBelowOneHitPointDiesOnceAndUnderWaterDrowns) 
     EXPECT_FLOAT_EQ(player->hitPoints, 0.5f);
     EXPECT_EQ(Plays("dieDrown"), 1);
     EXPECT_EQ(Plays("die"), 0);
-    EXPECT_EQ(failScreens, 1);
+    EXPECT_EQ(deaths, 1);
 }
 
 TEST_F(FPSPlayerTest, DeathStopsTheLevelFadeWhereItStands) {

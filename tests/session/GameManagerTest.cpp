@@ -7,6 +7,7 @@
 #include "platform/framework/WeaponUnit.h"
 #include "platform/log/Debug.h"
 #include "platform/services/AnalyticsClient.h"
+#include "player/FPSPlayer.h"
 #include "profile/ProfileKeys.h"
 #include "support/MissionScene.h"
 #include "support/Recorded.h"
@@ -54,6 +55,24 @@ TEST(GameManager, OpeningBuildsTheLevelPlacesThePlayerResetsTheScoreboardAndEqui
     EXPECT_TRUE(inventory->UnitAt(engine::PlayerBuilder::kRifleSlot)->owned);
     EXPECT_EQ(inventory->currentWeapon, engine::PlayerBuilder::kRifleSlot);
     EXPECT_EQ(inventory->UnitAt(engine::PlayerBuilder::kGrenadeSlot)->ammo, 4);
+}
+
+TEST(GameManager, ThePlayersDeathFailsTheLevelOnceOnThePlayersOwnRunner) {
+    for (const bool playerGoes : {false, true}) {
+        SCOPED_TRACE(playerGoes);
+        test::MissionScene scene(1);
+        scene.Open();
+        auto* fps = scene.player->AddComponent<FPSPlayer>();
+        scene.session->fpsPlayerComponent = fps;
+        scene.engine.RunFor(1.0);
+        fps->Die();
+        fps->Die();
+        if (playerGoes) scene.player->SetActive(false);  // the fail sequence stops with its runner
+        scene.engine.RunFor(3.9);
+        EXPECT_EQ(scene.CreatedCount("Menus/LevelFailMenu"), 0);
+        scene.engine.RunFor(0.2);
+        EXPECT_EQ(scene.CreatedCount("Menus/LevelFailMenu"), playerGoes ? 0 : 1);
+    }
 }
 
 TEST(GameManager, TheFrameRateEventComesAfterFiveSecondsOfUnpausedGameTime) {

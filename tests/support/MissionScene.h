@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/EnemyDeathSequence.h"
 #include "combat/SpawnManagerLevels.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Resources.h"
@@ -18,7 +19,6 @@
 #include "platform/world/NpcHealth.h"
 #include "platform/world/SoldierBuilder.h"
 #include "profile/Constants.h"
-#include "session/GameHooks.h"
 #include "session/GameManager.h"
 #include "support/Frames.h"
 
@@ -36,7 +36,6 @@ public:
         Constants.selectedLevel = level;
         Constants.selectedMode = mode;
         engine::UsePreferenceStore(std::make_unique<engine::MemoryPreferenceStore>());
-        GameHooks::Install();
         for (const char* path : {"Menus/LevelCLearMenu", "Menus/LevelFailMenu", "Menus/ChallangeCompleted"}) {
             engine::Resources::Register(path, [this, path] {
                 created.push_back({path, engine::Time::time()});
@@ -53,6 +52,7 @@ public:
         session->fpsRoot = player;
         spawner = Inactive("Spawner")->AddComponent<SpawnManagerLevels>();
         spawner->ai = engine::SoldierBuilder{}.AsTemplate("Soldier");
+        spawner->gameObject().AddComponent<EnemyDeathSequence>();
         session->gameObject().SetActive(true);
         spawner->gameObject().SetActive(true);
     }

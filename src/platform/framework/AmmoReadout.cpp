@@ -4,7 +4,6 @@
 #include <charconv>
 
 #include "platform/core/GameObject.h"
-#include "platform/framework/FrameworkHooks.h"
 
 namespace engine {
 
@@ -13,7 +12,6 @@ void AmmoReadout::Awake() {
 }
 
 void AmmoReadout::Update() {
-    if (auto& fill = FrameworkHooks::Get().ammoShown) fill(*this);
     if (shownBullets == lastBullets && shownAmmo == lastAmmo) return;
     Write();
     lastBullets = shownBullets;

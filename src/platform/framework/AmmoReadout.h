@@ -1,7 +1,8 @@
 #pragma once
-// AmmoReadout: the HUD's ammunition text. Every frame FrameworkHooks::ammoShown fills the two
-// shown values (loaded bullets and reserve); the text is rewritten only when one of them
-// differs from the last shown, which starts at -512 so the first frame always writes.
+// AmmoReadout: the HUD's ammunition text of two shown values (loaded bullets and reserve), set
+// by whoever publishes the held weapon's ammunition. Every frame the text is rewritten only
+// when one of them differs from the last shown, which starts at -512 so the first frame
+// always writes.
 
 #include "platform/core/Component.h"
 #include "platform/ui/Text.h"

@@ -4,16 +4,11 @@
 
 #include "platform/core/Rotation.h"
 #include "platform/core/Transform.h"
-#include "platform/framework/FrameworkHooks.h"
 #include "platform/input/InputMapper.h"
 
 namespace engine {
 
 void LookController::Awake() { Instance = this; }
-
-void LookController::Start() {
-    if (auto& step = FrameworkHooks::Get().lookStart) step(*this);
-}
 
 void LookController::Update() {
     const float degrees = sensitivity * kDegreesPerPixel;

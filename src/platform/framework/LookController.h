@@ -23,7 +23,6 @@ public:
     bool dzAiming = false;  // dead-zone aiming: the weapon moves inside the view before it turns
 
     void Awake() override;
-    void Start() override;
     void Update() override;
     void LateUpdate() override;
 };

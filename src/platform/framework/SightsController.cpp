@@ -1,7 +1,6 @@
 #include "platform/framework/SightsController.h"
 
 #include "platform/core/GameObject.h"
-#include "platform/framework/FrameworkHooks.h"
 #include "platform/framework/WeaponInventory.h"
 #include "platform/framework/WeaponUnit.h"
 
@@ -14,7 +13,6 @@ void SightsController::Awake() {
 void SightsController::Update() {
     const WeaponUnit* held = inventory ? inventory->CurrentUnit() : nullptr;
     reloading = held && held->reloading;
-    if (auto& step = FrameworkHooks::Get().sightsUpdate) step(*this);
 }
 
 }  // namespace engine

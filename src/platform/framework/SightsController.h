@@ -1,7 +1,6 @@
 #pragma once
 // SightsController: the aim-down-sights settings of the held weapon: how the zoom action is
-// read (hold, toggle or both) and whether the held weapon is reloading. The game's zoom and
-// sensitivity steps run through FrameworkHooks::sightsUpdate every frame.
+// read (hold, toggle or both) and whether the held weapon is reloading, taken every frame.
 
 #include "platform/core/Component.h"
 

@@ -1,6 +1,6 @@
 #include "platform/framework/WeaponInventory.h"
 
-#include "platform/framework/FrameworkHooks.h"
+#include "platform/framework/FrameworkEvents.h"
 #include "platform/framework/WeaponUnit.h"
 #include "platform/input/InputMapper.h"
 
@@ -33,9 +33,7 @@ void WeaponInventory::Show(int slot) {
 
 Routine WeaponInventory::SelectWeapon(int slot, bool isOffhandThrow, bool endOffhandThrow) {
     Ref<WeaponInventory> self(this);
-    if (endOffhandThrow) {
-        if (auto& thrown = FrameworkHooks::Get().grenadeThrown) thrown();
-    }
+    if (endOffhandThrow) FrameworkEvents::Get().grenadeThrown.Invoke();
     if (!Selectable(slot, isOffhandThrow)) co_return;
     const int token = ++selectToken_;
     switching = true;

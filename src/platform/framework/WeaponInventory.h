@@ -32,7 +32,7 @@ public:
     int SlotOf(const GameObject& weapon) const;
 
     // Holds the weapon in `slot`. An off-hand throw may raise a grenade weapon that is not
-    // owned but has ammunition; the end of an off-hand throw calls FrameworkHooks::grenadeThrown.
+    // owned but has ammunition; the end of an off-hand throw announces FrameworkEvents::grenadeThrown.
     Routine SelectWeapon(int slot, bool isOffhandThrow, bool endOffhandThrow);
     // Takes the weapon in `slot` out of the inventory, leaving its drop template in the world;
     // when it was held, the next owned weapon is raised.

@@ -5,7 +5,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
-#include "platform/framework/FrameworkHooks.h"
+#include "platform/framework/FrameworkEvents.h"
 #include "platform/framework/ThrownGrenade.h"
 #include "platform/framework/WeaponInventory.h"
 #include "platform/input/InputMapper.h"
@@ -137,7 +137,7 @@ void WeaponUnit::Strike(const RaycastHit& struck) {
     delivered.attacker = playerObj ? &playerObj->transform() : nullptr;
     delivered.byPlayer = true;
     target->TakeDamage(delivered);
-    if (auto& reported = FrameworkHooks::Get().weaponHit) reported(*this, struck);
+    FrameworkEvents::Get().weaponHit.Invoke(*this, struck);
 }
 
 void WeaponUnit::Play(const std::shared_ptr<const AudioClip>& clip) const {
@@ -150,11 +150,6 @@ void WeaponUnit::Update() {
         if (semiAuto ? InputMapper::firePress() : InputMapper::fireHold()) Fire();
         if (InputMapper::reloadPress()) Reload();
     }
-    if (auto& step = FrameworkHooks::Get().weaponUpdate) step(*this);
-}
-
-void WeaponUnit::LateUpdate() {
-    if (auto& step = FrameworkHooks::Get().weaponLateUpdate) step(*this);
 }
 
 void WeaponUnit::OnDisable() {

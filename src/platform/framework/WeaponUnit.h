@@ -3,8 +3,8 @@
 // direction (the main camera's forward) on its mask and damages the Damageable it struck; a
 // melee weapon (a swing delay above 0) strikes what lies within its range in front once the
 // swing lands; a grenade weapon throws a live grenade. While it is the held weapon it reads
-// the input mapper's fire and reload actions. Hits on a Damageable are reported through
-// FrameworkHooks::weaponHit, where the game keeps its hit marker.
+// the input mapper's fire and reload actions. Every hit on a Damageable is announced as
+// FrameworkEvents::weaponHit.
 
 #include <memory>
 #include <optional>
@@ -79,8 +79,6 @@ public:
     float reloadStartTime = -16.0f;  // start of the last reload cycle
     bool reloading = false;
     bool lastReload = false;     // in the reload cycle that fills the magazine
-    float autoFireTimer = 0.0f;  // the game's auto-shoot delay
-    RaycastHit hit;              // the game's auto-shoot ray record
 
     Ref<GameObject> playerObj;
     Ref<Transform> mainCamTransform;
@@ -98,7 +96,6 @@ public:
 
     void Awake() override;
     void Update() override;
-    void LateUpdate() override;
     void OnDisable() override;
 
 private:

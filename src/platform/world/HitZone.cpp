@@ -5,7 +5,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/world/NpcBrain.h"
 #include "platform/world/NpcHealth.h"
-#include "platform/world/WorldHooks.h"
+#include "platform/world/WorldEvents.h"
 
 namespace engine {
 
@@ -27,11 +27,8 @@ void HitZone::TakeDamage(const DamageHit& hit) {
         Debug::Log("HitZone '{}': no soldier or no soldier health to damage", gameObject().name());
         return;
     }
-    if (const auto& rule = WorldHooks::Get().hitZoneDamage) {
-        rule(*this, hit);
-    } else {
-        PassDamage(hit.damage * damageMultiplier, hit);
-    }
+    PassDamage(hit.damage * damageMultiplier, hit);
+    WorldEvents::Get().zoneStruck.Invoke(*this, hit);
 }
 
 void HitZone::PassDamage(float damage, const DamageHit& hit) const {

@@ -1,8 +1,7 @@
 #pragma once
 // HitZone: a body part of a soldier that weapons and explosions strike. It hands each hit on
-// to its soldier's health with the zone's damage force and body part. The game may install
-// its own damage rule (WorldHooks::hitZoneDamage); without one the damage is scaled by the
-// zone's multiplier.
+// to its soldier's health, scaled by the zone's multiplier, with the zone's damage force and
+// body part, then announces it as WorldEvents::zoneStruck.
 
 #include "platform/core/Component.h"
 #include "platform/core/MathTypes.h"

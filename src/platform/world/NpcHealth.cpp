@@ -6,7 +6,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/world/NpcBrain.h"
 #include "platform/world/NpcRoster.h"
-#include "platform/world/WorldHooks.h"
+#include "platform/world/WorldEvents.h"
 
 namespace engine {
 
@@ -37,7 +37,7 @@ void NpcHealth::Die(Vector3 attackDir, Rigidbody* hitBody, float bodyForce) {
         Destroy(&gameObject());
         return;
     }
-    if (const auto& hook = WorldHooks::Get().npcDeath) hook(*this);
+    WorldEvents::Get().soldierDied.Invoke(*this);
     StopBrain();
     GoLimp();
     Push(hitBody, attackDir, bodyForce);

@@ -101,13 +101,6 @@ TEST_F(Controls, AKickedCameraEasesBackToTheLookHeadingOnGameTime) {
     EXPECT_GT(glm::dot(camera.forward(), heading), early);
 }
 
-TEST_F(Controls, LookStartHookSetsTheSensitivity) {
-    GameObject* second = PlayerBuilder{}.Build(Vector3(5, 0.9f, 0));
-    hooks().lookStart = [](LookController& look) { look.sensitivity = look.baseSensitivity = 5.0f; };
-    engine.Step(0.02);
-    EXPECT_FLOAT_EQ(second->GetComponentInChildren<LookController>()->sensitivity, 5.0f);
-}
-
 TEST_F(Controls, SteadyFramesOfPlayAllocateNothing) {
     input().SetMoveStick(Vector2(0.5f, 1));
     input().PressAction(InputAction::Sprint);

@@ -37,12 +37,6 @@ TEST_F(Hud, ValueReadoutShowsTheShortestFormAndKeepsItsNormalColour) {
 }
 
 TEST_F(Hud, AmmoReadoutWritesOnlyWhenAShownValueChanged) {
-    int bullets = 0;
-    int reserve = 0;
-    FrameworkHooks::Get().ammoShown = [&bullets, &reserve](AmmoReadout& readout) {
-        readout.shownBullets = bullets;
-        readout.shownAmmo = reserve;
-    };
     auto* ammo = OnText<AmmoReadout>();
     Text& text = *ammo->text;
     EXPECT_EQ(ammo->lastBullets, -512);
@@ -52,17 +46,17 @@ TEST_F(Hud, AmmoReadoutWritesOnlyWhenAShownValueChanged) {
     text.text = "scribbled";
     engine.Step(0.02);
     EXPECT_EQ(text.text, "scribbled");  // nothing changed, nothing written
-    bullets = 30;
-    reserve = 90;
+    ammo->shownBullets = 30;
+    ammo->shownAmmo = 90;
     engine.Step(0.02);
     EXPECT_EQ(text.text, "30/90");
-    reserve = 60;
+    ammo->shownAmmo = 60;
     engine.Step(0.02);
     EXPECT_EQ(text.text, "30/60");
     EXPECT_EQ(ammo->lastAmmo, 60);
 
     ammo->showMags = false;
-    bullets = 29;
+    ammo->shownBullets = 29;
     engine.Step(0.02);
     EXPECT_EQ(text.text, "29");
 }

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/core/Engine.h"
-#include "platform/framework/FrameworkHooks.h"
+#include "platform/framework/FrameworkEvents.h"
 #include "platform/framework/PlayerBuilder.h"
 #include "platform/framework/WeaponInventory.h"
 #include "platform/framework/WeaponUnit.h"
@@ -50,7 +50,7 @@ protected:
     }
 
     engine::InputSystem& input() { return engine::InputSystem::Current(); }
-    engine::FrameworkHooks& hooks() { return engine::FrameworkHooks::Get(); }
+    engine::FrameworkEvents& events() { return engine::FrameworkEvents::Get(); }
     engine::WeaponUnit& Unit(int slot) { return *inventory->UnitAt(slot); }
 
     // Selects `slot` as a player does and waits until the weapon is up.

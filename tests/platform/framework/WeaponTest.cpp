@@ -14,9 +14,9 @@ namespace {
 class Weapons : public test::PlayerTest {
 protected:
     Weapons() {
-        hooks().weaponHit = [this](WeaponUnit& weapon, const RaycastHit& hit) {
+        events().weaponHit.AddListener([this](WeaponUnit& weapon, const RaycastHit& hit) {
             reported.push_back({weapon.weaponNumber, hit.collider.Get()});
-        };
+        });
         engine.RunFor(0.6);  // the first weapon is up
     }
     // Runs a selection on another component, as the game's session does.
@@ -229,7 +229,7 @@ TEST_F(Weapons, DroppingTheHeldWeaponRaisesTheNextOwnedOne) {
 class Grenades : public Weapons {
 protected:
     Grenades() {
-        hooks().grenadeThrown = [this] { ++thrown; };
+        events().grenadeThrown.AddListener([this] { ++thrown; });
         WeaponUnit& grenade = Unit(PlayerBuilder::kGrenadeSlot);
         grenade.ammo = 2;
         grenade.throwSpeed = 4.0f;

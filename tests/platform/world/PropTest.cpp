@@ -7,7 +7,7 @@
 #include "platform/world/FallingFruit.h"
 #include "platform/world/LandMine.h"
 #include "platform/world/NpcHealth.h"
-#include "platform/world/WorldHooks.h"
+#include "platform/world/WorldEvents.h"
 
 using namespace engine;
 
@@ -70,7 +70,7 @@ TEST_F(Props, ExplosiveDamagesWhatItSeesWithLinearFalloffAndPushesBodies) {
 
 TEST_F(Props, BlastHitsASoldierOnceThroughItsHealthAndThrowsTheRagdoll) {
     int deaths = 0;
-    WorldHooks::Get().npcDeath = [&deaths](NpcHealth&) { ++deaths; };
+    WorldEvents::Get().soldierDied.AddListener([&deaths](NpcHealth&) { ++deaths; });
     auto* barrel = Prop<ExplosiveProp>(Vector3(0, 0.25f, 0), "Barrel");
     GameObject* tough = soldiers.Build(Vector3(0, 0, 3));
     tough->GetComponent<NpcHealth>()->hitPoints = 1000.0f;

@@ -8,7 +8,7 @@
 #include "platform/world/HitZone.h"
 #include "platform/world/NpcBrain.h"
 #include "platform/world/NpcHealth.h"
-#include "platform/world/WorldHooks.h"
+#include "platform/world/WorldEvents.h"
 
 using namespace engine;
 
@@ -106,16 +106,26 @@ TEST_F(Soldiers, HitZonesScaleDamageUnlessTheGameRuleDecides) {
     Zone(*soldier, "LeftLeg").TakeDamage(PlayerHit(8));
     EXPECT_FLOAT_EQ(health.hitPoints, 84.0f);
 
-    std::vector<std::string> ruled;
-    WorldHooks::Get().hitZoneDamage = [&ruled](HitZone& zone, const DamageHit& hit) {
-        ruled.push_back(zone.gameObject().name());
-        zone.PassDamage(hit.byPlayer ? 1.0f : hit.damage, hit);
+    // Every listener hears each struck zone once the soldier has taken the hit.
+    struct Heard {
+        std::string zone;
+        float hitPoints;
+        bool byExplosion;
     };
-    Zone(*soldier, "Head").TakeDamage(PlayerHit(10));
+    std::vector<Heard> first, second;
+    for (auto* heard : {&first, &second}) {
+        WorldEvents::Get().zoneStruck.AddListener([heard](HitZone& zone, const DamageHit& hit) {
+            heard->push_back({zone.gameObject().name(), zone.health()->hitPoints, hit.byExplosion});
+        });
+    }
     Zone(*soldier, "Chest").ApplyDamage(4, Vector3(0), Vector3(0), nullptr, false, true);
-    EXPECT_FLOAT_EQ(health.hitPoints, 79.0f);
-    EXPECT_EQ(ruled, (std::vector<std::string>{"Head", "Chest"}));
+    EXPECT_FLOAT_EQ(health.hitPoints, 80.0f);
     EXPECT_TRUE(health.lastHitByExplosion);
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(first[0].zone, "Chest");
+    EXPECT_FLOAT_EQ(first[0].hitPoints, 80.0f);
+    EXPECT_TRUE(first[0].byExplosion);
+    EXPECT_EQ(second.size(), 1u);
 }
 
 TEST_F(Soldiers, ZoneWithoutSoldierOrHealthLogsOnceAndDoesNothing) {
@@ -137,7 +147,8 @@ TEST_F(Soldiers, DeathTurnsTheSoldierIntoARagdollAndCallsTheGameOnce) {
     NpcBrain* soldier = Soldier(Vector3(0));
     soldier->npcHealth->dieSound = AudioClip::Create("die", 1.0f);
     std::vector<bool> inRosterAtHook;
-    WorldHooks::Get().npcDeath = [&](NpcHealth& health) { inRosterAtHook.push_back(roster->Contains(*health.GetComponent<NpcBrain>())); };
+    WorldEvents::Get().soldierDied.AddListener(
+        [&](NpcHealth& health) { inRosterAtHook.push_back(roster->Contains(*health.GetComponent<NpcBrain>())); });
     engine.Step(0.02);
     ASSERT_EQ(roster->Count(), 1);
 
@@ -163,7 +174,7 @@ TEST_F(Soldiers, DeathTurnsTheSoldierIntoARagdollAndCallsTheGameOnce) {
 
 TEST_F(Soldiers, CharacterWithoutRagdollIsRemovedWithoutTheDeathHook) {
     int deaths = 0;
-    WorldHooks::Get().npcDeath = [&deaths](NpcHealth&) { ++deaths; };
+    WorldEvents::Get().soldierDied.AddListener([&deaths](NpcHealth&) { ++deaths; });
     GameObject* dummy = GameObject::Create("Dummy");
     dummy->AddComponent<NpcBrain>();
     auto* health = dummy->AddComponent<NpcHealth>();

@@ -1,4 +1,4 @@
-#include "session/LevelLoadFade.h"
+#include "player/LevelLoadFade.h"
 
 #include <algorithm>
 

@@ -1,0 +1,28 @@
+#pragma once
+// What the world's soldiers announce to whoever listens: a hit zone was struck, a soldier died
+// into a ragdoll. Any number of listeners may subscribe; one added with an owner is dropped
+// once the owner is deleted. One hub per engine.
+
+#include "platform/core/EngineSystem.h"
+#include "platform/core/ListenerList.h"
+#include "platform/world/DamageHit.h"
+
+namespace engine {
+
+class HitZone;
+class NpcHealth;
+
+class WorldEvents final : public EngineSystem {
+public:
+    // The running engine's hub.
+    static WorldEvents& Get();
+
+    // A hit zone passed a hit on to its soldier's health (the soldier's hit points already
+    // show the hit; a fatal hit has run soldierDied first).
+    ListenerList<HitZone&, const DamageHit&> zoneStruck;
+    // Once when a soldier dies into a ragdoll, after its death sound and before it leaves the
+    // roster and goes limp: where the game runs its enemy death sequence.
+    ListenerList<NpcHealth&> soldierDied;
+};
+
+}  // namespace engine
