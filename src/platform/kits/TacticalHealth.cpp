@@ -21,7 +21,7 @@ void TacticalHealth::ApplyDamage(float amount) {
 void TacticalHealth::Die() {
     dead_ = true;
     GoLimp();
-    if (const auto& deathStep = TacticalNpcKit::Get().deathStep) deathStep(*this);
+    TacticalNpcKit::Get().characterDied.Invoke(*this);
     if (brain) brain->set_enabled(false);
     set_enabled(false);
 }

@@ -1,11 +1,10 @@
 #pragma once
 // The tactical NPC kit: characters made of hit boxes (TacticalHitBox) feeding one health
 // (TacticalHealth), an NpcBrain for their behaviour, and squads (SquadCaptain, SquadFollower).
-// This system holds the place where the kit hands a death over to the game's own rules.
+// This system announces each character's death to whoever listens (the game's own death step).
 
 #include "platform/core/EngineSystem.h"
-
-#include <functional>
+#include "platform/core/ListenerList.h"
 
 namespace engine {
 
@@ -16,9 +15,9 @@ public:
     // The running engine's kit.
     static TacticalNpcKit& Get();
 
-    // The game's death step: runs once per character, after it went limp and before its brain
-    // stops and its health switches off.
-    std::function<void(TacticalHealth& health)> deathStep;
+    // Once per character, after it went limp and before its brain stops and its health
+    // switches off.
+    ListenerList<TacticalHealth&> characterDied;
 };
 
 }  // namespace engine

@@ -113,7 +113,7 @@ void TweenAnimation::Apply(float progress) {
             break;
         case TweenType::Value:
             value_ = startFloat_ + (endValueFloat - startFloat_) * progress;
-            if (onValueChanged) onValueChanged(value_);
+            onValueChanged.Invoke(value_);
             break;
     }
 }

@@ -9,9 +9,8 @@
 // values, Rebuild and Restart it: Rebuild puts the property back at its start and takes the end
 // values as they are now; Restart plays from the start again.
 
-#include <functional>
-
 #include "platform/core/Component.h"
+#include "platform/core/ListenerList.h"
 
 namespace engine {
 
@@ -44,7 +43,7 @@ public:
     LoopType loopType = LoopType::Restart;
     bool autoPlay = true;
     bool ignoreTimeScale = false;
-    std::function<void(float)> onValueChanged;
+    ListenerList<float> onValueChanged;
 
     void Rebuild();
     void Restart();

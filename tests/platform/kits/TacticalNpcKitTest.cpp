@@ -46,10 +46,10 @@ TEST(TacticalNpcKit, ACharacterDiesOnceThroughItsHitBoxesIntoARagdoll) {
     Engine engine;
     Character character({0, 0, 0});
     std::vector<std::string> steps;
-    TacticalNpcKit::Get().deathStep = [&steps](TacticalHealth& health) {
+    TacticalNpcKit::Get().characterDied.AddListener([&steps](TacticalHealth& health) {
         const bool limp = !health.ragdollBodies[0]->isKinematic() && health.ragdollColliders[0]->enabled();
         steps.push_back(limp && health.brain->enabled() ? "limp, brain still on" : "out of order");
-    };
+    });
     engine.Step(0.02);
 
     DamageHit hit;

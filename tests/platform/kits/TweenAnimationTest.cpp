@@ -36,7 +36,7 @@ TEST(TweenAnimation, EachKindReachesItsEndValueAfterItsDelayAndDuration) {
     TweenAnimation* value = MakeTween(TweenType::Value, 0.4f);
     value->endValueFloat = 10;
     float reported = 0;
-    value->onValueChanged = [&reported](float v) { reported = v; };
+    value->onValueChanged.AddListener([&reported](float v) { reported = v; });
 
     engine.RunFor(0.5);
     ExpectNear(move->transform().localPosition(), {1, 0, 0});  // still waiting out its delay
