@@ -1,6 +1,6 @@
 #pragma once
 // GameContent: registers the game's data with the running engine: every scene in build order,
-// every interface resource and template, and the game's hooks into the framework.
+// every interface resource and template.
 
 class GameContent {
 public:

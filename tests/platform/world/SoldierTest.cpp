@@ -1,5 +1,5 @@
 // Soldiers: closing in and firing with line of sight, hit zones and the game's damage rule,
-// death into a ragdoll with the game's death hook, and the roster of the living.
+// death into a ragdoll announced once, and the roster of the living.
 #include "WorldFixture.h"
 
 #include "platform/audio/AudioClip.h"
@@ -142,13 +142,13 @@ TEST_F(Soldiers, ZoneWithoutSoldierOrHealthLogsOnceAndDoesNothing) {
     EXPECT_FLOAT_EQ(soldier->GetComponent<NpcHealth>()->hitPoints, 100.0f);
 }
 
-TEST_F(Soldiers, DeathTurnsTheSoldierIntoARagdollAndCallsTheGameOnce) {
+TEST_F(Soldiers, DeathTurnsTheSoldierIntoARagdollAndIsAnnouncedOnce) {
     Player(Vector3(0, 0, 5));
     NpcBrain* soldier = Soldier(Vector3(0));
     soldier->npcHealth->dieSound = AudioClip::Create("die", 1.0f);
-    std::vector<bool> inRosterAtHook;
+    std::vector<bool> inRosterWhenAnnounced;
     WorldEvents::Get().soldierDied.AddListener(
-        [&](NpcHealth& health) { inRosterAtHook.push_back(roster->Contains(*health.GetComponent<NpcBrain>())); });
+        [&](NpcHealth& health) { inRosterWhenAnnounced.push_back(roster->Contains(*health.GetComponent<NpcBrain>())); });
     engine.Step(0.02);
     ASSERT_EQ(roster->Count(), 1);
 
@@ -156,7 +156,7 @@ TEST_F(Soldiers, DeathTurnsTheSoldierIntoARagdollAndCallsTheGameOnce) {
     head.damageForce = 20.0f;
     head.TakeDamage(PlayerHit(20));  // 120 on the head
     EXPECT_TRUE(soldier->npcHealth->dead);
-    EXPECT_EQ(inRosterAtHook, std::vector<bool>{true});
+    EXPECT_EQ(inRosterWhenAnnounced, std::vector<bool>{true});
     EXPECT_EQ(roster->Count(), 0);
     EXPECT_FALSE(soldier->enabled());
     for (Rigidbody* body : soldier->gameObject().GetComponentsInChildren<Rigidbody>()) EXPECT_FALSE(body->isKinematic());
@@ -165,14 +165,14 @@ TEST_F(Soldiers, DeathTurnsTheSoldierIntoARagdollAndCallsTheGameOnce) {
     EXPECT_EQ(engine.System<AudioSystem>().started()[0].clip, "die");
 
     Zone(*soldier, "Chest").TakeDamage(PlayerHit(50));
-    EXPECT_EQ(inRosterAtHook.size(), 1u);
+    EXPECT_EQ(inRosterWhenAnnounced.size(), 1u);
     const float headHeight = head.transform().position().y;
     engine.RunFor(1.0);
     EXPECT_LT(head.transform().position().y, headHeight - 0.5f);  // falls
     EXPECT_EQ(soldier->transform().position(), Vector3(0));        // the brain is off
 }
 
-TEST_F(Soldiers, CharacterWithoutRagdollIsRemovedWithoutTheDeathHook) {
+TEST_F(Soldiers, CharacterWithoutRagdollIsRemovedWithoutAnnouncingADeath) {
     int deaths = 0;
     WorldEvents::Get().soldierDied.AddListener([&deaths](NpcHealth&) { ++deaths; });
     GameObject* dummy = GameObject::Create("Dummy");
