@@ -31,11 +31,11 @@
 #include "platform/world/DamageArray.h"
 #include "platform/world/NpcRoster.h"
 #include "player/FPSPlayer.h"
-#include "profile/Constants.h"
 #include "profile/ProfileKeys.h"
 #include "session/GameManager.h"
 #include "session/LevelLoadFade.h"
 #include "support/Frames.h"
+#include "support/FreshConstants.h"
 #include "support/Recorded.h"
 
 using engine::Color;
@@ -57,7 +57,7 @@ float AngleOf(engine::Quaternion rotation) {
 class FPSPlayerTest : public ::testing::Test {
 protected:
     FPSPlayerTest() {
-        Constants = ConstantsRecord{};
+        test::ResetConstants();
         engine::UsePreferenceStore(std::make_unique<engine::MemoryPreferenceStore>());
         root = engine::PlayerBuilder{}.Build(Vector3(0.0f, 1.0f, 0.0f));
         root->AddComponent<engine::AudioSource>();

@@ -7,6 +7,7 @@
 #include "session/LevelLoadFade.h"
 #include "session/Loading.h"
 #include "support/Frames.h"
+#include "support/FreshConstants.h"
 
 using engine::GameObject;
 using engine::Time;
@@ -142,7 +143,7 @@ TEST(LoadingTest, TheLoadingSceneHandsTheModesMapToTheSceneLoader) {
         SCOPED_TRACE(mode);
         engine::Engine engine{test::FramesAt50Hz()};
         engine::LogCapture log;
-        Constants = ConstantsRecord{};
+        test::ResetConstants();
         Constants.selectedMode = mode;
         GameObject::Create("Loading")->AddComponent<Loading>();
         engine.RunFor(0.1);
@@ -151,7 +152,7 @@ TEST(LoadingTest, TheLoadingSceneHandsTheModesMapToTheSceneLoader) {
         // The maps are not in this build: the engine logs the load it cannot do.
         EXPECT_EQ(log.Contains("'ItalyCity' couldn't be loaded"), loads);
     }
-    Constants = ConstantsRecord{};
+    test::ResetConstants();
 }
 
 }  // namespace
