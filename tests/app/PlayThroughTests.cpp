@@ -65,8 +65,9 @@ protected:
     // The audio manager's warnings of a name its table does not have.
     std::vector<std::string> MissingSounds() const {
         std::vector<std::string> missing;
-        std::copy_if(log_.Lines().begin(), log_.Lines().end(), std::back_inserter(missing),
-                     [](const std::string& line) { return line.find("there is no sound called") != std::string::npos; });
+        std::copy_if(
+            log_.Lines().begin(), log_.Lines().end(), std::back_inserter(missing),
+            [](const std::string& line) { return line.find("there is no sound called") != std::string::npos; });
         return missing;
     }
 

@@ -2,6 +2,7 @@
 // minute and a half would leave the menu or a long level silent.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/ContentFixture.h"
