@@ -19,6 +19,7 @@
 #include "player/FPSPlayer.h"
 #include "profile/Constants.h"
 #include "profile/ProfileKeys.h"
+#include "support/FreshConstants.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ protected:
     void Open(bool idle, int medkits, int grenades) {
         engine.reset();  // one engine at a time
         engine = std::make_unique<engine::Engine>(AutoplayFrames());
-        Constants = ConstantsRecord{};
+        test::ResetConstants();
         engine::UsePreferenceStore(std::make_unique<engine::MemoryPreferenceStore>());
         AutoplayBot::Settings settings;
         settings.idle = idle;

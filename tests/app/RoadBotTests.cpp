@@ -18,6 +18,7 @@
 #include "platform/prefs/Prefs.h"
 #include "profile/Constants.h"
 #include "profile/ProfileKeys.h"
+#include "support/FreshConstants.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ protected:
         engine::EngineSettings settings;
         settings.frameSeconds = Autoplay::kFrameSeconds;
         engine = std::make_unique<engine::Engine>(settings);
-        Constants = ConstantsRecord{};
+        test::ResetConstants();
         engine::UsePreferenceStore(std::make_unique<engine::MemoryPreferenceStore>());
         for (const auto& [key, value] : store) engine::Prefs().SetInt(key, value);
         RoadBot::Settings road;

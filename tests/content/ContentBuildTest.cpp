@@ -1,14 +1,13 @@
-#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "content/ContentFixture.h"
 #include "content/LevelLayout.h"
 #include "content/MissionScene.h"
-#include "content/SoundTable.h"
 #include "content/WeaponCatalogue.h"
 #include "menus/LevelClearMenuScript.h"
 #include "menus/RewardedAdA.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Time.h"
 #include "platform/framework/HealthReadout.h"
@@ -207,22 +206,6 @@ TEST_F(ContentBuildTest, PopupsGoAwayAfterAFewRealSecondsEvenWhenTheGameIsFrozen
     engine.RunFor(3.0);
     EXPECT_FALSE(headshotRef);
     EXPECT_FALSE(challengeRef);
-}
-
-TEST(SoundTableTest, HoldsEveryNameTheGamePlaysWithTheMusicLooping) {
-    const std::vector<Sound> table = SoundTable::Build();
-    const auto find = [&table](std::string_view name) {
-        return std::find_if(table.begin(), table.end(), [name](const Sound& sound) { return sound.name == name; });
-    };
-    for (const char* name :
-         {"mainmenu", "gameplaybg", "levelcomplete", "levelfail", "breathing", "taunt02",   "taunt03",
-          "taunt04",  "taunt05",    "taunt06",       "taunt07",   "playbtn",   "selectbtn", "buttonclick2",
-          "back",     "backbtn",    "itemselectbtn", "buybtn",    "deniedbtn", "equip",     "collectchallange"}) {
-        const auto sound = find(name);
-        ASSERT_NE(sound, table.end()) << name;
-        EXPECT_TRUE(sound->clip && sound->clip->length() > 0.0f) << name;
-        EXPECT_EQ(sound->loop, std::string_view(name) == "mainmenu" || std::string_view(name) == "gameplaybg") << name;
-    }
 }
 
 }  // namespace

@@ -15,13 +15,14 @@
 #include "profile/Constants.h"
 #include "profile/ProfileKeys.h"
 #include "support/Frames.h"
+#include "support/FreshConstants.h"
 
 namespace test {
 
 class ContentFixture : public ::testing::Test {
 protected:
     ContentFixture() {
-        Constants = ConstantsRecord{};
+        test::ResetConstants();
         engine::UsePreferenceStore(std::make_unique<engine::MemoryPreferenceStore>());
         engine::Prefs().SetInt(Keys::PrimaryWeaponIndex, 2);  // what a fresh profile holds
         GameContent::Register();

@@ -12,8 +12,8 @@
 #include "platform/core/Resources.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/prefs/Prefs.h"
-#include "profile/Constants.h"
 #include "profile/ProfileKeys.h"
+#include "support/FreshConstants.h"
 
 namespace {
 
@@ -74,7 +74,7 @@ TEST(WeaponListTest, PricesMakeALadderFromTheStartingGold) {
 // gold alone completes the three purchase challenges, and owns every store weapon.
 TEST(WeaponListTest, BuyingEveryStoreWeaponCompletesThePurchaseChallenges) {
     engine::Engine engine;
-    Constants = ConstantsRecord{};
+    test::ResetConstants();
     engine::UsePreferenceStore(std::make_unique<engine::MemoryPreferenceStore>());
     int popups = 0;
     engine::Resources::Register("Menus/ChallangeCompleted", [&popups] {

@@ -13,6 +13,7 @@
 #include "platform/services/AnalyticsClient.h"
 #include "profile/Constants.h"
 #include "profile/ProfileKeys.h"
+#include "support/FreshConstants.h"
 #include "support/Recorded.h"
 
 using engine::AudioClip;
@@ -45,7 +46,7 @@ using test::StartsOf;
 class AudioManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Constants = ConstantsRecord{};
+        test::ResetConstants();
         engine::UsePreferenceStore(std::make_unique<engine::MemoryPreferenceStore>());
     }
 

@@ -13,8 +13,8 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
-#include "profile/Constants.h"
 #include "profile/ProfileKeys.h"
+#include "support/FreshConstants.h"
 #include "support/Recorded.h"
 
 namespace {
@@ -28,7 +28,7 @@ constexpr double kFrame = 0.1;
 class ChallengeListenerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Constants = ConstantsRecord{};
+        test::ResetConstants();
         engine::UsePreferenceStore(std::make_unique<engine::MemoryPreferenceStore>());
         Sound collect;
         collect.name = "collectchallange";

@@ -15,6 +15,7 @@
 #include "platform/services/AnalyticsClient.h"
 #include "profile/Constants.h"
 #include "profile/ProfileKeys.h"
+#include "support/FreshConstants.h"
 #include "support/Recorded.h"
 
 namespace {
@@ -34,7 +35,7 @@ bool Fixed(int e) { return e == kMountedGun || e == kHandBack; }
 class InventoryManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Constants = ConstantsRecord{};
+        test::ResetConstants();
         engine::UsePreferenceStore(std::make_unique<engine::MemoryPreferenceStore>());
         std::vector<Sound> table;
         for (const char* name : {"itemselectbtn", "buybtn", "deniedbtn", "equip", "selectbtn", "backbtn"}) {

@@ -24,8 +24,8 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/services/AnalyticsClient.h"
 #include "platform/ui/Canvas.h"
-#include "profile/Constants.h"
 #include "profile/ProfileKeys.h"
+#include "support/FreshConstants.h"
 #include "support/Recorded.h"
 
 class MenuFlowFixture : public ::testing::Test {
@@ -36,7 +36,7 @@ protected:
     static constexpr int kCoversPerMode = 2;
 
     void SetUp() override {
-        Constants = ConstantsRecord{};
+        test::ResetConstants();
         engine::UsePreferenceStore(std::make_unique<engine::MemoryPreferenceStore>());
         CreateAudioManager();
         RegisterScenes({"MainMenu"});

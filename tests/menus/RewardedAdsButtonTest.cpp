@@ -13,8 +13,8 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/services/AdNetworkB.h"
 #include "platform/ui/Text.h"
-#include "profile/Constants.h"
 #include "profile/ProfileKeys.h"
+#include "support/FreshConstants.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ constexpr double kShow = 1.0;
 class RewardedAdsButtonTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Constants = ConstantsRecord{};
+        test::ResetConstants();
         engine::UsePreferenceStore(std::make_unique<engine::MemoryPreferenceStore>());
         RewardedAdsButton::Instance = nullptr;
     }

@@ -12,6 +12,7 @@
 #include "platform/prefs/Prefs.h"
 #include "profile/Constants.h"
 #include "profile/ProfileKeys.h"
+#include "support/FreshConstants.h"
 #include "support/Recorded.h"
 
 namespace {
@@ -23,7 +24,7 @@ constexpr int kPanels = 3;
 class StoreMenuListnerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Constants = ConstantsRecord{};
+        test::ResetConstants();
         engine::UsePreferenceStore(std::make_unique<engine::MemoryPreferenceStore>());
         std::vector<Sound> table;
         for (const char* name : {"itemselectbtn", "backbtn"}) {

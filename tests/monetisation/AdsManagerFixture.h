@@ -12,14 +12,14 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/services/AdNetworkA.h"
 #include "platform/services/AdNetworkB.h"
-#include "profile/Constants.h"
+#include "support/FreshConstants.h"
 
 class AdsManagerFixture : public ::testing::Test {
 protected:
     static constexpr double kFrame = 0.1;
 
     void SetUp() override {
-        Constants = ConstantsRecord{};
+        test::ResetConstants();
         engine::UsePreferenceStore(std::make_unique<engine::MemoryPreferenceStore>());
         Kro_AdsManager::_instance = nullptr;
         engine::Resources::Register(std::string(Kro_AdsManager::kTemplatePath), [] {

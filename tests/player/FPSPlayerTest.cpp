@@ -31,10 +31,10 @@
 #include "platform/world/DamageArray.h"
 #include "platform/world/NpcRoster.h"
 #include "player/FPSPlayer.h"
-#include "profile/Constants.h"
 #include "profile/ProfileKeys.h"
 #include "player/LevelLoadFade.h"
 #include "support/Frames.h"
+#include "support/FreshConstants.h"
 #include "support/Recorded.h"
 
 using engine::Color;
@@ -56,7 +56,7 @@ float AngleOf(engine::Quaternion rotation) {
 class FPSPlayerTest : public ::testing::Test {
 protected:
     FPSPlayerTest() {
-        Constants = ConstantsRecord{};
+        test::ResetConstants();
         engine::UsePreferenceStore(std::make_unique<engine::MemoryPreferenceStore>());
         root = engine::PlayerBuilder{}.Build(Vector3(0.0f, 1.0f, 0.0f));
         root->AddComponent<engine::AudioSource>();

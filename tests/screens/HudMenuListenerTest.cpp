@@ -13,6 +13,7 @@
 #include "profile/Constants.h"
 #include "profile/ProfileKeys.h"
 #include "screens/HudMenuListener.h"
+#include "support/FreshConstants.h"
 
 using engine::GameObject;
 
@@ -23,7 +24,7 @@ protected:
     static constexpr double kFrame = 0.1;
 
     void SetUp() override {
-        Constants = ConstantsRecord{};
+        test::ResetConstants();
         engine::UsePreferenceStore(std::make_unique<engine::MemoryPreferenceStore>());
         CountCreations("Menus/ChallangeCompleted", popups);
         CountCreations("Menus/LevelPauseMenu", pauseMenus);

@@ -6,6 +6,7 @@
 #include "profile/Constants.h"
 #include "session/Loading.h"
 #include "support/Frames.h"
+#include "support/FreshConstants.h"
 
 using engine::GameObject;
 
@@ -25,7 +26,7 @@ TEST(LoadingTest, TheLoadingSceneHandsTheModesMapToTheSceneLoader) {
         SCOPED_TRACE(mode);
         engine::Engine engine{test::FramesAt50Hz()};
         engine::LogCapture log;
-        Constants = ConstantsRecord{};
+        test::ResetConstants();
         Constants.selectedMode = mode;
         GameObject::Create("Loading")->AddComponent<Loading>();
         engine.RunFor(0.1);
@@ -34,7 +35,7 @@ TEST(LoadingTest, TheLoadingSceneHandsTheModesMapToTheSceneLoader) {
         // The maps are not in this build: the engine logs the load it cannot do.
         EXPECT_EQ(log.Contains("'ItalyCity' couldn't be loaded"), loads);
     }
-    Constants = ConstantsRecord{};
+    test::ResetConstants();
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "profile/Constants.h"
 #include "session/GameManager.h"
 #include "support/Frames.h"
+#include "support/FreshConstants.h"
 
 namespace test {
 
@@ -32,7 +33,7 @@ struct Created {
 class MissionScene {
 public:
     explicit MissionScene(int level, int mode = 1) : engine(FramesAt50Hz()) {
-        Constants = ConstantsRecord{};
+        test::ResetConstants();
         Constants.selectedLevel = level;
         Constants.selectedMode = mode;
         engine::UsePreferenceStore(std::make_unique<engine::MemoryPreferenceStore>());

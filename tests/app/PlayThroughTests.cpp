@@ -1,0 +1,107 @@
+// The game played by the bots through the content it ships, in-process: a road from the main
+// menu through the store, one level, the level clear and the challenges, and a level the bot
+// fails before leaving through the fail screen. Every sound the game asks for by name is in the
+// sound table, and the profile a fresh road writes holds only names an older profile holds.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/Autoplay.h"
+#include "app/AutoplayRoad.h"
+#include "content/GameContent.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/Engine.h"
+#include "platform/core/EngineSystem.h"
+#include "platform/log/Debug.h"
+#include "platform/prefs/MemoryPreferenceStore.h"
+#include "platform/prefs/Prefs.h"
+#include "support/FreshConstants.h"
+#include "support/OlderProfile.h"
+
+namespace {
+
+// Keeps the number of sounds the mixer has started, which the mixer forgets with its engine.
+class SoundCounter final : public engine::EngineSystem {
+public:
+    explicit SoundCounter(std::size_t& started) : started_(started) {}
+    void FrameStep(double) override { started_ = engine::AudioSystem::Current().started().size(); }
+
+private:
+    std::size_t& started_;
+};
+
+class PlayThrough : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::ResetConstants();
+        engine::UsePreferenceStore(std::make_unique<engine::MemoryPreferenceStore>());
+    }
+
+    // The road of one level of the first mode from a fresh profile; returns its exit code.
+    int PlayRoad() {
+        AutoplayOptions options;
+        options.road = true;
+        options.seed = 7;
+        std::ostringstream progress;
+        return AutoplayRoad::Run(options, transcript_, progress, false, Content());
+    }
+
+    // The game's content, with the counter on the run's engine.
+    std::function<void()> Content() {
+        return [this] {
+            GameContent::Register();
+            engine::Engine::Current().AddSystem(std::make_unique<SoundCounter>(soundsStarted_));
+        };
+    }
+
+    // The audio manager's warnings of a name its table does not have.
+    std::vector<std::string> MissingSounds() const {
+        std::vector<std::string> missing;
+        std::copy_if(
+            log_.Lines().begin(), log_.Lines().end(), std::back_inserter(missing),
+            [](const std::string& line) { return line.find("there is no sound called") != std::string::npos; });
+        return missing;
+    }
+
+    engine::LogCapture log_;
+    std::ostringstream transcript_;
+    std::size_t soundsStarted_ = 0;
+};
+
+TEST_F(PlayThrough, TheRoadThroughTheMenusAndALevelAsksOnlyForSoundsTheTableHas) {
+    ASSERT_EQ(PlayRoad(), 0) << transcript_.str();
+    EXPECT_GT(soundsStarted_, 0u) << "no audio manager heard the game";
+    EXPECT_EQ(MissingSounds(), std::vector<std::string>{});
+}
+
+TEST_F(PlayThrough, AFailedLevelAndItsMenuButtonAskOnlyForSoundsTheTableHas) {
+    AutoplayOptions options;
+    options.seed = 7;
+    options.idle = true;
+    options.then = "menu";
+    ASSERT_EQ(Autoplay::Run(options, transcript_, Content()), 0) << transcript_.str();
+    ASSERT_NE(transcript_.str().find("LevelFailMenu"), std::string::npos) << transcript_.str();
+    EXPECT_GT(soundsStarted_, 0u) << "no audio manager heard the game";
+    EXPECT_EQ(MissingSounds(), std::vector<std::string>{});
+}
+
+// A key the game starts to write under a new name, by a rename or a typo, leaves the players'
+// stored value behind; a number of a composed key the older profile lacks is no new name.
+TEST_F(PlayThrough, AFreshRoadWritesOnlyKeyNamesAnOlderProfileHolds) {
+    ASSERT_EQ(PlayRoad(), 0) << transcript_.str();
+    const std::set<std::string> written = test::OlderProfile::KeyFamilies(engine::Prefs().Entries());
+    const std::set<std::string> known = test::OlderProfile::KeyFamilies(test::OlderProfile().store().Entries());
+    std::vector<std::string> unknown;
+    std::set_difference(written.begin(), written.end(), known.begin(), known.end(), std::back_inserter(unknown));
+    EXPECT_EQ(unknown, std::vector<std::string>{});
+}
+
+}  // namespace
