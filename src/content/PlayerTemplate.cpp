@@ -14,6 +14,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "player/FPSPlayer.h"
+#include "profile/WeaponSlots.h"
 #include "session/LevelLoadFade.h"
 
 using engine::Color;
@@ -51,7 +52,7 @@ GameObject* Effect(const char* name, engine::Transform& parent, Color color) {
 GameObject* PlayerTemplate::Build() {
     engine::PlayerBuilder builder;
     builder.defaultWeapons = false;
-    builder.firstWeapon = WeaponCatalogue::kSideWeaponSlot;
+    builder.firstWeapon = WeaponSlots::kSideWeapon;
     GameObject* root = builder.Build(engine::Vector3(0.0f));
     auto* inventory = root->GetComponentInChildren<engine::WeaponInventory>(true);
     WeaponCatalogue::Stock(*inventory);

@@ -15,14 +15,16 @@
 #include "platform/services/AnalyticsClient.h"
 #include "profile/Constants.h"
 #include "profile/ProfileKeys.h"
+#include "profile/WeaponSlots.h"
 #include "support/Recorded.h"
 
 namespace {
 
 constexpr double kFrame = 0.05;
-constexpr int kElements = 17;
-constexpr int kMountedGun = 4;  // the level's fixed weapon slots, not sold
-constexpr int kHandBack = 13;
+constexpr int kElements = WeaponSlots::kStoreElements;
+// The elements of the level's fixed weapon slots, not sold.
+constexpr int kMountedGun = WeaponSlots::ElementOfSlot(WeaponSlots::kMountedGun);
+constexpr int kHandBack = WeaponSlots::ElementOfSlot(WeaponSlots::kHandBack);
 
 bool Fixed(int e) { return e == kMountedGun || e == kHandBack; }
 
@@ -312,7 +314,7 @@ TEST_F(InventoryManagerTest, PagingPassesOverTheLevelsWeaponsAndWrapsAtBothEnds)
 TEST_F(InventoryManagerTest, TheLevelsWeaponsAreNeitherSoldNorEquippedNorMarkedNorHighlighted) {
     MainMenuFirstStart();
     SetInt(Keys::TotalGems, 500);
-    SetInt(Keys::PrimaryWeaponIndex, kMountedGun + InventoryManager::kFirstSlot);  // a profile holding it
+    SetInt(Keys::PrimaryWeaponIndex, WeaponSlots::kMountedGun);  // a profile holding it
     InventoryManager& s = Open();
     engine.RunFor(1.0);
     EXPECT_FALSE(s.highlighter->activeSelf());
@@ -331,7 +333,7 @@ TEST_F(InventoryManagerTest, TheLevelsWeaponsAreNeitherSoldNorEquippedNorMarkedN
         EXPECT_EQ(Int(Keys::TotalGems), 500) << fixed;
         EXPECT_FALSE(engine::Prefs().HasKey(Keys::PlayerLock(fixed))) << fixed;
         EXPECT_EQ(Int(Keys::SelectedPlayer), 0) << fixed;
-        EXPECT_EQ(Int(Keys::PrimaryWeaponIndex), kMountedGun + InventoryManager::kFirstSlot) << fixed;
+        EXPECT_EQ(Int(Keys::PrimaryWeaponIndex), WeaponSlots::kMountedGun) << fixed;
         EXPECT_FALSE(engine::Prefs().HasKey(Keys::PrimaryWeapon(fixed))) << fixed;
         EXPECT_EQ(Int(Keys::PrimaryWeapon(0)), 1) << fixed;
         EXPECT_EQ(Int(Keys::Chlng_gunbuy), 0) << fixed;
