@@ -22,5 +22,7 @@ public:
     // Store element e stands for slot kDefaultWeapon + e, up to the slot before the knife.
     static constexpr int kStoreElements = kKnife - kDefaultWeapon;
     static constexpr int SlotOfElement(int element) { return element + kDefaultWeapon; }
-    static constexpr int ElementOfSlot(int slot) { return slot - kDefaultWeapon; }
+    // Any stored slot is safe here: one before the list gives -1, one after it an element past
+    // the list's end.
+    static constexpr int ElementOfSlot(int slot) { return slot < kDefaultWeapon ? -1 : slot - kDefaultWeapon; }
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <utility>
@@ -472,6 +473,20 @@ TEST_F(InventoryManagerTest, EquippingStoresTheWeaponSlotAndMovesTheHighlighter)
     s.EquipWeapon();
     EXPECT_EQ(Int(Keys::PrimaryWeaponIndex), 5);
     EXPECT_TRUE(TakeSounds().empty());
+}
+
+// A stored weapon slot that is no store element, however far off, leaves the highlighter hidden.
+TEST_F(InventoryManagerTest, AStoredSlotOutsideTheListLeavesTheHighlighterHidden) {
+    MainMenuFirstStart();
+    for (const int slot : {std::numeric_limits<int>::min(), -1, WeaponSlots::kSideWeapon, WeaponSlots::kKnife,
+                           std::numeric_limits<int>::max()}) {
+        SetInt(Keys::PrimaryWeaponIndex, slot);
+        InventoryManager& s = Open();
+        engine.RunFor(1.0);
+        EXPECT_FALSE(s.highlighter->activeSelf()) << slot;
+        engine::Object::Destroy(&s.gameObject());
+        engine.Step(kFrame);
+    }
 }
 
 TEST_F(InventoryManagerTest, APurchaseAttemptCancelsThePendingHighlighterMoveAndTheEarlierMessage) {
