@@ -3,6 +3,7 @@
 #include "platform/prefs/Prefs.h"
 #include "profile/Constants.h"
 #include "profile/ProfileKeys.h"
+#include "profile/WeaponSlots.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ void AutoplayLevelStart::MainMenuFirstStart() {
     engine::PreferenceStore& prefs = engine::Prefs();
     SetIntIfMissing(Keys::TotalGold, 1000);
     if (!prefs.HasKey(Keys::sensitivityValue)) prefs.SetFloat(Keys::sensitivityValue, 2.0f);
-    SetIntIfMissing(Keys::PrimaryWeaponIndex, 2);
+    SetIntIfMissing(Keys::PrimaryWeaponIndex, WeaponSlots::kDefaultWeapon);
     if (!prefs.HasKey(Keys::CurrentLevel)) prefs.SetInt(Keys::UnlockedLevels, 1);
     Constants.sensitivity = prefs.GetFloat(Keys::sensitivityValue);
 }

@@ -1,7 +1,7 @@
 #pragma once
-// ChallengeList: the challenges of the challenges screen, in challenge-number order (entry n is
-// challenge n), with the gold and achievement points each pays when collected. The points of
-// every challenge add up to the screen's full bar.
+// ChallengeList: the challenges screen's rows, one per row of the challenge table in
+// challenge-number order (entry n is challenge n), with its name and the gold and achievement
+// points it pays when collected.
 
 #include <vector>
 

@@ -15,6 +15,7 @@
 #include "platform/ui/Text.h"
 #include "player/FPSPlayer.h"
 #include "player/LevelLoadFade.h"
+#include "profile/WeaponSlots.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -51,7 +52,7 @@ GameObject* Effect(const char* name, engine::Transform& parent, Color color) {
 GameObject* PlayerTemplate::Build() {
     engine::PlayerBuilder builder;
     builder.defaultWeapons = false;
-    builder.firstWeapon = WeaponCatalogue::kSideWeaponSlot;
+    builder.firstWeapon = WeaponSlots::kSideWeapon;
     GameObject* root = builder.Build(engine::Vector3(0.0f));
     auto* inventory = root->GetComponentInChildren<engine::WeaponInventory>(true);
     WeaponCatalogue::Stock(*inventory);

@@ -1,10 +1,9 @@
 #pragma once
-// WeaponCatalogue: the player's weapons, slot by slot, as the game uses them. Slot 0 is the
-// bare hand, 1 the side pistol, 2 to 18 the slots of the store's list (store element e at slot
-// e + 2; slot 2 the default rifle, 5 the main weapon), among them the level's own two: 6 the
-// mounted gun and 15 the rifle handed back after leaving it. Then 19 the knife and 20 the
-// grenade. The store's list takes its weapons' names and magazines from this table.
+// WeaponCatalogue: the player's weapons, one row per slot in slot order (the fixed slots are
+// WeaponSlots'). A row holds what the level's inventory needs and, for a weapon the store sells,
+// its offer; the inventory's stock and the store's list both derive from these rows.
 
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -14,7 +13,16 @@ class WeaponInventory;
 
 enum class WeaponKind { Hand, Knife, Pistol, Smg, Rifle, Shotgun, Sniper, MachineGun, Mounted, Grenade };
 
-struct WeaponSpec {
+// What the store shows of a weapon it sells.
+struct StoreOffer {
+    float priceGold = 0.0f;
+    float priceGems = 0.0f;
+    bool gemsOnly = false;
+    float accuracy = 0.0f, damage = 0.0f, clipSize = 0.0f, range = 0.0f;  // the store's bars, 0 to 1
+};
+
+struct WeaponRow {
+    int slot;
     std::string_view name;
     WeaponKind kind;
     float damage;
@@ -24,22 +32,13 @@ struct WeaponSpec {
     float reloadTime;
     float range;
     bool ownedAtStart;
+    std::optional<StoreOffer> offer;  // none: not in the store
 };
 
 class WeaponCatalogue {
 public:
-    static constexpr int kUnarmedSlot = 0;
-    static constexpr int kSideWeaponSlot = 1;
-    static constexpr int kDefaultWeaponSlot = 2;
-    static constexpr int kMountedGunSlot = 6;
-    static constexpr int kHandBackSlot = 15;
-    // The store's list covers slots kDefaultWeaponSlot to kDefaultWeaponSlot + kStoreSlots - 1.
-    static constexpr int kStoreSlots = 17;
-    static constexpr int kKnifeSlot = kDefaultWeaponSlot + kStoreSlots;
-    static constexpr int kGrenadeSlot = kKnifeSlot + 1;
-
-    // Every slot, in slot order.
-    static std::span<const WeaponSpec> Slots();
+    // Every slot's row; row n is slot n.
+    static std::span<const WeaponRow> Rows();
     // Fills an empty inventory with every slot and makes the grenade slot its grenade.
     static void Stock(engine::WeaponInventory& inventory);
 };

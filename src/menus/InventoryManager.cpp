@@ -16,6 +16,7 @@
 #include "profile/ChallengeLadder.h"
 #include "profile/Constants.h"
 #include "profile/ProfileKeys.h"
+#include "profile/WeaponSlots.h"
 #include "screens/ScreenServices.h"
 
 namespace {
@@ -233,7 +234,7 @@ bool InventoryManager::Purchase(float price, float& balance, std::string_view ke
 void InventoryManager::EquipWeapon() {
     if (!Selected() || isBuy) return;
     ScreenServices::Play("equip");
-    engine::Prefs().SetInt(Keys::PrimaryWeaponIndex, Index + kFirstSlot);
+    engine::Prefs().SetInt(Keys::PrimaryWeaponIndex, WeaponSlots::SlotOfElement(Index));
     StartCoroutine(Highlighter(), "Highlighter");
 }
 
@@ -253,7 +254,7 @@ void InventoryManager::SetMarks(std::string (*markKey)(int)) {
 
 engine::Routine InventoryManager::Highlighter() {
     co_await engine::WaitForSeconds(kHighlighterSeconds);
-    const int entry = engine::Prefs().GetInt(Keys::PrimaryWeaponIndex, 0) - kFirstSlot;
+    const int entry = WeaponSlots::ElementOfSlot(engine::Prefs().GetInt(Keys::PrimaryWeaponIndex, 0));
     if (!InStore(entry) || entry >= static_cast<int>(weaponButtonsScrollview.size())) co_return;
     const engine::Ref<engine::GameObject>& button = weaponButtonsScrollview[static_cast<std::size_t>(entry)];
     if (!button || !highlighter) co_return;

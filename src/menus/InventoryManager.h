@@ -1,8 +1,9 @@
 #pragma once
 // InventoryManager: the weapon screen. The player pages through the store elements, buys a
 // locked one with gold or gems, equips an owned one as the weapon carried into levels
-// ("PrimaryWeaponIndex", element + 2) and marks primary and secondary weapons. It also pays the
-// screen's video rewards and gives the first grenade. Its root carries the tag "InventoryMenu".
+// ("PrimaryWeaponIndex", the element's slot) and marks primary and secondary weapons. It also
+// pays the screen's video rewards and gives the first grenade. Its root carries the tag
+// "InventoryMenu".
 // Elements marked not in the store (the level's fixed weapon slots) are passed over everywhere:
 // paging skips them, and they are never shown, sold, equipped, marked or highlighted; their
 // entries of `weaponButtonsScrollview` may be null.
@@ -28,8 +29,6 @@ public:
     static constexpr float kDialogueSeconds = 3.0f;
     static constexpr float kHighlighterSeconds = 0.5f;
     static constexpr float kBackSeconds = 0.3f;
-    // Store element e is weapon slot e + kFirstSlot.
-    static constexpr int kFirstSlot = 2;
     static constexpr int kVideoGold = 100;
     // The stat bars fill in half a second; the preview camera closes a quarter of its way per
     // 1/16 second.

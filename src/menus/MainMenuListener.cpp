@@ -17,6 +17,7 @@
 #include "platform/services/Screen.h"
 #include "profile/Constants.h"
 #include "profile/ProfileKeys.h"
+#include "profile/WeaponSlots.h"
 #include "screens/ScreenServices.h"
 
 namespace {
@@ -77,7 +78,7 @@ void MainMenuListener::CreateFirstStartKeys() {
     engine::PreferenceStore& prefs = engine::Prefs();
     if (!prefs.HasKey(Keys::TotalGold)) prefs.SetInt(Keys::TotalGold, 1000);
     if (!prefs.HasKey(Keys::sensitivityValue)) prefs.SetFloat(Keys::sensitivityValue, 2.0f);
-    if (!prefs.HasKey(Keys::PrimaryWeaponIndex)) prefs.SetInt(Keys::PrimaryWeaponIndex, 2);
+    if (!prefs.HasKey(Keys::PrimaryWeaponIndex)) prefs.SetInt(Keys::PrimaryWeaponIndex, WeaponSlots::kDefaultWeapon);
     if (!prefs.HasKey(Keys::CurrentLevel)) prefs.SetInt(Keys::UnlockedLevels, 1);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // _StoreElementProperties: one weapon of the inventory's list. The element at index e stands for
-// slot e + 2 of the player's weapon inventory; its stats only feed the store's bars (0 to 1),
-// the weapon's real figures are the player template's. The list also covers the level's own
+// slot WeaponSlots::SlotOfElement(e) of the player's weapon inventory; its stats only feed the
+// store's bars (0 to 1), the weapon's real figures are the player template's. The list also covers the level's own
 // weapon slots (the mounted gun, the weapon handed back after it) so that indices keep to slots;
 // those elements are marked not in the store and the inventory never offers them.
 

@@ -1,22 +1,16 @@
 #pragma once
-// A challenge ladder: one counter key that every counted event raises by 1, and its stages in
-// order. The first stage whose goal the counter has reached and whose challenge key still
-// reads 0 is completed: the key becomes 1 and the counter starts again from 0. Seven ladders
-// share this rule; each is one constant below.
+// A challenge ladder: one counter key that every counted event raises by 1, and its stages: the
+// challenge table's rows that name this key, in row order. The first stage whose goal the
+// counter has reached and whose challenge key still reads 0 is completed: the key becomes 1 and
+// the counter starts again from 0. Seven ladders share this rule; each is one constant below.
 
-#include <initializer_list>
 #include <optional>
 #include <string_view>
-#include <vector>
-
-struct ChallengeStage {
-    int goal;
-    int challenge;  // n of the key "Chlng_" + n
-};
 
 class ChallengeLadder {
 public:
-    ChallengeLadder(std::string_view counterKey, std::initializer_list<ChallengeStage> stages, bool showsPopup);
+    constexpr ChallengeLadder(std::string_view counterKey, bool showsPopup)
+        : counterKey_(counterKey), showsPopup_(showsPopup) {}
 
     // Counts one event; returns the challenge it completed, if any. A ladder with a popup
     // then creates "Menus/ChallangeCompleted".
@@ -34,6 +28,5 @@ public:
 
 private:
     std::string_view counterKey_;
-    std::vector<ChallengeStage> stages_;
     bool showsPopup_;
 };

@@ -17,6 +17,7 @@
 #include "profile/ChallengeLadder.h"
 #include "profile/Constants.h"
 #include "profile/ProfileKeys.h"
+#include "profile/WeaponSlots.h"
 #include "screens/HudMenuListener.h"
 #include "player/LevelLoadFade.h"
 
@@ -29,7 +30,6 @@ namespace {
 constexpr int kTargetFrameRate = 120;
 constexpr float kFpsReportDelay = 5.0f;
 constexpr float kDeltaSmoothing = 0.1f;
-constexpr int kHandBackSlot = 15;
 
 engine::WeaponInventory* SceneInventory() {
     GameObject* weapons = GameObject::Find("FPS Weapons");
@@ -171,5 +171,5 @@ Routine GameManager::UnmountDelay() {
         if (HudMenuListener::Instance->HUD_Main) HudMenuListener::Instance->HUD_Main->SetActive(true);
         if (HudMenuListener::Instance->HUD_MountedGun) HudMenuListener::Instance->HUD_MountedGun->SetActive(false);
     }
-    ShowGunAfterDisablingAnimCamera(kHandBackSlot);
+    ShowGunAfterDisablingAnimCamera(WeaponSlots::kHandBack);
 }

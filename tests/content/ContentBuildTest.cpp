@@ -19,6 +19,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/ui/Button.h"
 #include "player/FPSPlayer.h"
+#include "profile/WeaponSlots.h"
 #include "screens/HudMenuListener.h"
 #include "screens/LevelFailListener.h"
 #include "player/LevelLoadFade.h"
@@ -152,18 +153,19 @@ TEST_F(ContentBuildTest, TheHudAndThePlayerHaveEveryElementTheyName) {
 TEST_F(ContentBuildTest, TheWeaponOrderHasTheSlotsTheGameUses) {
     LoadMission("DreamLand", 1);
     auto* inventory = GameObject::Find("FPS Weapons")->GetComponent<engine::WeaponInventory>();
-    ASSERT_EQ(inventory->weaponOrder.size(), WeaponCatalogue::Slots().size());
+    ASSERT_EQ(inventory->weaponOrder.size(), WeaponCatalogue::Rows().size());
     ASSERT_EQ(inventory->grenadeOrder.size(), 1u);
-    EXPECT_EQ(inventory->grenadeOrder[0], inventory->weaponOrder[WeaponCatalogue::kGrenadeSlot]);
+    EXPECT_EQ(inventory->grenadeOrder[0], inventory->weaponOrder[WeaponSlots::kGrenade]);
     std::vector<int> owned;
     for (int slot = 0; slot < static_cast<int>(inventory->weaponOrder.size()); ++slot) {
         if (inventory->UnitAt(slot)->owned) owned.push_back(slot);
     }
-    EXPECT_EQ(owned, (std::vector<int>{0, 1, 2, 19}));
-    EXPECT_TRUE(inventory->UnitAt(WeaponCatalogue::kKnifeSlot)->IsMelee());
-    EXPECT_TRUE(inventory->UnitAt(WeaponCatalogue::kGrenadeSlot)->grenade);
+    EXPECT_EQ(owned, (std::vector<int>{WeaponSlots::kUnarmed, WeaponSlots::kSideWeapon, WeaponSlots::kDefaultWeapon,
+                                       WeaponSlots::kKnife}));
+    EXPECT_TRUE(inventory->UnitAt(WeaponSlots::kKnife)->IsMelee());
+    EXPECT_TRUE(inventory->UnitAt(WeaponSlots::kGrenade)->grenade);
     engine.RunFor(1.0);
-    EXPECT_EQ(inventory->currentWeapon, WeaponCatalogue::kDefaultWeaponSlot);  // the stored primary weapon
+    EXPECT_EQ(inventory->currentWeapon, WeaponSlots::kDefaultWeapon);  // the stored primary weapon
 }
 
 TEST_F(ContentBuildTest, TheEndScreensHaveTheirElementsAndWiredButtons) {

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <cstddef>
+#include <algorithm>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -10,9 +11,13 @@
 #include "menus/InventoryManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Resources.h"
+#include "platform/framework/WeaponInventory.h"
+#include "platform/framework/WeaponUnit.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/prefs/Prefs.h"
+#include "profile/ChallengeTable.h"
 #include "profile/ProfileKeys.h"
+#include "profile/WeaponSlots.h"
 #include "support/FreshConstants.h"
 
 namespace {
@@ -20,31 +25,19 @@ namespace {
 constexpr float kStartingGold = 1000.0f;
 constexpr int kToBuy = 14;
 
-bool LevelSlot(int slot) { return slot == WeaponCatalogue::kMountedGunSlot || slot == WeaponCatalogue::kHandBackSlot; }
-
-// The store's list goes in step with the player's weapons: element e is slot e + 2, up to the
-// slot before the knife; only the level's two fixed slots are kept out of the store.
-TEST(WeaponListTest, ElementsNameThePlayersStoreSlotsAndKeepTheLevelsOwnOutOfTheStore) {
+// Every weapon the store sells shows a type and four bars that have something to fill.
+TEST(WeaponListTest, EveryStoreElementShowsItsTypeAndFourBars) {
     const auto elements = WeaponList::Elements();
-    ASSERT_EQ(elements.size() + WeaponCatalogue::kDefaultWeaponSlot, std::size_t{WeaponCatalogue::kKnifeSlot});
-    const auto slots = WeaponCatalogue::Slots();
+    ASSERT_EQ(elements.size(), std::size_t{WeaponSlots::kStoreElements});
     for (std::size_t e = 0; e < elements.size(); ++e) {
-        const int slot = static_cast<int>(e) + WeaponCatalogue::kDefaultWeaponSlot;
         const _StoreElementProperties& element = elements[e];
-        const WeaponSpec& weapon = slots[static_cast<std::size_t>(slot)];
-        EXPECT_EQ(element._Name, weapon.name) << e;
-        EXPECT_EQ(element._ClipSize, std::to_string(weapon.magazine)) << e;
-        EXPECT_EQ(element.inStore, !LevelSlot(slot)) << e;
         if (!element.inStore) continue;
-        EXPECT_EQ(weapon.ownedAtStart, e == 0) << e;
-        EXPECT_FALSE(element._WeaponType.empty()) << e;
+        EXPECT_FALSE(element._WeaponType.empty()) << element._Name;
         for (const float bar : {element.Accuracy, element.Damage, element.ClipSize, element.Range}) {
-            EXPECT_GT(bar, 0.0f) << e;
-            EXPECT_LE(bar, 1.0f) << e;
+            EXPECT_GT(bar, 0.0f) << element._Name;
+            EXPECT_LE(bar, 1.0f) << element._Name;
         }
     }
-    EXPECT_EQ(slots[WeaponCatalogue::kGrenadeSlot].kind, WeaponKind::Grenade);
-    EXPECT_EQ(slots.size(), std::size_t{WeaponCatalogue::kGrenadeSlot} + 1);
 }
 
 // Fourteen weapons to buy, none free by the gem button (which every locked weapon offers): the
@@ -70,9 +63,21 @@ TEST(WeaponListTest, PricesMakeALadderFromTheStartingGold) {
     EXPECT_EQ(gemsOnly, 0);
 }
 
-// The inventory over the real list: paging once round from the rifle and buying each weapon with
-// gold alone completes the three purchase challenges, and owns every store weapon.
-TEST(WeaponListTest, BuyingEveryStoreWeaponCompletesThePurchaseChallenges) {
+// The challenges the purchase ladder completes, in the order it completes them.
+std::vector<int> PurchaseChallenges() {
+    std::vector<int> challenges;
+    for (const ChallengeRow& row : ChallengeTable::Rows()) {
+        if (std::ranges::any_of(row.goals, [](const LadderGoal& goal) { return goal.ladder == Keys::Chlng_gunbuy; }))
+            challenges.push_back(row.number);
+    }
+    return challenges;
+}
+
+// The inventory over the real list, beside a level's inventory stocked from the same rows:
+// paging once round from the rifle reaches every weapon row the store sells; buying each with
+// gold alone and equipping it makes the level carry that very weapon, and the purchases
+// complete every stage of the purchase ladder.
+TEST(WeaponListTest, PagingOnceRoundBuysAndEquipsEveryStoreRowAsTheWeaponOfItsSlot) {
     engine::Engine engine;
     test::ResetConstants();
     engine::UsePreferenceStore(std::make_unique<engine::MemoryPreferenceStore>());
@@ -82,21 +87,40 @@ TEST(WeaponListTest, BuyingEveryStoreWeaponCompletesThePurchaseChallenges) {
         return engine::GameObject::Create("ChallangeCompleted");
     });
     engine::Prefs().SetInt(Keys::TotalGold, 1'000'000);
+    auto& level = *engine::GameObject::Create("FPS Weapons")->AddComponent<engine::WeaponInventory>();
+    WeaponCatalogue::Stock(level);
     InventoryManager& inventory = *engine::GameObject::Create("Inventory")->AddComponent<InventoryManager>();
     inventory.StoreElements = WeaponList::Elements();
     engine.Step(0.02);
-    ASSERT_EQ(inventory.StoreWeaponCount(), kToBuy + 1);
 
+    std::set<std::string> reached;
     int bought = 0;
-    for (inventory.Next(); inventory.Index != 0; inventory.Next()) {
-        ASSERT_TRUE(inventory.isBuy) << inventory.Index;
-        inventory.Buy();
-        ASSERT_FALSE(inventory.isBuy) << inventory.Index;
-        ++bought;
+    do {
+        const std::string name = inventory.StoreElements[static_cast<std::size_t>(inventory.Index)]._Name;
+        if (inventory.isBuy) {
+            inventory.Buy();
+            ASSERT_FALSE(inventory.isBuy) << name;
+            ++bought;
+        }
+        inventory.EquipWeapon();
+        const int slot = engine::Prefs().GetInt(Keys::PrimaryWeaponIndex, -1);
+        const engine::WeaponUnit* carried = level.UnitAt(slot);
+        ASSERT_NE(carried, nullptr) << name;
+        EXPECT_EQ(carried->gameObject().name(), name);
+        EXPECT_TRUE(WeaponCatalogue::Rows()[static_cast<std::size_t>(slot)].offer.has_value()) << name;
+        reached.insert(name);
+        inventory.Next();
+    } while (inventory.Index != 0);
+
+    std::set<std::string> sold;
+    for (const WeaponRow& row : WeaponCatalogue::Rows()) {
+        if (row.offer) sold.emplace(row.name);
     }
+    EXPECT_EQ(reached, sold);
     EXPECT_EQ(bought, kToBuy);
-    EXPECT_EQ(popups, 3);
-    for (const int challenge : {6, 13, 21}) EXPECT_EQ(engine::Prefs().GetInt(Keys::Chlng(challenge), 0), 1);
+    const std::vector<int> purchaseChallenges = PurchaseChallenges();
+    EXPECT_EQ(popups, static_cast<int>(purchaseChallenges.size()));
+    for (const int challenge : purchaseChallenges) EXPECT_EQ(engine::Prefs().GetInt(Keys::Chlng(challenge), 0), 1);
     EXPECT_EQ(engine::Prefs().GetInt(Keys::Chlng_gunbuy, -1), 0);
     for (std::size_t e = 0; e < inventory.StoreElements.size(); ++e) {
         const int lock = engine::Prefs().GetInt(Keys::PlayerLock(static_cast<int>(e)), 0);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <utility>
@@ -15,15 +16,17 @@
 #include "platform/services/AnalyticsClient.h"
 #include "profile/Constants.h"
 #include "profile/ProfileKeys.h"
+#include "profile/WeaponSlots.h"
 #include "support/FreshConstants.h"
 #include "support/Recorded.h"
 
 namespace {
 
 constexpr double kFrame = 0.05;
-constexpr int kElements = 17;
-constexpr int kMountedGun = 4;  // the level's fixed weapon slots, not sold
-constexpr int kHandBack = 13;
+constexpr int kElements = WeaponSlots::kStoreElements;
+// The elements of the level's fixed weapon slots, not sold.
+constexpr int kMountedGun = WeaponSlots::ElementOfSlot(WeaponSlots::kMountedGun);
+constexpr int kHandBack = WeaponSlots::ElementOfSlot(WeaponSlots::kHandBack);
 
 bool Fixed(int e) { return e == kMountedGun || e == kHandBack; }
 
@@ -313,7 +316,7 @@ TEST_F(InventoryManagerTest, PagingPassesOverTheLevelsWeaponsAndWrapsAtBothEnds)
 TEST_F(InventoryManagerTest, TheLevelsWeaponsAreNeitherSoldNorEquippedNorMarkedNorHighlighted) {
     MainMenuFirstStart();
     SetInt(Keys::TotalGems, 500);
-    SetInt(Keys::PrimaryWeaponIndex, kMountedGun + InventoryManager::kFirstSlot);  // a profile holding it
+    SetInt(Keys::PrimaryWeaponIndex, WeaponSlots::kMountedGun);  // a profile holding it
     InventoryManager& s = Open();
     engine.RunFor(1.0);
     EXPECT_FALSE(s.highlighter->activeSelf());
@@ -332,7 +335,7 @@ TEST_F(InventoryManagerTest, TheLevelsWeaponsAreNeitherSoldNorEquippedNorMarkedN
         EXPECT_EQ(Int(Keys::TotalGems), 500) << fixed;
         EXPECT_FALSE(engine::Prefs().HasKey(Keys::PlayerLock(fixed))) << fixed;
         EXPECT_EQ(Int(Keys::SelectedPlayer), 0) << fixed;
-        EXPECT_EQ(Int(Keys::PrimaryWeaponIndex), kMountedGun + InventoryManager::kFirstSlot) << fixed;
+        EXPECT_EQ(Int(Keys::PrimaryWeaponIndex), WeaponSlots::kMountedGun) << fixed;
         EXPECT_FALSE(engine::Prefs().HasKey(Keys::PrimaryWeapon(fixed))) << fixed;
         EXPECT_EQ(Int(Keys::PrimaryWeapon(0)), 1) << fixed;
         EXPECT_EQ(Int(Keys::Chlng_gunbuy), 0) << fixed;
@@ -471,6 +474,20 @@ TEST_F(InventoryManagerTest, EquippingStoresTheWeaponSlotAndMovesTheHighlighter)
     s.EquipWeapon();
     EXPECT_EQ(Int(Keys::PrimaryWeaponIndex), 5);
     EXPECT_TRUE(TakeSounds().empty());
+}
+
+// A stored weapon slot that is no store element, however far off, leaves the highlighter hidden.
+TEST_F(InventoryManagerTest, AStoredSlotOutsideTheListLeavesTheHighlighterHidden) {
+    MainMenuFirstStart();
+    for (const int slot : {std::numeric_limits<int>::min(), -1, WeaponSlots::kSideWeapon, WeaponSlots::kKnife,
+                           std::numeric_limits<int>::max()}) {
+        SetInt(Keys::PrimaryWeaponIndex, slot);
+        InventoryManager& s = Open();
+        engine.RunFor(1.0);
+        EXPECT_FALSE(s.highlighter->activeSelf()) << slot;
+        engine::Object::Destroy(&s.gameObject());
+        engine.Step(kFrame);
+    }
 }
 
 TEST_F(InventoryManagerTest, APurchaseAttemptCancelsThePendingHighlighterMoveAndTheEarlierMessage) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,16 +10,31 @@
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/prefs/Prefs.h"
 #include "profile/ChallengeLadder.h"
+#include "profile/ChallengeTable.h"
 #include "profile/ProfileKeys.h"
 
 namespace {
 
 struct LadderCase {
     const ChallengeLadder* ladder;
-    std::vector<int> goals;
-    std::vector<int> challenges;
     bool popup;
 };
+
+struct Stage {
+    int goal;
+    int challenge;
+};
+
+// The ladder's stages as the challenge table gives them.
+std::vector<Stage> StagesOf(const ChallengeLadder& ladder) {
+    std::vector<Stage> stages;
+    for (const ChallengeRow& row : ChallengeTable::Rows()) {
+        for (const LadderGoal& goal : row.goals) {
+            if (goal.ladder == ladder.counterKey()) stages.push_back({goal.goal, row.number});
+        }
+    }
+    return stages;
+}
 
 class ChallengeLadderTest : public ::testing::Test {
 protected:
@@ -44,13 +60,10 @@ protected:
 
 const std::vector<LadderCase>& Ladders() {
     static const std::vector<LadderCase> ladders{
-        {&ChallengeLadder::clearLevel, {3, 20, 45, 60}, {0, 7, 14, 20}, true},
-        {&ChallengeLadder::killEnemy, {15, 35, 60, 90}, {2, 9, 16, 20}, true},
-        {&ChallengeLadder::useMedkit, {3, 8, 15}, {5, 12, 22}, true},
-        {&ChallengeLadder::watchAds, {3, 8, 15}, {3, 10, 17}, false},
-        {&ChallengeLadder::headshot, {6, 15, 40}, {1, 8, 15}, true},
-        {&ChallengeLadder::surviveWave, {3, 6, 15}, {4, 11, 18}, true},
-        {&ChallengeLadder::gunBuy, {1, 5, 8}, {6, 13, 21}, true},
+        {&ChallengeLadder::clearLevel, true}, {&ChallengeLadder::killEnemy, true},
+        {&ChallengeLadder::useMedkit, true},  {&ChallengeLadder::watchAds, false},
+        {&ChallengeLadder::headshot, true},   {&ChallengeLadder::surviveWave, true},
+        {&ChallengeLadder::gunBuy, true},
     };
     return ladders;
 }
@@ -59,15 +72,19 @@ TEST_F(ChallengeLadderTest, EachStageCompletesAfterItsGoalCountedFromTheLastComp
     for (const LadderCase& c : Ladders()) {
         engine::UsePreferenceStore(std::make_unique<engine::MemoryPreferenceStore>());
         popups = 0;
+        const std::vector<Stage> stages = StagesOf(*c.ladder);
+        ASSERT_FALSE(stages.empty()) << c.ladder->counterKey();
+        std::vector<int> challenges;
+        for (const Stage& stage : stages) challenges.push_back(stage.challenge);
         std::vector<int> expected;
-        for (std::size_t stage = 0; stage < c.goals.size(); ++stage) {
-            for (int i = 1; i < c.goals[stage]; ++i) EXPECT_EQ(c.ladder->Count(), std::nullopt);
-            EXPECT_EQ(Completed(c.challenges), expected) << c.ladder->counterKey() << " one short of stage " << stage;
-            EXPECT_EQ(c.ladder->Count(), c.challenges[stage]);
-            expected.push_back(c.challenges[stage]);
+        for (const Stage& stage : stages) {
+            for (int i = 1; i < stage.goal; ++i) EXPECT_EQ(c.ladder->Count(), std::nullopt);
+            EXPECT_EQ(Completed(challenges), expected) << c.ladder->counterKey() << " one short of " << stage.challenge;
+            EXPECT_EQ(c.ladder->Count(), stage.challenge);
+            expected.push_back(stage.challenge);
             EXPECT_EQ(Counter(*c.ladder), 0);
         }
-        EXPECT_EQ(popups, c.popup ? static_cast<int>(c.goals.size()) : 0) << c.ladder->counterKey();
+        EXPECT_EQ(popups, c.popup ? static_cast<int>(stages.size()) : 0) << c.ladder->counterKey();
         for (int i = 0; i < 100; ++i) c.ladder->Count();
         EXPECT_EQ(Counter(*c.ladder), 100) << "with every stage done the counter only grows";
     }
@@ -95,6 +112,19 @@ TEST_F(ChallengeLadderTest, TakesTheFirstOpenStageWhoseGoalTheCounterReaches) {
         ChallengeLadder::watchAds.Count();
         EXPECT_EQ(Counter(ChallengeLadder::watchAds), c.counterAfter) << "from " << c.counter;
         EXPECT_EQ(Completed(challenges), c.completedAfter) << "from " << c.counter;
+    }
+}
+
+// Counting every ladder far enough in one profile completes each challenge that names one of
+// the seven ladders, and no other.
+TEST_F(ChallengeLadderTest, CountingEveryLadderReachesEveryChallengeThatHasAGoal) {
+    constexpr int kEvents = 1000;
+    for (const LadderCase& c : Ladders()) {
+        for (int i = 0; i < kEvents; ++i) c.ladder->Count();
+    }
+    for (const ChallengeRow& row : ChallengeTable::Rows()) {
+        const bool hasGoal = std::ranges::any_of(row.goals, [](const LadderGoal& g) { return !g.ladder.empty(); });
+        EXPECT_EQ(engine::Prefs().GetInt(Keys::Chlng(row.number), 0), hasGoal ? 1 : 0) << row.name;
     }
 }
 
