@@ -16,10 +16,10 @@ namespace {
 void BuildLevel(int count) {
     for (int i = 0; i < count; ++i) {
         GameObject* object = GameObject::Create("box");
-        object->set_layer(i % 4);
-        object->transform().set_position(Vector3(Random::Range(-100.0f, 100.0f), Random::Range(0.0f, 10.0f),
+        object->SetLayer(i % 4);
+        object->transform().SetPosition(Vector3(Random::Range(-100.0f, 100.0f), Random::Range(0.0f, 10.0f),
                                                  Random::Range(-100.0f, 100.0f)));
-        object->AddComponent<BoxCollider>()->set_size(Vector3(Random::Range(1.0f, 4.0f)));
+        object->AddComponent<BoxCollider>()->SetSize(Vector3(Random::Range(1.0f, 4.0f)));
     }
 }
 
@@ -54,11 +54,11 @@ void BM_Step(benchmark::State& state) {
     Engine engine;
     BuildLevel(300);
     GameObject* floor = GameObject::Create("floor");
-    floor->transform().set_position(Vector3(0, -0.5f, 0));
-    floor->AddComponent<BoxCollider>()->set_size(Vector3(250, 1, 250));
+    floor->transform().SetPosition(Vector3(0, -0.5f, 0));
+    floor->AddComponent<BoxCollider>()->SetSize(Vector3(250, 1, 250));
     for (int i = 0; i < state.range(0); ++i) {
         GameObject* ball = GameObject::Create("ball");
-        ball->transform().set_position(Vector3(Random::Range(-100.0f, 100.0f), 20.0f, Random::Range(-100.0f, 100.0f)));
+        ball->transform().SetPosition(Vector3(Random::Range(-100.0f, 100.0f), 20.0f, Random::Range(-100.0f, 100.0f)));
         ball->AddComponent<SphereCollider>();
         ball->AddComponent<Rigidbody>();
     }

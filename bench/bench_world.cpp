@@ -28,15 +28,15 @@ public:
 
 Target* BuildScene(int soldierCount) {
     GameObject* floor = GameObject::Create("Floor");
-    floor->transform().set_position(Vector3(0, -0.5f, 0));
-    floor->AddComponent<BoxCollider>()->set_size(Vector3(200, 1, 200));
+    floor->transform().SetPosition(Vector3(0, -0.5f, 0));
+    floor->AddComponent<BoxCollider>()->SetSize(Vector3(200, 1, 200));
     GameObject::Create("NPC Manager")->AddComponent<NpcRoster>();
 
     GameObject* player = GameObject::Create("Player");
-    player->set_tag("Player");
-    player->set_layer(WorldLayers::kPlayer);
-    player->transform().set_position(Vector3(0, 0.9f, 0));
-    player->AddComponent<CapsuleCollider>()->set_height(1.8f);
+    player->SetTag("Player");
+    player->SetLayer(WorldLayers::kPlayer);
+    player->transform().SetPosition(Vector3(0, 0.9f, 0));
+    player->AddComponent<CapsuleCollider>()->SetHeight(1.8f);
 
     const SoldierBuilder builder;
     for (int i = 0; i < soldierCount; ++i) {

@@ -47,7 +47,7 @@ void GameContent::RegisterResources() {
     RegisterMenus();
     engine::Resources::Register("Menus/LevelCLearMenu", EndScreens::BuildLevelClear);
     engine::Resources::Register("Menus/LevelFailMenu", EndScreens::BuildLevelFail);
-    engine::Resources::Register("Menus/ChallangeCompleted", Popups::BuildChallangeCompleted);
+    engine::Resources::Register("Menus/ChallangeCompleted", Popups::BuildChallengeCompleted);
     engine::Resources::Register("Menus/HeadShot", Popups::BuildHeadShot);
     engine::Resources::Register(std::string(Kro_AdsManager::kTemplatePath), BuildAdsManager);
 }

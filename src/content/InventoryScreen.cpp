@@ -67,7 +67,7 @@ engine::Text* Line(const char* name, engine::Transform& parent, float y, int fon
 
 GameObject& Point(const char* name, engine::Transform& parent, Vector3 position) {
     GameObject* point = GameObject::Create(name, &parent);
-    point->transform().set_localPosition(position);
+    point->transform().SetLocalPosition(position);
     return *point;
 }
 
@@ -75,7 +75,7 @@ GameObject& Point(const char* name, engine::Transform& parent, Vector3 position)
 
 GameObject* InventoryScreen::Build() {
     GameObject* root = UiKit::Canvas("Inventory", MenuFrame::kScreenOrder);
-    root->set_tag(std::string(InventoryManager::kTag));
+    root->SetTag(std::string(InventoryManager::kTag));
     auto* inventory = root->AddComponent<InventoryManager>();
     inventory->StoreElements = WeaponList::Elements();
     BuildPreview(*inventory, root->transform());
@@ -105,7 +105,7 @@ void InventoryScreen::BuildPreview(InventoryManager& inventory, engine::Transfor
         _StoreElementProperties& element = inventory.StoreElements[e];
         if (!element.inStore) continue;  // never shown
         GameObject& display = Point(element._Name.c_str(), preview.transform(), kDisplayPosition);
-        display.transform().set_localScale(Vector3(1.2f, 0.25f, 0.12f));
+        display.transform().SetLocalScale(Vector3(1.2f, 0.25f, 0.12f));
         display.AddComponent<engine::MeshRenderer>(engine::PrimitiveType::Cube,
                                                    kWeaponColors[e % kWeaponColors.size()]);
         display.SetActive(false);  // the screen shows the selected one

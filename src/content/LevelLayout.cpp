@@ -136,12 +136,12 @@ engine::GameObject* LevelLayout::Build(const LevelPlan& plan, int level, LevelCo
     }
     for (std::size_t i = 0; i < plan.coins.size(); ++i) {
         engine::GameObject* coin = engine::GameObject::Create("Coin " + std::to_string(i + 1), &parent);
-        coin->set_layer(engine::LayerMask::kIgnoreRaycastLayer);  // weapons' and soldiers' rays pass it
-        coin->transform().set_localPosition(plan.coins[i]);
+        coin->SetLayer(engine::LayerMask::kIgnoreRaycastLayer);  // weapons' and soldiers' rays pass it
+        coin->transform().SetLocalPosition(plan.coins[i]);
         coin->AddComponent<engine::MeshRenderer>(engine::PrimitiveType::Cylinder, colors.coin);
         auto* trigger = coin->AddComponent<engine::SphereCollider>();
-        trigger->set_isTrigger(true);
-        trigger->set_radius(kCoinRadius);
+        trigger->SetIsTrigger(true);
+        trigger->SetRadius(kCoinRadius);
     }
     return root;
 }

@@ -13,7 +13,7 @@ constexpr int kPopupCanvasOrder = 60;  // above the HUD and the end screens
 
 engine::GameObject* Popups::BuildHeadShot() { return Build("HeadShot", "Head Shot!", kHeadShotSeconds, 0.65f); }
 
-engine::GameObject* Popups::BuildChallangeCompleted() {
+engine::GameObject* Popups::BuildChallengeCompleted() {
     return Build("ChallangeCompleted", "Challenge Completed!", kChallengeSeconds, 0.8f);
 }
 

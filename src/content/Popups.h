@@ -12,7 +12,7 @@ public:
     static constexpr float kChallengeSeconds = 2.5f;
 
     static engine::GameObject* BuildHeadShot();
-    static engine::GameObject* BuildChallangeCompleted();
+    static engine::GameObject* BuildChallengeCompleted();
 
 private:
     static engine::GameObject* Build(const char* rootName, const char* message, float seconds, float height);

@@ -108,7 +108,7 @@ engine::Button* UiKit::MakeButton(std::string name, engine::Transform& parent, U
 engine::Image* UiKit::Bar(std::string name, engine::Transform& parent, UiPlace place, engine::Color color) {
     engine::Image* bar = Picture(std::move(name), parent, place, color);
     bar->raycastTarget = false;
-    bar->set_fillAmount(0.0f);
+    bar->SetFillAmount(0.0f);
     return bar;
 }
 

@@ -9,8 +9,8 @@
 engine::GameObject* WorldKit::Block(std::string name, engine::Transform& parent, engine::Vector3 centre,
                                     engine::Vector3 size, engine::Color color) {
     engine::GameObject* block = engine::GameObject::Create(std::move(name), &parent);
-    block->transform().set_localPosition(centre);
-    block->transform().set_localScale(size);  // the unit cube and its collider scale together
+    block->transform().SetLocalPosition(centre);
+    block->transform().SetLocalScale(size);  // the unit cube and its collider scale together
     block->AddComponent<engine::MeshRenderer>(engine::PrimitiveType::Cube, color);
     block->AddComponent<engine::BoxCollider>();
     return block;
@@ -19,9 +19,9 @@ engine::GameObject* WorldKit::Block(std::string name, engine::Transform& parent,
 engine::GameObject* WorldKit::Marker(std::string name, std::string_view tag, engine::Transform& parent,
                                      engine::Vector3 position, float yawDegrees) {
     engine::GameObject* marker = engine::GameObject::Create(std::move(name), &parent);
-    marker->set_tag(std::string(tag));
-    marker->transform().set_localPosition(position);
-    marker->transform().set_localEulerAngles(engine::Vector3(0.0f, yawDegrees, 0.0f));
+    marker->SetTag(std::string(tag));
+    marker->transform().SetLocalPosition(position);
+    marker->transform().SetLocalEulerAngles(engine::Vector3(0.0f, yawDegrees, 0.0f));
     return marker;
 }
 

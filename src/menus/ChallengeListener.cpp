@@ -107,7 +107,7 @@ void ChallengeListener::LateUpdate() {
     if (!achievedFillBar) return;
     const float target = static_cast<float>(engine::Prefs().GetInt(Keys::AchievementPoints, 0)) /
                          static_cast<float>(kFullAchievementPoints);
-    achievedFillBar->set_fillAmount(target * std::clamp(fillRatio, 0.0f, 1.0f));
+    achievedFillBar->SetFillAmount(target * std::clamp(fillRatio, 0.0f, 1.0f));
 }
 
 void ChallengeListener::CollectReward(int achieve_num) {

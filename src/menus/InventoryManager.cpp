@@ -75,16 +75,16 @@ void InventoryManager::CreateFirstOpeningKeys() const {
     }
     if (!prefs.HasKey(Keys::SelectedPlayer)) prefs.SetInt(Keys::SelectedPlayer, 0);
     prefs.SetInt(Keys::SecondaryWeaponIndex, -1);
-    if (prefs.GetInt(Keys::FirstGranade, 0) == 0) {
-        prefs.SetInt(Keys::TotalGranades, 1);
-        prefs.SetInt(Keys::FirstGranade, 1);
+    if (prefs.GetInt(Keys::FirstGrenade, 0) == 0) {
+        prefs.SetInt(Keys::TotalGrenades, 1);
+        prefs.SetInt(Keys::FirstGrenade, 1);
     }
 }
 
 // The counts are shown from the start so the texts never hold the template's placeholder.
 void InventoryManager::ShowCounts() {
-    ScreenServices::SetText(totalGranadesText, engine::Prefs().GetInt(Keys::TotalGranades, 0));
-    ScreenServices::SetText(totalMedikitsText, engine::Prefs().GetInt(Keys::TotalMedikits, 0));
+    ScreenServices::SetText(totalGranadesText, engine::Prefs().GetInt(Keys::TotalGrenades, 0));
+    ScreenServices::SetText(totalMedikitsText, engine::Prefs().GetInt(Keys::TotalMedkits, 0));
 }
 
 bool InventoryManager::InStore(int element) const {
@@ -165,8 +165,8 @@ void InventoryManager::ShowOwned() {
     SetInteractable(SecondaryButton, true);
     isBuy = false;
     // The first owned weapon the player ever sees becomes the primary one.
-    if (engine::Prefs().GetInt(Keys::FirsrtTimePistolPrimary, 0) != 0) return;
-    engine::Prefs().SetInt(Keys::FirsrtTimePistolPrimary, 1);
+    if (engine::Prefs().GetInt(Keys::FirstTimePistolPrimary, 0) != 0) return;
+    engine::Prefs().SetInt(Keys::FirstTimePistolPrimary, 1);
     SetPrimaryWeapon();
 }
 
@@ -259,7 +259,7 @@ engine::Routine InventoryManager::Highlighter() {
     const engine::Ref<engine::GameObject>& button = weaponButtonsScrollview[static_cast<std::size_t>(entry)];
     if (!button || !highlighter) co_return;
     highlighter->SetActive(true);
-    highlighter->transform().set_position(button->transform().position());
+    highlighter->transform().SetPosition(button->transform().position());
     // On screen the layout rectangle places an element: the highlighter takes the button's.
     auto* mark = highlighter->GetComponent<engine::RectTransform>();
     const auto* target = button->GetComponent<engine::RectTransform>();
@@ -272,12 +272,12 @@ engine::Routine InventoryManager::Highlighter() {
 }
 
 void InventoryManager::GiveOneGrenade() {
-    ProfileTotals::Add(Keys::TotalGranades, 1);
+    ProfileTotals::Add(Keys::TotalGrenades, 1);
     ShowCounts();
 }
 
 void InventoryManager::GiveOneMedikit() {
-    ProfileTotals::Add(Keys::TotalMedikits, 1);
+    ProfileTotals::Add(Keys::TotalMedkits, 1);
     ShowCounts();
 }
 
@@ -341,10 +341,10 @@ void InventoryManager::UpdateBars() {
     const _StoreElementProperties* element = Selected();
     if (!element) return;
     const float t = std::clamp(fillRatio, 0.0f, 1.0f);
-    if (damageBar) damageBar->set_value(std::lerp(0.0f, element->Damage, t));
-    if (accuracyBar) accuracyBar->set_value(std::lerp(0.0f, element->Accuracy, t));
-    if (clipSizeBar) clipSizeBar->set_value(std::lerp(0.0f, element->ClipSize, t));
-    if (reloadTimeBar) reloadTimeBar->set_value(std::lerp(0.0f, element->Range, t));
+    if (damageBar) damageBar->SetValue(std::lerp(0.0f, element->Damage, t));
+    if (accuracyBar) accuracyBar->SetValue(std::lerp(0.0f, element->Accuracy, t));
+    if (clipSizeBar) clipSizeBar->SetValue(std::lerp(0.0f, element->ClipSize, t));
+    if (reloadTimeBar) reloadTimeBar->SetValue(std::lerp(0.0f, element->Range, t));
 }
 
 // Pressing on the 3D view hides the interface and brings the camera in to the weapon.
@@ -354,5 +354,5 @@ void InventoryManager::MoveCamera() {
     if (!cam || !target) return;
     const float step = std::clamp(engine::Time::deltaTime() * kCameraRate, 0.0f, 1.0f);
     engine::Transform& camera = cam->transform();
-    camera.set_position(glm::mix(camera.position(), target->position(), step));
+    camera.SetPosition(glm::mix(camera.position(), target->position(), step));
 }

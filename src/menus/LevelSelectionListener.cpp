@@ -100,7 +100,7 @@ void LevelSelectionListener::ShowLevelButton(int mode, int index, bool unlocked)
     ScreenServices::SetActive(At(levelButtons.LockOverlays(mode), index), !unlocked);
     engine::Button* button = At(levelButtons.LevelButtons(mode), index);
     if (!button) return;
-    if (auto* image = button->GetComponent<engine::Image>()) image->set_enabled(unlocked);
+    if (auto* image = button->GetComponent<engine::Image>()) image->SetEnabled(unlocked);
     SetChildActive(button->gameObject(), 0, unlocked);
     SetChildActive(button->gameObject(), 1, !unlocked);
     button->interactable = unlocked;
@@ -111,7 +111,7 @@ void LevelSelectionListener::LateUpdate() {
     for (int mode = 1; mode <= Modes::kModeCount; ++mode) {
         const float fill = MenuScreens::BarFill(CompletedLevels(mode), fillRatio);
         for (const auto& bar : levelButtons.ProgressBars(mode)) {
-            if (bar) bar->set_fillAmount(fill);
+            if (bar) bar->SetFillAmount(fill);
         }
     }
 }

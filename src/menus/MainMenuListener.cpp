@@ -56,7 +56,7 @@ void MainMenuListener::PlaceCanvas() const {
 
 void MainMenuListener::Start() {
     engine::Application::SetTargetFrameRate(kMenuFrameRate);
-    engine::Screen::set_sleepTimeout(engine::Screen::kNeverSleep);
+    engine::Screen::SetSleepTimeout(engine::Screen::kNeverSleep);
     CreateFirstStartKeys();
     ResetRunValues();
     engine::Time::SetTimeScale(1.0f);
@@ -117,7 +117,7 @@ engine::Routine MainMenuListener::ChallengesPrompt() {
 void MainMenuListener::LateUpdate() {
     PlaceCanvas();
     fillRatio += engine::Time::deltaTime() * MenuScreens::kBarFillRate;
-    if (progressFillbar) progressFillbar->set_fillAmount(MenuScreens::BarFill(completedLevels, fillRatio));
+    if (progressFillbar) progressFillbar->SetFillAmount(MenuScreens::BarFill(completedLevels, fillRatio));
 }
 
 void MainMenuListener::Play() {

@@ -36,8 +36,8 @@ void RewardedAdA::GoldReward() {
     UpdateStatuses();
 }
 
-void RewardedAdA::GrenadeReward() { ProfileTotals::Add(Keys::TotalGranades, 1); }
-void RewardedAdA::MedkitReward() { ProfileTotals::Add(Keys::TotalMedikits, 1); }
+void RewardedAdA::GrenadeReward() { ProfileTotals::Add(Keys::TotalGrenades, 1); }
+void RewardedAdA::MedkitReward() { ProfileTotals::Add(Keys::TotalMedkits, 1); }
 
 void RewardedAdA::UpdateStatuses() {
     RefreshIfOpen<MainMenuListener>("MainMenu");

@@ -63,6 +63,6 @@ void RewardedAdsButton::OnAdsFinished(const std::string& placementId, engine::Sh
 void RewardedAdsButton::AdsChallange() { ChallengeLadder::watchAds.Count(); }
 
 void RewardedAdsButton::GoldReward() { ProfileTotals::Add(Keys::TotalGold, 200); }
-void RewardedAdsButton::GrenadeReward() { ProfileTotals::Add(Keys::TotalGranades, 1); }
-void RewardedAdsButton::MedkitReward() { ProfileTotals::Add(Keys::TotalMedikits, 1); }
+void RewardedAdsButton::GrenadeReward() { ProfileTotals::Add(Keys::TotalGrenades, 1); }
+void RewardedAdsButton::MedkitReward() { ProfileTotals::Add(Keys::TotalMedkits, 1); }
 void RewardedAdsButton::CashReward() { ProfileTotals::Add(Keys::TotalCash, 300); }

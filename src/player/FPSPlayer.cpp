@@ -117,7 +117,7 @@ void FPSPlayer::Start() {
     RemoveTemplateRoot();
     FindReferences();
     SetUpPainFlash();
-    engine::BleedEffect::set_minBloodAmount(0.0f);
+    engine::BleedEffect::SetMinBloodAmount(0.0f);
     SetActive(canvasObj, true);
     SetUpAudio();
     Time::SetTimeScale(1.0f);
@@ -293,7 +293,7 @@ void FPSPlayer::PlaceBlockParticles() {
             CameraRigComponent ? CameraRigComponent->zoomDistance + CameraRigComponent->currentDistance : 0.0f;
         place = camera.position() + camera.forward() * (blockParticlesPos + rigDistance);
     }
-    blockParticles->transform().set_position(place);
+    blockParticles->transform().SetPosition(place);
     for (engine::ParticleSystem* system : blockParticles->GetComponentsInChildren<engine::ParticleSystem>(true)) {
         system->Emit(static_cast<int>(std::lround(system->emission.rateOverTime)));
         blockParticleSys = system;
@@ -322,7 +322,7 @@ void FPSPlayer::KickCamera(float damage, const engine::WeaponUnit* weapon) {
     float kick = damage / (painScreenKickAmt * 10.0f);
     if (zoomed && weapon != nullptr && !weapon->zoomIsBlock) kick /= 3.0f;
     const float blend = blockState ? kBlockedKickBlend : std::clamp(kick, 0.0f, kMaxKickBlend);
-    camera.set_localRotation(glm::slerp(camera.localRotation(), target, blend));
+    camera.SetLocalRotation(glm::slerp(camera.localRotation(), target, blend));
 }
 
 void FPSPlayer::PlayOnOtherfx(const std::shared_ptr<const engine::AudioClip>& clip) const {
@@ -347,7 +347,7 @@ void FPSPlayer::HealPlayer(float healAmt, bool isHungryThirsty) {
 }
 
 void FPSPlayer::SetBloodFromHealth() const {
-    engine::BleedEffect::set_minBloodAmount((maximumHitPoints - hitPoints) / maximumHitPoints);
+    engine::BleedEffect::SetMinBloodAmount((maximumHitPoints - hitPoints) / maximumHitPoints);
 }
 
 void FPSPlayer::RefreshHealth() const {

@@ -83,7 +83,7 @@ void LevelLoadFade::SetAlpha(float alpha) const {
 
 void LevelLoadFade::ShowPanel() const {
     if (!LevelLoadFadeobj) return;
-    LevelLoadFadeobj->set_layer(kFadeLayer);
+    LevelLoadFadeobj->SetLayer(kFadeLayer);
     LevelLoadFadeobj->SetActive(true);
 }
 

@@ -11,8 +11,8 @@ namespace Keys {
 // Currencies and consumables.
 inline constexpr std::string_view TotalGold = "TotalGold";
 inline constexpr std::string_view TotalGems = "TotalGems";
-inline constexpr std::string_view TotalGranades = "TotalGranades";
-inline constexpr std::string_view TotalMedikits = "TotalMedikits";
+inline constexpr std::string_view TotalGrenades = "TotalGranades";
+inline constexpr std::string_view TotalMedkits = "TotalMedikits";
 inline constexpr std::string_view TotalCash = "TotalCash";
 inline constexpr std::string_view AchievementPoints = "AchievementPoints";
 
@@ -31,8 +31,8 @@ std::string SecondaryWeapon(int n);
 inline constexpr std::string_view PrimaryWeaponIndex = "PrimaryWeaponIndex";
 inline constexpr std::string_view SecondaryWeaponIndex = "SecondaryWeaponIndex";
 inline constexpr std::string_view SelectedPlayer = "SelectedPlayer";
-inline constexpr std::string_view FirsrtTimePistolPrimary = "FirsrtTimePistolPrimary";
-inline constexpr std::string_view FirstGranade = "FirstGranade";
+inline constexpr std::string_view FirstTimePistolPrimary = "FirsrtTimePistolPrimary";
+inline constexpr std::string_view FirstGrenade = "FirstGranade";
 
 // Settings and identity.
 inline constexpr std::string_view sensitivityValue = "sensitivityValue";

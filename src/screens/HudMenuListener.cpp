@@ -55,8 +55,8 @@ void HudMenuListener::Start() {
     Constants.aimAssist = StoredSwitch(Keys::AimAssist);
     Constants.autoShoot = StoredSwitch(Keys::AutoShoot);
     ShowAutoShoot(Constants.autoShoot);
-    ScreenServices::SetText(medkitsRemainingText, engine::Prefs().GetInt(Keys::TotalMedikits, 0));
-    ScreenServices::SetText(grenadesRemainingText, engine::Prefs().GetInt(Keys::TotalGranades, 0));
+    ScreenServices::SetText(medkitsRemainingText, engine::Prefs().GetInt(Keys::TotalMedkits, 0));
+    ScreenServices::SetText(grenadesRemainingText, engine::Prefs().GetInt(Keys::TotalGrenades, 0));
     UpdateTotalEnemies();
     engine::FrameworkEvents::Get().grenadeThrown.AddListener([this] { ConsumeAndUpdateGrenades(); }, this);
 }
@@ -83,10 +83,10 @@ void HudMenuListener::ShowUIMain() { ShowLayouts(*this, true, false); }
 
 void HudMenuListener::ShowUIMounted() { ShowLayouts(*this, false, true); }
 
-void HudMenuListener::ConsumeAndUpdateGrenades() { TakeOne(Keys::TotalGranades, grenadesRemainingText); }
+void HudMenuListener::ConsumeAndUpdateGrenades() { TakeOne(Keys::TotalGrenades, grenadesRemainingText); }
 
 void HudMenuListener::ConsumeAndUpdateMedKits() {
-    if (!TakeOne(Keys::TotalMedikits, medkitsRemainingText)) return;
+    if (!TakeOne(Keys::TotalMedkits, medkitsRemainingText)) return;
     if (FPSPlayer* player = playerComponent.Get()) {
         player->HealPlayer(player->maximumHitPoints, false);
         ScreenServices::SetActive(player->healEffect, true);

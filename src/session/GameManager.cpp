@@ -56,8 +56,8 @@ void GameManager::OnEnable() {
     }
     playerSpawner = GameObject::FindWithTag("PlayerSpawner");
     if (playerSpawner && fpsRoot) {
-        fpsRoot->transform().set_position(playerSpawner->transform().position());
-        fpsRoot->transform().set_rotation(playerSpawner->transform().rotation());
+        fpsRoot->transform().SetPosition(playerSpawner->transform().position());
+        fpsRoot->transform().SetRotation(playerSpawner->transform().rotation());
     }
     engine::Prefs().SetInt(Keys::headshot, 0);
 }
@@ -75,7 +75,7 @@ void GameManager::Start() {
     Constants.headshotScore = 0;
     Constants.coinCollected = 0;
 
-    engine::BleedEffect::set_minBloodAmount(0.0f);
+    engine::BleedEffect::SetMinBloodAmount(0.0f);
     StartCoroutine(LogFPS(), "LogFPS");
     engine::AnalyticsClient::Current().LogEvent("ModeNum_" + std::to_string(Constants.selectedMode) + "_LevelStarted_" +
                                                 std::to_string(engine::Prefs().GetInt(Keys::CurrentLevel, 0)));
@@ -87,7 +87,7 @@ void GameManager::Start() {
         inventory->firstWeapon = Constants.currentWeapon;
         if (!inventory->grenadeOrder.empty() && inventory->grenadeOrder[0]) {
             if (auto* grenade = inventory->grenadeOrder[0]->GetComponent<engine::WeaponUnit>()) {
-                grenade->ammo = prefs.GetInt(Keys::TotalGranades, 0);
+                grenade->ammo = prefs.GetInt(Keys::TotalGrenades, 0);
             }
         }
     }

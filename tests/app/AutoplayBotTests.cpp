@@ -42,8 +42,8 @@ protected:
         settings.idle = idle;
         engine->AddSystem(std::make_unique<AutoplayBot>(settings));
         GameContent::Register();
-        engine::Prefs().SetInt(Keys::TotalMedikits, medkits);
-        engine::Prefs().SetInt(Keys::TotalGranades, grenades);
+        engine::Prefs().SetInt(Keys::TotalMedkits, medkits);
+        engine::Prefs().SetInt(Keys::TotalGrenades, grenades);
         AutoplayLevelStart::Prepare(1, 1);
         engine::SceneManager::LoadScene("DreamLand");
         engine->RunFor(0.5);
@@ -76,7 +76,7 @@ TEST_F(BotInLevel, AHurtBotPressesTheMedkitButtonOnlyWhenItHasMedkitsAndIsNotIdl
         player->hitPoints = 20.0f;
         engine->RunFor(0.1);
         EXPECT_EQ(player->hitPoints > 20.0f, c.heals) << player->hitPoints;
-        EXPECT_EQ(engine::Prefs().GetInt(Keys::TotalMedikits), c.heals ? c.medkits - 1 : c.medkits);
+        EXPECT_EQ(engine::Prefs().GetInt(Keys::TotalMedkits), c.heals ? c.medkits - 1 : c.medkits);
     }
 }
 
@@ -85,7 +85,7 @@ TEST_F(BotInLevel, TwoSoldiersCloseTogetherInReachDrawAGrenade) {
     PlaceSoldier(10.0f, -0.8f);
     PlaceSoldier(10.0f, 0.8f);
     engine->RunFor(2.0);
-    EXPECT_EQ(engine::Prefs().GetInt(Keys::TotalGranades), 1);
+    EXPECT_EQ(engine::Prefs().GetInt(Keys::TotalGrenades), 1);
 }
 
 TEST_F(BotInLevel, ItTurnsTowardASoldierBehindItAtABoundedRateAndShootsItDown) {

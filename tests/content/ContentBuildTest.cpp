@@ -108,7 +108,7 @@ TEST_F(ContentBuildTest, LayoutsRepeatForOneLevelAndDifferBetweenLevelsAndScenes
 }
 
 TEST_F(ContentBuildTest, TheHudAndThePlayerHaveEveryElementTheyName) {
-    engine::Prefs().SetInt(Keys::TotalMedikits, 2);
+    engine::Prefs().SetInt(Keys::TotalMedkits, 2);
     LoadMission("TheArena", 3);
     HudMenuListener* hud = HudMenuListener::Instance.Get();
     ASSERT_NE(hud, nullptr);
@@ -129,7 +129,7 @@ TEST_F(ContentBuildTest, TheHudAndThePlayerHaveEveryElementTheyName) {
     engine::Button* medkit = ButtonNamed(hud->gameObject(), "BtnMedkit");
     ASSERT_NE(medkit, nullptr);
     EXPECT_TRUE(medkit->Click());
-    EXPECT_EQ(engine::Prefs().GetInt(Keys::TotalMedikits, 0), 1);
+    EXPECT_EQ(engine::Prefs().GetInt(Keys::TotalMedkits, 0), 1);
     ASSERT_NE(ButtonNamed(hud->gameObject(), "BtnPause"), nullptr);
     EXPECT_EQ(ButtonNamed(hud->gameObject(), "BtnPause")->onClick.listenerCount(), 1);
     EXPECT_TRUE(ButtonNamed(hud->gameObject(), "AutoOn")->Click());

@@ -211,9 +211,9 @@ const Press kPresses[] = {
          EXPECT_EQ(T::Inventory().TotalGold->text, std::to_string(t.goldBefore + 100));
      }},
     {"Menus/Inventory", "BtnFreeGrenade", nullptr, nullptr, kVideo,
-     [](T&) { EXPECT_EQ(T::Stored(Keys::TotalGranades), 2); }},  // the first gift and the video's
+     [](T&) { EXPECT_EQ(T::Stored(Keys::TotalGrenades), 2); }},  // the first gift and the video's
     {"Menus/Inventory", "BtnFreeMedkit", nullptr, nullptr, kVideo,
-     [](T&) { EXPECT_EQ(T::Stored(Keys::TotalMedikits), 1); }},
+     [](T&) { EXPECT_EQ(T::Stored(Keys::TotalMedkits), 1); }},
     {"Menus/Inventory", "BtnStore", nullptr, nullptr, kTap, [](T&) { EXPECT_TRUE(T::Tagged("StoreMenu")); }},
     {"Menus/Inventory", "BtnPlay", nullptr, nullptr, kTap,
      [](T&) {

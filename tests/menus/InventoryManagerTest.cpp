@@ -90,7 +90,7 @@ protected:
 
     InventoryManager& Open() {
         engine::GameObject* root = engine::GameObject::Create("Inventory");
-        root->set_tag(std::string(InventoryManager::kTag));
+        root->SetTag(std::string(InventoryManager::kTag));
         screen = root->AddComponent<InventoryManager>();
         InventoryManager& s = *screen;
         s.TotalGold = TextChild(*root, "Gold");
@@ -124,12 +124,12 @@ protected:
         s.cam = Child(*root, "Camera");
         s.camStartPosition = &Child(*root, "CamStart")->transform();
         s.camEndPosition = &Child(*root, "CamEnd")->transform();
-        s.camEndPosition->set_position({0.0f, 0.0f, 8.0f});
+        s.camEndPosition->SetPosition({0.0f, 0.0f, 8.0f});
         s.highlighter = Child(*root, "Highlighter");
         s.highlighter->SetActive(false);
         for (int e = 0; e < kElements; ++e) {
             engine::GameObject* button = Fixed(e) ? nullptr : Child(*root, "List " + std::to_string(e));
-            if (button) button->transform().set_position({0.0f, 10.0f * static_cast<float>(e), 0.0f});
+            if (button) button->transform().SetPosition({0.0f, 10.0f * static_cast<float>(e), 0.0f});
             s.weaponButtonsScrollview.emplace_back(button);
         }
         s.StoreElements = {
@@ -178,7 +178,7 @@ protected:
 
 TEST_F(InventoryManagerTest, FirstOpeningCreatesTheWeaponKeysMakesTheRiflePrimaryAndHighlightsIt) {
     MainMenuFirstStart();
-    SetInt(Keys::TotalGranades, 3);  // earned by videos before the first opening
+    SetInt(Keys::TotalGrenades, 3);  // earned by videos before the first opening
     engine::Time::SetTimeScale(0.0f);
     InventoryManager& s = Open();
 
@@ -192,9 +192,9 @@ TEST_F(InventoryManagerTest, FirstOpeningCreatesTheWeaponKeysMakesTheRiflePrimar
     }
     EXPECT_TRUE(engine::Prefs().HasKey(Keys::SelectedPlayer));
     EXPECT_EQ(Int(Keys::SecondaryWeaponIndex), -1);
-    EXPECT_EQ(Int(Keys::TotalGranades), 1);
-    EXPECT_EQ(Int(Keys::FirstGranade), 1);
-    EXPECT_EQ(Int(Keys::FirsrtTimePistolPrimary), 1);
+    EXPECT_EQ(Int(Keys::TotalGrenades), 1);
+    EXPECT_EQ(Int(Keys::FirstGrenade), 1);
+    EXPECT_EQ(Int(Keys::FirstTimePistolPrimary), 1);
     for (int e = 0; e < kElements; ++e) {
         EXPECT_EQ(engine::Prefs().HasKey(Keys::PrimaryWeapon(e)), !Fixed(e)) << e;
         EXPECT_EQ(Int(Keys::PrimaryWeapon(e)), e == 0 ? 1 : 0) << e;
@@ -226,13 +226,13 @@ TEST_F(InventoryManagerTest, ReopeningKeepsLocksAndGrenadesAndRewritesTheSeconda
     MainMenuFirstStart();
     Open();
     SetInt(Keys::PlayerLock(1), 1);
-    SetInt(Keys::TotalGranades, 5);
+    SetInt(Keys::TotalGrenades, 5);
     SetInt(Keys::SecondaryWeaponIndex, 3);
     SetInt(Keys::SelectedPlayer, 1);
     engine::Object::Destroy(&screen->gameObject());
     Open();
     EXPECT_EQ(Int(Keys::PlayerLock(1)), 1);
-    EXPECT_EQ(Int(Keys::TotalGranades), 5);
+    EXPECT_EQ(Int(Keys::TotalGrenades), 5);
     EXPECT_EQ(Int(Keys::SelectedPlayer), 1);
     EXPECT_EQ(Int(Keys::SecondaryWeaponIndex), -1);
 }
@@ -529,16 +529,16 @@ TEST_F(InventoryManagerTest, PrimaryAndSecondaryMarksAreOneHot) {
 
 TEST_F(InventoryManagerTest, RewardActionsAddAGrenadeAMedkitOrAHundredGold) {
     MainMenuFirstStart();
-    SetInt(Keys::TotalMedikits, 2);
+    SetInt(Keys::TotalMedkits, 2);
     InventoryManager& s = Open();
     EXPECT_EQ(s.totalMedikitsText->text, "2");
     s.GiveOneGrenade();
     s.GiveOneGrenade();
     s.GiveOneMedikit();
     s.RewardForWatchVideo();
-    EXPECT_EQ(Int(Keys::TotalGranades), 3);
+    EXPECT_EQ(Int(Keys::TotalGrenades), 3);
     EXPECT_EQ(s.totalGranadesText->text, "3");
-    EXPECT_EQ(Int(Keys::TotalMedikits), 3);
+    EXPECT_EQ(Int(Keys::TotalMedkits), 3);
     EXPECT_EQ(s.totalMedikitsText->text, "3");
     EXPECT_EQ(Int(Keys::TotalGold), 1100);
 

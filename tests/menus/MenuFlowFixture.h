@@ -47,7 +47,7 @@ protected:
         RegisterTemplate("Menus/LevelSelectionMenu", [this] { return BuildLevelSelection(); });
         RegisterTemplate("Menus/ModeSelectionMenu", [] {
             engine::GameObject* root = engine::GameObject::Create("ModeSelectionMenu");
-            root->set_tag(std::string(ModeSelectionListner::kTag));
+            root->SetTag(std::string(ModeSelectionListner::kTag));
             root->AddComponent<ModeSelectionListner>();
             return root;
         });
@@ -120,7 +120,7 @@ private:
 
     engine::GameObject* BuildMainMenu() {
         engine::GameObject* root = engine::GameObject::Create("MainMenu");
-        root->set_tag(std::string(MainMenuListener::kTag));
+        root->SetTag(std::string(MainMenuListener::kTag));
         auto* menu = root->AddComponent<MainMenuListener>();
         menu->can = root->AddComponent<engine::Canvas>();
         menu->totalGold = AddText(*root, "Gold");
@@ -128,7 +128,7 @@ private:
         menu->progressText = AddText(*root, "Progress");
         menu->nameDisplayText = AddText(*root, "Name");
         menu->progressFillbar = AddChild(*root, "ProgressBar")->AddComponent<engine::Image>();
-        menu->progressFillbar->set_fillAmount(1.0f);
+        menu->progressFillbar->SetFillAmount(1.0f);
         menu->nameDialoguePanel = AddChild(*root, "DialoguePanel", false);
         mainMenuMessage = AddText(*menu->nameDialoguePanel, "Message");
         return root;
@@ -183,7 +183,7 @@ private:
 
     engine::GameObject* BuildLevelSelection() {
         engine::GameObject* root = engine::GameObject::Create("LevelSelection");
-        root->set_tag("ModeMenu");
+        root->SetTag("ModeMenu");
         auto* screen = root->AddComponent<LevelSelectionListener>();
         screen->totalGold = AddText(*root, "Gold");
         screen->loadingPanel = AddChild(*root, "Loading", false);

@@ -44,8 +44,8 @@ TEST_F(RewardedAdATest, AClickWithAVideoLoadedPaysExactlyThisButtonsActions) {
     EXPECT_TRUE(button->Click()) << "the button stays usable";
     EXPECT_EQ(networkA->shows().size(), 1u) << "the second click finds no video loaded yet";
     engine.RunFor(1.5);
-    EXPECT_EQ(Stored(Keys::TotalMedikits), 1);
-    EXPECT_EQ(Stored(Keys::TotalGranades), 1);
+    EXPECT_EQ(Stored(Keys::TotalMedkits), 1);
+    EXPECT_EQ(Stored(Keys::TotalGrenades), 1);
     EXPECT_EQ(otherButtonsReward, 0);
     EXPECT_EQ(Stored(Keys::Chlng_watchads), 1);
 }
@@ -68,7 +68,7 @@ TEST_F(RewardedAdATest, AClickWithoutALoadedVideoDoesNothing) {
 template <typename Menu>
 Menu& AddMenu(std::string_view tag, engine::Ref<engine::Text> Menu::*goldText, bool open = true) {
     engine::GameObject* root = engine::GameObject::Create(std::string(tag));
-    root->set_tag(std::string(tag));
+    root->SetTag(std::string(tag));
     Menu* menu = root->AddComponent<Menu>();
     menu->*goldText = engine::GameObject::Create("Gold", &root->transform())->AddComponent<engine::Text>();
     root->SetActive(open);

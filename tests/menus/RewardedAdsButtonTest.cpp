@@ -82,8 +82,8 @@ TEST_F(RewardedAdsButtonTest, AWatchedVideoPaysEveryActionAndCountsTowardTheVide
 
     engine.RunFor(kShow + 0.2);
     EXPECT_EQ(Stored(Keys::TotalGold), 1200);
-    EXPECT_EQ(Stored(Keys::TotalGranades), 1);
-    EXPECT_EQ(Stored(Keys::TotalMedikits), 1);
+    EXPECT_EQ(Stored(Keys::TotalGrenades), 1);
+    EXPECT_EQ(Stored(Keys::TotalMedkits), 1);
     EXPECT_EQ(Stored(Keys::TotalCash), 300);
     EXPECT_EQ(Stored(Keys::Chlng_watchads), 1);
 }
@@ -137,13 +137,13 @@ TEST_F(RewardedAdsButtonTest, AButtonPaysOnlyForTheVideoItStarted) {
 
     network->Show("video");  // the ad manager's full-screen video between screens
     engine.RunFor(kShow + 0.2);
-    EXPECT_EQ(Stored(Keys::TotalMedikits), 0) << "a video the button did not start pays nothing";
+    EXPECT_EQ(Stored(Keys::TotalMedkits), 0) << "a video the button did not start pays nothing";
 
     ASSERT_TRUE(goldButton->Click());
     engine.RunFor(kShow + 0.2);
     EXPECT_EQ(Stored(Keys::TotalGold), 200);
-    EXPECT_EQ(Stored(Keys::TotalGranades), 0) << "the other button on the same placement";
-    EXPECT_EQ(Stored(Keys::TotalMedikits), 0);
+    EXPECT_EQ(Stored(Keys::TotalGrenades), 0) << "the other button on the same placement";
+    EXPECT_EQ(Stored(Keys::TotalMedkits), 0);
     EXPECT_EQ(Stored(Keys::Chlng_watchads), 1);
 
     engine.RunFor(kLoad + 0.1);

@@ -38,7 +38,7 @@ protected:
 
     StoreMenuListner& Open() {
         engine::GameObject* root = engine::GameObject::Create("StoreMenu");
-        root->set_tag(std::string(StoreMenuListner::kTag));
+        root->SetTag(std::string(StoreMenuListner::kTag));
         store = root->AddComponent<StoreMenuListner>();
         store->cashGold = engine::GameObject::Create("Gold", &root->transform())->AddComponent<engine::Text>();
         for (int p = 0; p < kPanels; ++p)
@@ -84,8 +84,8 @@ TEST_F(StoreMenuListnerTest, EveryFreeRewardPaysTwoHundredGold) {
     s.FreeGrenadeReward();
     s.FreeMedkitReward();
     EXPECT_EQ(engine::Prefs().GetInt(Keys::TotalGold, 0), 700);
-    EXPECT_EQ(engine::Prefs().GetInt(Keys::TotalGranades, 0), 0);
-    EXPECT_EQ(engine::Prefs().GetInt(Keys::TotalMedikits, 0), 0);
+    EXPECT_EQ(engine::Prefs().GetInt(Keys::TotalGrenades, 0), 0);
+    EXPECT_EQ(engine::Prefs().GetInt(Keys::TotalMedkits, 0), 0);
     EXPECT_EQ(s.cashGold->text, "700");
 
     engine::Prefs().SetInt(Keys::TotalGold, 40);

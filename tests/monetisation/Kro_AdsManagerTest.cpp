@@ -111,7 +111,7 @@ TEST_F(AdsManagerFixture, RewardedVideoPaysItsActionsOnlyOnceWatchedToTheEnd) {
     ASSERT_TRUE(manager.isRewardedReady);
     manager.rewardFunction = {
         [] { engine::Prefs().SetInt(Keys::TotalGold, engine::Prefs().GetInt(Keys::TotalGold) + 100); },
-        [] { engine::Prefs().SetInt(Keys::TotalGranades, 1); }};
+        [] { engine::Prefs().SetInt(Keys::TotalGrenades, 1); }};
 
     manager.ShowRewardedVideo();
     manager.ShowRewardedVideo();  // the next video has not loaded yet
@@ -126,7 +126,7 @@ TEST_F(AdsManagerFixture, RewardedVideoPaysItsActionsOnlyOnceWatchedToTheEnd) {
     EXPECT_EQ(networkA->shows()[0].format, "rewarded");
     EXPECT_EQ(networkA->shows()[0].unit, "pub-test/1000000003");
     EXPECT_EQ(engine::Prefs().GetInt(Keys::TotalGold), 100);
-    EXPECT_EQ(engine::Prefs().GetInt(Keys::TotalGranades), 1);
+    EXPECT_EQ(engine::Prefs().GetInt(Keys::TotalGrenades), 1);
     EXPECT_EQ(engine::Prefs().GetInt(Keys::Chlng_watchads), 1) << "each earned video counts once";
 }
 

@@ -103,7 +103,7 @@ protected:
     // An attacker at `offset` from the player (who falls freely: the scene has no floor).
     engine::Transform* Attacker(Vector3 offset) const {
         GameObject* attacker = GameObject::Create("Attacker");
-        attacker->transform().set_position(root->transform().position() + offset);
+        attacker->transform().SetPosition(root->transform().position() + offset);
         return &attacker->transform();
     }
     engine::MovementController& movement() const { return *root->GetComponent<engine::MovementController>(); }
@@ -198,7 +198,7 @@ TEST_F(FPSPlayerTest, VitalsAfterHitsAndHeals) {
         player->hitPoints = c.start;
         player->invulnerable = false;
         player->showHpUnderZero = true;
-        engine::BleedEffect::set_minBloodAmount(0.3f);
+        engine::BleedEffect::SetMinBloodAmount(0.3f);
         c.act(*player);
         EXPECT_FLOAT_EQ(player->hitPoints, c.hitPoints);
         EXPECT_FLOAT_EQ(engine::BleedEffect::minBloodAmount(), c.blood);
@@ -304,7 +304,7 @@ TEST_F(FPSPlayerTest, ACameraKickBlendsByDamageAndByOnly0025WhenBlocked) {
     engine::WeaponUnit& weapon = held();
     // Each kick from the same draw and a level camera: the angle is the blend times the target's.
     const auto kick = [&](float damage, engine::Transform* attacker) {
-        camera->set_localRotation(engine::kIdentityRotation);
+        camera->SetLocalRotation(engine::kIdentityRotation);
         engine::Random::InitState(7);
         player->ApplyDamage(damage, attacker, false);
         return AngleOf(camera->localRotation());

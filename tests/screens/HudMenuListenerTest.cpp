@@ -125,8 +125,8 @@ TEST_F(HudMenuListenerTest, ReadoutsShowKillsTowardTheQuotaAndTheStoredSupplies)
     Constants.selectedMode = 2;
     Constants.selectedLevel = 1;
     Constants.totalEnemies = 6;
-    engine::Prefs().SetInt(Keys::TotalMedikits, 4);
-    engine::Prefs().SetInt(Keys::TotalGranades, 7);
+    engine::Prefs().SetInt(Keys::TotalMedkits, 4);
+    engine::Prefs().SetInt(Keys::TotalGrenades, 7);
     HudMenuListener& opened = OpenHud(false);
     EXPECT_EQ(opened.enemiesRemainingText->text, "0");
     EXPECT_EQ(opened.totalEnemiesText->text, "/6");
@@ -141,14 +141,14 @@ TEST_F(HudMenuListenerTest, ReadoutsShowKillsTowardTheQuotaAndTheStoredSupplies)
 }
 
 TEST_F(HudMenuListenerTest, MedkitHealsToFullAndIsSpentUntilNoneAreLeft) {
-    engine::Prefs().SetInt(Keys::TotalMedikits, 1);
+    engine::Prefs().SetInt(Keys::TotalMedkits, 1);
     HudMenuListener& opened = OpenHud();
     player->hitPoints = 40.0f;
 
     opened.ConsumeAndUpdateMedKits();
     EXPECT_FLOAT_EQ(player->hitPoints, player->maximumHitPoints);
     EXPECT_TRUE(player->healEffect->activeSelf());
-    EXPECT_EQ(Stored(Keys::TotalMedikits), 0);
+    EXPECT_EQ(Stored(Keys::TotalMedkits), 0);
     EXPECT_EQ(opened.medkitsRemainingText->text, "0");
     EXPECT_EQ(Stored(Keys::Chlng_usemedkit), 1);
 
@@ -157,12 +157,12 @@ TEST_F(HudMenuListenerTest, MedkitHealsToFullAndIsSpentUntilNoneAreLeft) {
     opened.ConsumeAndUpdateMedKits();
     EXPECT_FLOAT_EQ(player->hitPoints, 40.0f) << "no medkit left: nothing happens";
     EXPECT_FALSE(player->healEffect->activeSelf());
-    EXPECT_EQ(Stored(Keys::TotalMedikits), 0);
+    EXPECT_EQ(Stored(Keys::TotalMedkits), 0);
     EXPECT_EQ(Stored(Keys::Chlng_usemedkit), 1);
 }
 
 TEST_F(HudMenuListenerTest, ThirdMedkitCompletesTheFirstChallengeAndTheNextNeedsEightMore) {
-    engine::Prefs().SetInt(Keys::TotalMedikits, 20);
+    engine::Prefs().SetInt(Keys::TotalMedkits, 20);
     HudMenuListener& opened = OpenHud();
     for (int i = 0; i < 3; ++i) opened.ConsumeAndUpdateMedKits();
     EXPECT_EQ(Stored(Keys::Chlng(5)), 1);
@@ -174,24 +174,24 @@ TEST_F(HudMenuListenerTest, ThirdMedkitCompletesTheFirstChallengeAndTheNextNeeds
     opened.ConsumeAndUpdateMedKits();
     EXPECT_EQ(Stored(Keys::Chlng(12)), 1);
     EXPECT_EQ(popups, 2);
-    EXPECT_EQ(Stored(Keys::TotalMedikits), 9);
+    EXPECT_EQ(Stored(Keys::TotalMedkits), 9);
 }
 
 TEST_F(HudMenuListenerTest, MedkitWithoutAPlayerIsStillSpent) {
-    engine::Prefs().SetInt(Keys::TotalMedikits, 2);
+    engine::Prefs().SetInt(Keys::TotalMedkits, 2);
     OpenHud(false).ConsumeAndUpdateMedKits();
-    EXPECT_EQ(Stored(Keys::TotalMedikits), 1);
+    EXPECT_EQ(Stored(Keys::TotalMedkits), 1);
 }
 
 TEST_F(HudMenuListenerTest, EachThrowSpendsAStoredGrenadeDownToZero) {
-    engine::Prefs().SetInt(Keys::TotalGranades, 2);
+    engine::Prefs().SetInt(Keys::TotalGrenades, 2);
     HudMenuListener& opened = OpenHud(false);
     opened.ConsumeAndUpdateGrenades();
-    EXPECT_EQ(Stored(Keys::TotalGranades), 1);
+    EXPECT_EQ(Stored(Keys::TotalGrenades), 1);
     EXPECT_EQ(opened.grenadesRemainingText->text, "1");
     opened.ConsumeAndUpdateGrenades();
     opened.ConsumeAndUpdateGrenades();
-    EXPECT_EQ(Stored(Keys::TotalGranades), 0);
+    EXPECT_EQ(Stored(Keys::TotalGrenades), 0);
     EXPECT_EQ(opened.grenadesRemainingText->text, "0");
 }
 

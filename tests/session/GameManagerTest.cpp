@@ -32,7 +32,7 @@ TEST(GameManager, FrameRateBandsAtTheirBoundaries) {
 TEST(GameManager, OpeningBuildsTheLevelPlacesThePlayerResetsTheScoreboardAndEquipsTheChosenWeapon) {
     test::MissionScene scene(3, 2);
     engine::Prefs().SetInt(Keys::PrimaryWeaponIndex, engine::PlayerBuilder::kRifleSlot);
-    engine::Prefs().SetInt(Keys::TotalGranades, 4);
+    engine::Prefs().SetInt(Keys::TotalGrenades, 4);
     engine::Prefs().SetInt(Keys::CurrentLevel, 3);
     engine::Prefs().SetInt(Keys::headshot, 7);
     Constants.enemiesKilled = 9;

@@ -98,12 +98,12 @@ private:
         return engine::Template("Level" + std::to_string(level), [level, spawnPoints] {
             engine::GameObject* root = engine::GameObject::Create("Level" + std::to_string(level));
             engine::GameObject* start = engine::GameObject::Create("PlayerSpawner", &root->transform());
-            start->set_tag("PlayerSpawner");
-            start->transform().set_position({static_cast<float>(level), 0, 0});
+            start->SetTag("PlayerSpawner");
+            start->transform().SetPosition({static_cast<float>(level), 0, 0});
             for (int i = 0; i < spawnPoints; ++i) {
                 engine::GameObject* point = engine::GameObject::Create("EnemySpawner", &root->transform());
-                point->set_tag("EnemySpawner");
-                point->transform().set_position({10.0f * static_cast<float>(i), 0, 30});
+                point->SetTag("EnemySpawner");
+                point->transform().SetPosition({10.0f * static_cast<float>(i), 0, 30});
             }
             return root;
         });

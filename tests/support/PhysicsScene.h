@@ -17,9 +17,9 @@ namespace test {
 inline engine::GameObject* PlaceBox(engine::Vector3 position, engine::Vector3 size, const char* name = "Box",
                                     int layer = 0) {
     engine::GameObject* object = engine::GameObject::Create(name);
-    object->set_layer(layer);
-    object->transform().set_position(position);
-    object->AddComponent<engine::BoxCollider>()->set_size(size);
+    object->SetLayer(layer);
+    object->transform().SetPosition(position);
+    object->AddComponent<engine::BoxCollider>()->SetSize(size);
     return object;
 }
 

@@ -12,7 +12,7 @@ AudioSource* OneShotAudio::Play(std::shared_ptr<const AudioClip> clip, Vector3 p
         return nullptr;
     }
     GameObject* object = GameObject::Create("One shot audio");
-    object->transform().set_position(position);
+    object->transform().SetPosition(position);
     auto* source = object->AddComponent<AudioSource>();
     source->clip = std::move(clip);
     source->volume = settings.volume;

@@ -39,7 +39,7 @@ public:
     bool CompareTag(std::string_view tag) const;
 
     bool enabled() const { return enabled_; }
-    void set_enabled(bool enabled);
+    void SetEnabled(bool enabled);
     bool isActiveAndEnabled() const { return live_; }
     // Marked by Destroy (itself or its object): it goes at the end of the frame.
     bool IsDestroyed() const;

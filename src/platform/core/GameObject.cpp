@@ -18,7 +18,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     return Engine::Current().CreateObject(std::move(name), parent);
 }
 
-void GameObject::set_layer(int layer) {
+void GameObject::SetLayer(int layer) {
     if (layer < 0 || layer >= kLayerCount) {
         Debug::LogError("GameObject '{}': layer {} is outside 0..{}", name(), layer, kLayerCount - 1);
         return;

@@ -23,7 +23,7 @@ public:
     Object& operator=(const Object&) = delete;
 
     const std::string& name() const { return name_; }
-    void set_name(std::string name) { name_ = std::move(name); }
+    void SetName(std::string name) { name_ = std::move(name); }
     ObjectId id() const { return id_; }
 
     // Marks the object for deletion at the end of the frame (after `delay` seconds of game time).

@@ -25,33 +25,33 @@ Vector3 Transform::InverseTransformPoint(Vector3 worldPoint) const {
 
 Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
 
-void Transform::set_position(Vector3 position) {
+void Transform::SetPosition(Vector3 position) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(position) : position;
 }
 
 Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
 
-void Transform::set_rotation(Quaternion rotation) {
+void Transform::SetRotation(Quaternion rotation) {
     rotation = glm::normalize(rotation);
     localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * rotation) : rotation;
 }
 
 void Transform::SetPositionAndRotation(Vector3 position, Quaternion rotation) {
-    set_position(position);
-    set_rotation(rotation);
+    SetPosition(position);
+    SetRotation(rotation);
 }
 
 Vector3 Transform::eulerAngles() const { return Rotation::EulerAngles(rotation()); }
-void Transform::set_eulerAngles(Vector3 degrees) { set_rotation(Rotation::Euler(degrees)); }
+void Transform::SetEulerAngles(Vector3 degrees) { SetRotation(Rotation::Euler(degrees)); }
 Vector3 Transform::localEulerAngles() const { return Rotation::EulerAngles(localRotation_); }
-void Transform::set_localEulerAngles(Vector3 degrees) { set_localRotation(Rotation::Euler(degrees)); }
+void Transform::SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(Rotation::Euler(degrees)); }
 
 void Transform::LookAt(Vector3 target, Vector3 up) {
     const Vector3 direction = target - position();
-    if (glm::length(direction) > 1e-6f) set_rotation(Rotation::LookRotation(direction, up));
+    if (glm::length(direction) > 1e-6f) SetRotation(Rotation::LookRotation(direction, up));
 }
 
-void Transform::Rotate(Vector3 degrees) { set_localRotation(localRotation_ * Rotation::Euler(degrees)); }
+void Transform::Rotate(Vector3 degrees) { SetLocalRotation(localRotation_ * Rotation::Euler(degrees)); }
 
 Vector3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
 
@@ -108,8 +108,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         const Vector3 parentScale = parent_ ? parent_->lossyScale() : Vector3(1.0f);
         // A flattened parent (scale 0 on an axis) leaves that axis of the local scale as it was.
         localScale_ = glm::mix(localScale_, worldScale / parentScale, glm::notEqual(parentScale, Vector3(0.0f)));
-        set_position(worldPosition);
-        set_rotation(worldRotation);
+        SetPosition(worldPosition);
+        SetRotation(worldRotation);
     }
     Engine::Current().Reparented(gameObject());
 }

@@ -12,21 +12,21 @@ namespace engine {
 class Transform final : public Component {
 public:
     Vector3 localPosition() const { return localPosition_; }
-    void set_localPosition(Vector3 position) { localPosition_ = position; }
+    void SetLocalPosition(Vector3 position) { localPosition_ = position; }
     Quaternion localRotation() const { return localRotation_; }
-    void set_localRotation(Quaternion rotation) { localRotation_ = glm::normalize(rotation); }
+    void SetLocalRotation(Quaternion rotation) { localRotation_ = glm::normalize(rotation); }
     Vector3 localScale() const { return localScale_; }
-    void set_localScale(Vector3 scale) { localScale_ = scale; }
+    void SetLocalScale(Vector3 scale) { localScale_ = scale; }
 
     Vector3 position() const;
-    void set_position(Vector3 position);
+    void SetPosition(Vector3 position);
     Quaternion rotation() const;
-    void set_rotation(Quaternion rotation);
+    void SetRotation(Quaternion rotation);
     void SetPositionAndRotation(Vector3 position, Quaternion rotation);
     Vector3 eulerAngles() const;
-    void set_eulerAngles(Vector3 degrees);
+    void SetEulerAngles(Vector3 degrees);
     Vector3 localEulerAngles() const;
-    void set_localEulerAngles(Vector3 degrees);
+    void SetLocalEulerAngles(Vector3 degrees);
     // Turns the forward axis toward `target`, with `up` as the up direction.
     void LookAt(Vector3 target, Vector3 up = Vector3(0, 1, 0));
     // Turns by Euler angles in degrees, about the object's own axes.

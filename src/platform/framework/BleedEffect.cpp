@@ -7,7 +7,7 @@
 
 namespace engine {
 
-void BleedEffect::set_minBloodAmount(float amount) {
+void BleedEffect::SetMinBloodAmount(float amount) {
     minBloodAmount_ = std::isnan(amount) ? 0.0f : std::clamp(amount, 0.0f, 1.0f);
 }
 

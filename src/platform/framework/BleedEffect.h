@@ -10,7 +10,7 @@ class BleedEffect final : public Component {
 public:
     static float minBloodAmount() { return minBloodAmount_; }
     // Clamped to 0..1 (a value that is not a number reads as 0).
-    static void set_minBloodAmount(float amount);
+    static void SetMinBloodAmount(float amount);
 
     float bloodAmount = 0.0f;
     float fadeSpeed = 0.5f;  // per second of game time

@@ -8,9 +8,9 @@ namespace engine {
 
 void CameraRig::LateUpdate() {
     const float back = thirdPersonActive ? zoomDistance + currentDistance : 0.0f;
-    transform().set_localPosition(Vector3(0.0f, 0.0f, -back));
+    transform().SetLocalPosition(Vector3(0.0f, 0.0f, -back));
     const float eased = 1.0f - std::exp(-kickRecoveryRate * Time::deltaTime());
-    transform().set_localRotation(glm::slerp(transform().localRotation(), kIdentityRotation, eased));
+    transform().SetLocalRotation(glm::slerp(transform().localRotation(), kIdentityRotation, eased));
 }
 
 }  // namespace engine

@@ -17,6 +17,6 @@ void LookController::Update() {
 }
 
 // After every update, so turns made by others this frame are in the view too.
-void LookController::LateUpdate() { transform().set_localRotation(Rotation::Euler(pitch, yaw, 0.0f)); }
+void LookController::LateUpdate() { transform().SetLocalRotation(Rotation::Euler(pitch, yaw, 0.0f)); }
 
 }  // namespace engine

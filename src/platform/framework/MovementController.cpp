@@ -13,7 +13,7 @@ namespace engine {
 
 void MovementController::Awake() {
     body_ = GetComponent<Rigidbody>();
-    if (body_) body_->set_freezeRotation(true);
+    if (body_) body_->SetFreezeRotation(true);
 }
 
 // Before the first frame, when the whole player tree exists.
@@ -50,7 +50,7 @@ void MovementController::FixedUpdate() {
     Vector3 wish = right * inputX + forward * inputY;
     if (glm::length(wish) > 1.0f) wish = glm::normalize(wish);
     const Vector3 velocity = wish * CurrentSpeed();
-    body_->set_velocity(Vector3(velocity.x, body_->velocity().y, velocity.z));
+    body_->SetVelocity(Vector3(velocity.x, body_->velocity().y, velocity.z));
 }
 
 }  // namespace engine

@@ -32,25 +32,25 @@ Template PlayerBuilder::AsTemplate(std::string templateName) const {
 
 GameObject& PlayerBuilder::AddBody(Vector3 position, Quaternion rotation, Transform* parent) const {
     GameObject* root = GameObject::Create(name, parent);
-    root->set_tag(std::string(WorldTags::kPlayer));
-    root->set_layer(layer);
+    root->SetTag(std::string(WorldTags::kPlayer));
+    root->SetLayer(layer);
     root->transform().SetPositionAndRotation(position, rotation);
     auto* capsule = root->AddComponent<CapsuleCollider>();
-    capsule->set_height(height);
-    capsule->set_radius(radius);
-    root->AddComponent<Rigidbody>()->set_mass(mass);
+    capsule->SetHeight(height);
+    capsule->SetRadius(radius);
+    root->AddComponent<Rigidbody>()->SetMass(mass);
     root->AddComponent<MovementController>();
     return *root;
 }
 
 WeaponInventory& PlayerBuilder::AddView(GameObject& root) const {
     GameObject* look = GameObject::Create("Look", &root.transform());
-    look->transform().set_localPosition(Vector3(0.0f, eyeHeight, 0.0f));
+    look->transform().SetLocalPosition(Vector3(0.0f, eyeHeight, 0.0f));
     look->AddComponent<LookController>();
-    look->AddComponent<InGameMenu>()->set_enabled(false);
+    look->AddComponent<InGameMenu>()->SetEnabled(false);
 
     GameObject* camera = GameObject::Create("Main Camera", &look->transform());
-    camera->set_tag(Camera::kMainCameraTag);
+    camera->SetTag(Camera::kMainCameraTag);
     camera->AddComponent<Camera>();
     auto* rig = camera->AddComponent<CameraRig>();
     camera->AddComponent<BleedEffect>();

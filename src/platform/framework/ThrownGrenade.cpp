@@ -13,11 +13,11 @@ constexpr float kMass = 0.4f;
 
 ThrownGrenade* ThrownGrenade::Launch(Vector3 position, Vector3 velocity, float fuseTime, const Blast& explosion) {
     GameObject* object = GameObject::Create("Grenade");
-    object->transform().set_position(position);
-    object->AddComponent<SphereCollider>()->set_radius(kRadius);
+    object->transform().SetPosition(position);
+    object->AddComponent<SphereCollider>()->SetRadius(kRadius);
     auto* body = object->AddComponent<Rigidbody>();
-    body->set_mass(kMass);
-    body->set_velocity(velocity);
+    body->SetMass(kMass);
+    body->SetVelocity(velocity);
     auto* grenade = object->AddComponent<ThrownGrenade>();
     grenade->fuseTime = fuseTime;
     grenade->explosion = explosion;

@@ -13,7 +13,7 @@ void WeaponSway::LateUpdate() {
     const Vector3 target = glm::clamp(Vector3(InputMapper::lookX(), InputMapper::lookY(), 0.0f) * swayAmount * lead,
                                       Vector3(-maximumSway), Vector3(maximumSway));
     offset_ += (target - offset_) * glm::clamp(settleSpeed * Time::deltaTime(), 0.0f, 1.0f);
-    pivot->set_localPosition(offset_);
+    pivot->SetLocalPosition(offset_);
 }
 
 }  // namespace engine

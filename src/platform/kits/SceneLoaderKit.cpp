@@ -83,7 +83,7 @@ void SceneLoaderKit::BuildScreen() {
 
 void SceneLoaderKit::Show(float progress) {
     progress_ = progress;
-    bar_->set_fillAmount(progress);
+    bar_->SetFillAmount(progress);
     label_->text = "Loading " + std::to_string(static_cast<int>(std::lround(progress * 100.0f))) + "%";
     screen_->SetActive(true);
 }

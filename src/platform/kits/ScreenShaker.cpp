@@ -57,8 +57,8 @@ void ScreenShaker::ReturnToRest() {
     Transform& shaken = transform();
     // Code that moved the transform after the shake was applied has set a new pose: keep it.
     if (shaken.localPosition() != shakenPosition_ || shaken.localRotation() != shakenRotation_) return;
-    shaken.set_localPosition(restPosition_);
-    shaken.set_localRotation(restRotation_);
+    shaken.SetLocalPosition(restPosition_);
+    shaken.SetLocalRotation(restRotation_);
 }
 
 void ScreenShaker::LateUpdate() {
@@ -77,8 +77,8 @@ void ScreenShaker::LateUpdate() {
     Transform& shaken = transform();
     restPosition_ = shaken.localPosition();
     restRotation_ = shaken.localRotation();
-    shaken.set_localPosition(restPosition_ + restRotation_ * position);
-    shaken.set_localRotation(restRotation_ * Rotation::Euler(rotation));
+    shaken.SetLocalPosition(restPosition_ + restRotation_ * position);
+    shaken.SetLocalRotation(restRotation_ * Rotation::Euler(rotation));
     shakenPosition_ = shaken.localPosition();
     shakenRotation_ = shaken.localRotation();
     offsetApplied_ = true;

@@ -33,7 +33,7 @@ void SquadFollower::Update() {
     const float distance = glm::length(toPlace);
     if (distance <= arriveDistance) return;
     const float step = std::min(distance, moveSpeed * Time::deltaTime());
-    transform().set_position(transform().position() + toPlace / distance * step);
+    transform().SetPosition(transform().position() + toPlace / distance * step);
 }
 
 }  // namespace engine

@@ -22,16 +22,16 @@ void TacticalHealth::Die() {
     dead_ = true;
     GoLimp();
     TacticalNpcKit::Get().characterDied.Invoke(*this);
-    if (brain) brain->set_enabled(false);
-    set_enabled(false);
+    if (brain) brain->SetEnabled(false);
+    SetEnabled(false);
 }
 
 void TacticalHealth::GoLimp() {
     for (const Ref<Rigidbody>& body : ragdollBodies) {
-        if (body) body->set_isKinematic(false);
+        if (body) body->SetIsKinematic(false);
     }
     for (const Ref<Collider>& collider : ragdollColliders) {
-        if (collider) collider->set_enabled(true);
+        if (collider) collider->SetEnabled(true);
     }
 }
 

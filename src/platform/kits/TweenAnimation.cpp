@@ -100,16 +100,16 @@ void TweenAnimation::Apply(float progress) {
     Transform& target = transform();
     switch (animationType) {
         case TweenType::Move:
-            target.set_localPosition(glm::mix(startV3_, endValueV3, progress));
+            target.SetLocalPosition(glm::mix(startV3_, endValueV3, progress));
             break;
         case TweenType::Rotate:
-            target.set_localRotation(glm::slerp(startRotation_, Rotation::Euler(endValueV3), progress));
+            target.SetLocalRotation(glm::slerp(startRotation_, Rotation::Euler(endValueV3), progress));
             break;
         case TweenType::Scale:
-            target.set_localScale(glm::mix(startV3_, endValueV3, progress));
+            target.SetLocalScale(glm::mix(startV3_, endValueV3, progress));
             break;
         case TweenType::UniformScale:
-            target.set_localScale(Vector3(startFloat_ + (endValueFloat - startFloat_) * progress));
+            target.SetLocalScale(Vector3(startFloat_ + (endValueFloat - startFloat_) * progress));
             break;
         case TweenType::Value:
             value_ = startFloat_ + (endValueFloat - startFloat_) * progress;

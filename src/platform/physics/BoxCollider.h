@@ -7,7 +7,7 @@ namespace engine {
 class BoxCollider final : public Collider {
 public:
     Vector3 size() const { return size_; }
-    void set_size(Vector3 size) {
+    void SetSize(Vector3 size) {
         size_ = size;
         ShapeChanged();
     }

@@ -7,7 +7,7 @@ namespace engine {
 class BoxCollider2D final : public Collider2D {
 public:
     Vector2 size() const { return size_; }
-    void set_size(Vector2 size) {
+    void SetSize(Vector2 size) {
         size_ = size;
         ShapeChanged();
     }

@@ -8,12 +8,12 @@ namespace engine {
 class CapsuleCollider final : public Collider {
 public:
     float radius() const { return radius_; }
-    void set_radius(float radius) {
+    void SetRadius(float radius) {
         radius_ = radius;
         ShapeChanged();
     }
     float height() const { return height_; }
-    void set_height(float height) {
+    void SetHeight(float height) {
         height_ = height;
         ShapeChanged();
     }

@@ -23,13 +23,13 @@ void Collider::ShapeChanged() {
     world.Attach(*this);
 }
 
-void Collider::set_isTrigger(bool isTrigger) {
+void Collider::SetIsTrigger(bool isTrigger) {
     if (isTrigger_ == isTrigger) return;
     isTrigger_ = isTrigger;
     ShapeChanged();
 }
 
-void Collider::set_center(Vector3 center) {
+void Collider::SetCenter(Vector3 center) {
     center_ = center;
     ShapeChanged();
 }

@@ -22,9 +22,9 @@ public:
     ~Collider() override;
 
     bool isTrigger() const { return isTrigger_; }
-    void set_isTrigger(bool isTrigger);
+    void SetIsTrigger(bool isTrigger);
     Vector3 center() const { return center_; }
-    void set_center(Vector3 center);
+    void SetCenter(Vector3 center);
     // The body this collider moves with; null for a static collider.
     Rigidbody* attachedRigidbody() const { return attachedRigidbody_; }
     // The world box around the shape; empty, at the object's position, while out of physics.

@@ -16,12 +16,12 @@ void Collider2D::ShapeChanged() {
     world.Attach(*this);
 }
 
-void Collider2D::set_isTrigger(bool isTrigger) {
+void Collider2D::SetIsTrigger(bool isTrigger) {
     isTrigger_ = isTrigger;
     ShapeChanged();
 }
 
-void Collider2D::set_offset(Vector2 offset) {
+void Collider2D::SetOffset(Vector2 offset) {
     offset_ = offset;
     ShapeChanged();
 }

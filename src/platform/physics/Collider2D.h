@@ -22,9 +22,9 @@ public:
     };
 
     bool isTrigger() const { return isTrigger_; }
-    void set_isTrigger(bool isTrigger);
+    void SetIsTrigger(bool isTrigger);
     Vector2 offset() const { return offset_; }
-    void set_offset(Vector2 offset);
+    void SetOffset(Vector2 offset);
     Rigidbody2D* attachedRigidbody() const { return attachedRigidbody_; }
     virtual Shape shape() const = 0;
 

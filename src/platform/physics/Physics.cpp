@@ -24,10 +24,10 @@ bool Physics::GetIgnoreLayerCollision(int layer1, int layer2) {
 
 Vector3 Physics::gravity() { return PhysicsWorld::Current().gravity(); }
 
-void Physics::set_gravity(Vector3 gravity) { PhysicsWorld::Current().set_gravity(gravity); }
+void Physics::SetGravity(Vector3 gravity) { PhysicsWorld::Current().SetGravity(gravity); }
 
 bool Physics::queriesHitTriggers() { return PhysicsWorld::Current().queriesHitTriggers(); }
 
-void Physics::set_queriesHitTriggers(bool hitTriggers) { PhysicsWorld::Current().set_queriesHitTriggers(hitTriggers); }
+void Physics::SetQueriesHitTriggers(bool hitTriggers) { PhysicsWorld::Current().SetQueriesHitTriggers(hitTriggers); }
 
 }  // namespace engine

@@ -37,10 +37,10 @@ public:
     static bool GetIgnoreLayerCollision(int layer1, int layer2);
 
     static Vector3 gravity();
-    static void set_gravity(Vector3 gravity);
+    static void SetGravity(Vector3 gravity);
     // Whether queries asked to UseGlobal report triggers (they do unless switched off).
     static bool queriesHitTriggers();
-    static void set_queriesHitTriggers(bool hitTriggers);
+    static void SetQueriesHitTriggers(bool hitTriggers);
 };
 
 }  // namespace engine

@@ -261,7 +261,7 @@ bool PhysicsWorld::GetIgnoreLayerCollision(int layer1, int layer2) const {
     return layers_.IsIgnored(layer1, layer2);
 }
 
-void PhysicsWorld::set_gravity(Vector3 gravity) {
+void PhysicsWorld::SetGravity(Vector3 gravity) {
     gravity_ = gravity;
     state_->world.setGravity(ToBt(gravity));
 }

@@ -39,9 +39,9 @@ public:
     void IgnoreLayerCollision(int layer1, int layer2, bool ignore);
     bool GetIgnoreLayerCollision(int layer1, int layer2) const;
     Vector3 gravity() const { return gravity_; }
-    void set_gravity(Vector3 gravity);
+    void SetGravity(Vector3 gravity);
     bool queriesHitTriggers() const { return queriesHitTriggers_; }
-    void set_queriesHitTriggers(bool hitTriggers) { queriesHitTriggers_ = hitTriggers; }
+    void SetQueriesHitTriggers(bool hitTriggers) { queriesHitTriggers_ = hitTriggers; }
 
 private:
     friend class Collider;

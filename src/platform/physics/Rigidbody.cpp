@@ -31,32 +31,32 @@ void Rigidbody::SettingsChanged() {
     if (body_) PhysicsWorld::Current().Reinsert(*body_);
 }
 
-void Rigidbody::set_mass(float mass) {
+void Rigidbody::SetMass(float mass) {
     mass_ = std::max(mass, kMinimumMass);
     SettingsChanged();
 }
 
-void Rigidbody::set_isKinematic(bool isKinematic) {
+void Rigidbody::SetIsKinematic(bool isKinematic) {
     isKinematic_ = isKinematic;
     SettingsChanged();
 }
 
-void Rigidbody::set_useGravity(bool useGravity) {
+void Rigidbody::SetUseGravity(bool useGravity) {
     useGravity_ = useGravity;
     SettingsChanged();
 }
 
-void Rigidbody::set_drag(float drag) {
+void Rigidbody::SetDrag(float drag) {
     drag_ = std::max(drag, 0.0f);
     SettingsChanged();
 }
 
-void Rigidbody::set_angularDrag(float angularDrag) {
+void Rigidbody::SetAngularDrag(float angularDrag) {
     angularDrag_ = std::max(angularDrag, 0.0f);
     SettingsChanged();
 }
 
-void Rigidbody::set_freezeRotation(bool freeze) {
+void Rigidbody::SetFreezeRotation(bool freeze) {
     freezeRotation_ = freeze;
     SettingsChanged();
 }
@@ -66,7 +66,7 @@ Vector3 Rigidbody::velocity() const {
     return body ? FromBt(body->getLinearVelocity()) : Vector3(0.0f);
 }
 
-void Rigidbody::set_velocity(Vector3 velocity) {
+void Rigidbody::SetVelocity(Vector3 velocity) {
     if (btRigidBody* body = body_ ? body_->rigid() : nullptr) {
         body->setLinearVelocity(ToBt(velocity));
         body->activate(true);
@@ -78,7 +78,7 @@ Vector3 Rigidbody::angularVelocity() const {
     return body ? FromBt(body->getAngularVelocity()) : Vector3(0.0f);
 }
 
-void Rigidbody::set_angularVelocity(Vector3 angularVelocity) {
+void Rigidbody::SetAngularVelocity(Vector3 angularVelocity) {
     if (btRigidBody* body = body_ ? body_->rigid() : nullptr) {
         body->setAngularVelocity(ToBt(angularVelocity));
         body->activate(true);
@@ -93,13 +93,13 @@ Quaternion Rigidbody::rotation() const {
     return body_ ? FromBt(body_->object().getWorldTransform().getRotation()) : transform().rotation();
 }
 
-void Rigidbody::set_position(Vector3 position) {
-    transform().set_position(position);
+void Rigidbody::SetPosition(Vector3 position) {
+    transform().SetPosition(position);
     if (body_) body_->Place(transform().position(), rotation());
 }
 
-void Rigidbody::set_rotation(Quaternion rotation) {
-    transform().set_rotation(rotation);
+void Rigidbody::SetRotation(Quaternion rotation) {
+    transform().SetRotation(rotation);
     if (body_) body_->Place(position(), transform().rotation());
 }
 

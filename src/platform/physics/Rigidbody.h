@@ -22,29 +22,29 @@ public:
     ~Rigidbody() override;
 
     float mass() const { return mass_; }
-    void set_mass(float mass);
+    void SetMass(float mass);
     bool isKinematic() const { return isKinematic_; }
-    void set_isKinematic(bool isKinematic);
+    void SetIsKinematic(bool isKinematic);
     bool useGravity() const { return useGravity_; }
-    void set_useGravity(bool useGravity);
+    void SetUseGravity(bool useGravity);
     // Linear and angular damping, per second.
     float drag() const { return drag_; }
-    void set_drag(float drag);
+    void SetDrag(float drag);
     float angularDrag() const { return angularDrag_; }
-    void set_angularDrag(float angularDrag);
+    void SetAngularDrag(float angularDrag);
     bool freezeRotation() const { return freezeRotation_; }
-    void set_freezeRotation(bool freeze);
+    void SetFreezeRotation(bool freeze);
 
     Vector3 velocity() const;
-    void set_velocity(Vector3 velocity);
+    void SetVelocity(Vector3 velocity);
     Vector3 angularVelocity() const;  // radians per second
-    void set_angularVelocity(Vector3 angularVelocity);
+    void SetAngularVelocity(Vector3 angularVelocity);
 
     // The body's pose; setting it teleports the body and its Transform at once.
     Vector3 position() const;
-    void set_position(Vector3 position);
+    void SetPosition(Vector3 position);
     Quaternion rotation() const;
-    void set_rotation(Quaternion rotation);
+    void SetRotation(Quaternion rotation);
     // Moves the body to the pose over the next physics step (a kinematic body sweeps there,
     // pushing what is in the way; a dynamic one is placed there).
     void MovePosition(Vector3 position);

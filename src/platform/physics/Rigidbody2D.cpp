@@ -13,17 +13,17 @@ void Rigidbody2D::OnEnable() { PhysicsWorld2D::Current().Attach(*this); }
 
 void Rigidbody2D::OnDisable() { PhysicsWorld2D::Current().Detach(*this); }
 
-void Rigidbody2D::set_mass(float mass) {
+void Rigidbody2D::SetMass(float mass) {
     mass_ = std::max(mass, 1e-4f);
     if (body_) PhysicsWorld2D::Current().ApplySettings(*this);
 }
 
-void Rigidbody2D::set_isKinematic(bool isKinematic) {
+void Rigidbody2D::SetIsKinematic(bool isKinematic) {
     isKinematic_ = isKinematic;
     if (body_) PhysicsWorld2D::Current().ApplySettings(*this);
 }
 
-void Rigidbody2D::set_gravityScale(float scale) {
+void Rigidbody2D::SetGravityScale(float scale) {
     gravityScale_ = scale;
     if (body_) body_->SetGravityScale(scale);
 }
@@ -34,7 +34,7 @@ Vector2 Rigidbody2D::velocity() const {
     return {velocity.x, velocity.y};
 }
 
-void Rigidbody2D::set_velocity(Vector2 velocity) {
+void Rigidbody2D::SetVelocity(Vector2 velocity) {
     if (body_) body_->SetLinearVelocity(b2Vec2(velocity.x, velocity.y));
 }
 

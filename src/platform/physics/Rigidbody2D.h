@@ -13,14 +13,14 @@ namespace engine {
 class Rigidbody2D final : public Component {
 public:
     float mass() const { return mass_; }
-    void set_mass(float mass);
+    void SetMass(float mass);
     bool isKinematic() const { return isKinematic_; }
-    void set_isKinematic(bool isKinematic);
+    void SetIsKinematic(bool isKinematic);
     float gravityScale() const { return gravityScale_; }
-    void set_gravityScale(float scale);
+    void SetGravityScale(float scale);
 
     Vector2 velocity() const;
-    void set_velocity(Vector2 velocity);
+    void SetVelocity(Vector2 velocity);
     Vector2 position() const;
     void AddForce(Vector2 force, ForceMode2D mode = ForceMode2D::Force);
 

@@ -7,7 +7,7 @@ namespace engine {
 class SphereCollider final : public Collider {
 public:
     float radius() const { return radius_; }
-    void set_radius(float radius) {
+    void SetRadius(float radius) {
         radius_ = radius;
         ShapeChanged();
     }

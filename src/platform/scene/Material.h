@@ -19,7 +19,7 @@ public:
     Color color = Color::white;
 
     Vector2 mainTextureOffset() const { return GetTextureOffset(kMainTexture); }
-    void set_mainTextureOffset(Vector2 offset) { SetTextureOffset(kMainTexture, offset); }
+    void SetMainTextureOffset(Vector2 offset) { SetTextureOffset(kMainTexture, offset); }
     // Offsets of properties never set read as zero.
     Vector2 GetTextureOffset(std::string_view property) const;
     void SetTextureOffset(std::string_view property, Vector2 offset);

@@ -22,6 +22,6 @@ void Screen::SetResolution(int width, int height, bool fullScreen) {
 }
 
 int Screen::sleepTimeout() { return DeviceProfile::Current().sleepTimeout_; }
-void Screen::set_sleepTimeout(int timeout) { DeviceProfile::Current().sleepTimeout_ = timeout; }
+void Screen::SetSleepTimeout(int timeout) { DeviceProfile::Current().sleepTimeout_ = timeout; }
 
 }  // namespace engine

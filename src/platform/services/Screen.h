@@ -21,7 +21,7 @@ public:
 
     // Seconds without input before the screen dims, or kNeverSleep / kSystemSetting.
     static int sleepTimeout();
-    static void set_sleepTimeout(int timeout);
+    static void SetSleepTimeout(int timeout);
 };
 
 }  // namespace engine

@@ -15,7 +15,7 @@ public:
 
     float fillAmount() const { return fillAmount_; }
     // Clamped to 0 to 1 (a value that is not a number reads as 0).
-    void set_fillAmount(float amount);
+    void SetFillAmount(float amount);
 
 private:
     float fillAmount_ = 1.0f;

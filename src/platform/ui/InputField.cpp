@@ -16,7 +16,7 @@ std::size_t PrefixOfCharacters(const std::string& text, int limit) {
 
 }  // namespace
 
-void InputField::set_text(std::string text) {
+void InputField::SetText(std::string text) {
     if (characterLimit > 0) text.resize(PrefixOfCharacters(text, characterLimit));
     if (text == text_) return;
     text_ = std::move(text);
@@ -26,7 +26,7 @@ void InputField::set_text(std::string text) {
 
 bool InputField::Type(std::string_view typed) {
     if (!IsInteractable()) return false;
-    set_text(text_ + std::string(typed));
+    SetText(text_ + std::string(typed));
     return true;
 }
 

@@ -21,7 +21,7 @@ public:
 
     const std::string& text() const { return text_; }
     // Sets the text, cut to characterLimit; onValueChanged runs when it changed.
-    void set_text(std::string text);
+    void SetText(std::string text);
 
     bool Type(std::string_view typed);
     bool Submit();

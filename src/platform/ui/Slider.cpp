@@ -5,19 +5,19 @@
 
 namespace engine {
 
-void Slider::set_minValue(float minValue) {
+void Slider::SetMinValue(float minValue) {
     minValue_ = minValue;
-    set_value(value_);
+    SetValue(value_);
 }
 
-void Slider::set_maxValue(float maxValue) {
+void Slider::SetMaxValue(float maxValue) {
     maxValue_ = maxValue;
-    set_value(value_);
+    SetValue(value_);
 }
 
-void Slider::set_wholeNumbers(bool wholeNumbers) {
+void Slider::SetWholeNumbers(bool wholeNumbers) {
     wholeNumbers_ = wholeNumbers;
-    set_value(value_);
+    SetValue(value_);
 }
 
 float Slider::normalizedValue() const {
@@ -25,11 +25,11 @@ float Slider::normalizedValue() const {
     return range == 0.0f ? 0.0f : (value_ - minValue_) / range;
 }
 
-void Slider::set_normalizedValue(float fraction) { set_value(minValue_ + (maxValue_ - minValue_) * fraction); }
+void Slider::SetNormalizedValue(float fraction) { SetValue(minValue_ + (maxValue_ - minValue_) * fraction); }
 
 bool Slider::Slide(float value) {
     if (!IsInteractable()) return false;
-    set_value(value);
+    SetValue(value);
     return true;
 }
 

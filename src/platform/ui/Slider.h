@@ -12,17 +12,17 @@ public:
     ListenerList<float> onValueChanged;
 
     float value() const { return value_; }
-    void set_value(float value) { Set(value, true); }
+    void SetValue(float value) { Set(value, true); }
     void SetValueWithoutNotify(float value) { Set(value, false); }
     float minValue() const { return minValue_; }
-    void set_minValue(float minValue);
+    void SetMinValue(float minValue);
     float maxValue() const { return maxValue_; }
-    void set_maxValue(float maxValue);
+    void SetMaxValue(float maxValue);
     bool wholeNumbers() const { return wholeNumbers_; }
-    void set_wholeNumbers(bool wholeNumbers);
+    void SetWholeNumbers(bool wholeNumbers);
     // The value as a fraction of the range (0 when the range is empty).
     float normalizedValue() const;
-    void set_normalizedValue(float fraction);
+    void SetNormalizedValue(float fraction);
 
     // A player's drag to `value`: refused (false) when the slider cannot be operated.
     bool Slide(float value);

@@ -17,8 +17,8 @@ void FallingFruit::Fall() {
     transform().SetParent(nullptr);
     auto* body = GetComponent<Rigidbody>();
     if (!body) body = gameObject().AddComponent<Rigidbody>();
-    body->set_isKinematic(false);
-    body->set_useGravity(true);
+    body->SetIsKinematic(false);
+    body->SetUseGravity(true);
     body->WakeUp();
 }
 

@@ -75,7 +75,7 @@ void NpcBrain::WalkToward(Vector3 destination, float stopDistance) {
     if (distance <= stopDistance || distance <= 0.0f) return;
     TurnToward(destination);
     const float step = std::min(moveSpeed * Time::deltaTime(), distance - stopDistance);
-    transform().set_position(transform().position() + offset / distance * step);
+    transform().SetPosition(transform().position() + offset / distance * step);
 }
 
 void NpcBrain::TurnToward(Vector3 point) {
@@ -84,7 +84,7 @@ void NpcBrain::TurnToward(Vector3 point) {
     const float current = YawDegrees(transform().forward());
     const float maxStep = turnSpeed * Time::deltaTime();
     const float turn = std::clamp(WrapDegrees(YawDegrees(direction) - current), -maxStep, maxStep);
-    transform().set_rotation(glm::angleAxis(glm::radians(current + turn), Vector3(0, 1, 0)));
+    transform().SetRotation(glm::angleAxis(glm::radians(current + turn), Vector3(0, 1, 0)));
 }
 
 void NpcBrain::UpdatePlayerBehind(const GameObject& target) {

@@ -48,16 +48,16 @@ void NpcHealth::StopBrain() {
     auto* brain = GetComponent<NpcBrain>();
     if (!brain) return;
     brain->StopAllCoroutines();
-    brain->set_enabled(false);
+    brain->SetEnabled(false);
     if (NpcRoster* roster = NpcRoster::Find()) roster->Unregister(*brain);
 }
 
 // The movement capsule on the root would hold the falling parts, so it goes; the parts turn
 // dynamic.
 void NpcHealth::GoLimp() {
-    if (auto* capsule = GetComponent<Collider>()) capsule->set_enabled(false);
+    if (auto* capsule = GetComponent<Collider>()) capsule->SetEnabled(false);
     for (Rigidbody* body : gameObject().GetComponentsInChildren<Rigidbody>(true)) {
-        body->set_isKinematic(false);
+        body->SetIsKinematic(false);
         body->WakeUp();
     }
 }

@@ -41,10 +41,10 @@ constexpr float kRadius = 0.4f;
 
 void AddShape(GameObject& object, const BodyPart& part, Color color) {
     if (part.round) {
-        object.AddComponent<SphereCollider>()->set_radius(part.size.x / 2.0f);
+        object.AddComponent<SphereCollider>()->SetRadius(part.size.x / 2.0f);
         object.AddComponent<MeshRenderer>(PrimitiveType::Sphere, color);
     } else {
-        object.AddComponent<BoxCollider>()->set_size(part.size);
+        object.AddComponent<BoxCollider>()->SetSize(part.size);
         object.AddComponent<MeshRenderer>(PrimitiveType::Cube, color);
     }
 }
@@ -53,12 +53,12 @@ void AddShape(GameObject& object, const BodyPart& part, Color color) {
 
 GameObject* SoldierBuilder::Build(Vector3 position, Quaternion rotation, Transform* parent) const {
     GameObject* root = GameObject::Create(name, parent);
-    root->set_layer(movementLayer);
+    root->SetLayer(movementLayer);
     root->transform().SetPositionAndRotation(position, rotation);
     auto* capsule = root->AddComponent<CapsuleCollider>();
-    capsule->set_height(kHeight);
-    capsule->set_radius(kRadius);
-    capsule->set_center(Vector3(0.0f, kHeight / 2.0f, 0.0f));
+    capsule->SetHeight(kHeight);
+    capsule->SetRadius(kRadius);
+    capsule->SetCenter(Vector3(0.0f, kHeight / 2.0f, 0.0f));
     root->AddComponent<AudioSource>();
     root->AddComponent<NpcHealth>()->hitPoints = hitPoints;
     root->AddComponent<NpcBrain>()->faction = faction;
@@ -70,25 +70,25 @@ GameObject* SoldierBuilder::Build(Vector3 position, Quaternion rotation, Transfo
 void SoldierBuilder::AddBodyParts(GameObject& root) const {
     for (const BodyPart& part : kBodyParts) {
         GameObject* object = GameObject::Create(part.name, &root.transform());
-        object->set_layer(bodyLayer);
-        object->transform().set_localPosition(part.position);
+        object->SetLayer(bodyLayer);
+        object->transform().SetLocalPosition(part.position);
         AddShape(*object, part, color);
         auto* body = object->AddComponent<Rigidbody>();
-        body->set_mass(part.mass);
-        body->set_isKinematic(true);
+        body->SetMass(part.mass);
+        body->SetIsKinematic(true);
         object->AddComponent<HitZone>()->damageMultiplier = part.multiplier > 0.0f ? part.multiplier : headMultiplier;
     }
 }
 
 void SoldierBuilder::AddAimAssist(GameObject& root) const {
     GameObject* object = GameObject::Create("AimAssist", &root.transform());
-    object->set_layer(aimAssistLayer);
+    object->SetLayer(aimAssistLayer);
     for (int layer = 0; layer < GameObject::kLayerCount; ++layer) Physics::IgnoreLayerCollision(aimAssistLayer, layer);
     auto* trigger = object->AddComponent<CapsuleCollider>();
-    trigger->set_isTrigger(true);
-    trigger->set_height(kHeight);
-    trigger->set_radius(kRadius + 0.1f);
-    trigger->set_center(Vector3(0.0f, kHeight / 2.0f, 0.0f));
+    trigger->SetIsTrigger(true);
+    trigger->SetHeight(kHeight);
+    trigger->SetRadius(kRadius + 0.1f);
+    trigger->SetCenter(Vector3(0.0f, kHeight / 2.0f, 0.0f));
     root.GetComponent<NpcBrain>()->aimAssistObject = object;
 }
 

@@ -13,17 +13,17 @@ void StuckArrow::StickTo(Transform& target) {
 
 void StuckArrow::Release() {
     transform().SetParent(nullptr);
-    gameObject().set_tag("Usable");
+    gameObject().SetTag("Usable");
     SetFree(true);
 }
 
 void StuckArrow::SetFree(bool free) {
     falling = free;
     if (auto* body = GetComponent<Rigidbody>()) {
-        body->set_isKinematic(!free);
+        body->SetIsKinematic(!free);
         if (free) body->WakeUp();
     }
-    if (auto* collider = GetComponent<Collider>()) collider->set_isTrigger(!free);
+    if (auto* collider = GetComponent<Collider>()) collider->SetIsTrigger(!free);
 }
 
 }  // namespace engine

@@ -12,9 +12,9 @@ namespace {
 class Walker final : public Component {
 public:
     void Start() override { StartCoroutine(Patrol(), "Patrol"); }
-    void FixedUpdate() override { transform().set_position(transform().position() + Vector3(0, 0, 0.01f)); }
+    void FixedUpdate() override { transform().SetPosition(transform().position() + Vector3(0, 0, 0.01f)); }
     void Update() override { ++frames; }
-    void LateUpdate() override { transform().set_rotation(transform().rotation()); }
+    void LateUpdate() override { transform().SetRotation(transform().rotation()); }
     Routine Patrol() {
         for (;;) {
             co_await WaitForSeconds(0.1f);

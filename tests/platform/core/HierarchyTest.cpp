@@ -22,19 +22,19 @@ const Quaternion kQuarterTurnLeft = glm::angleAxis(glm::radians(90.0f), Vector3(
 TEST(Transforms, WorldPlacementComposesParentPositionRotationAndScale) {
     Engine engine;
     Transform& parent = GameObject::Create("parent")->transform();
-    parent.set_position({10, 0, 0});
-    parent.set_rotation(kQuarterTurnLeft);
-    parent.set_localScale({2, 2, 2});
+    parent.SetPosition({10, 0, 0});
+    parent.SetRotation(kQuarterTurnLeft);
+    parent.SetLocalScale({2, 2, 2});
     Transform& child = GameObject::Create("child", &parent)->transform();
-    child.set_localPosition({0, 0, 1});
+    child.SetLocalPosition({0, 0, 1});
 
     ExpectNear(child.position(), {12, 0, 0});  // parent's forward is +X after the turn
     ExpectNear(child.forward(), {1, 0, 0});
     ExpectNear(parent.InverseTransformPoint(child.position()), {0, 0, 1});
 
-    child.set_position({10, 4, 0});
+    child.SetPosition({10, 4, 0});
     ExpectNear(child.localPosition(), {0, 2, 0});
-    child.set_rotation(kIdentityRotation);
+    child.SetRotation(kIdentityRotation);
     ExpectNear(child.forward(), {0, 0, 1});
 }
 
@@ -43,7 +43,7 @@ TEST(Transforms, ReparentingKeepsTheWorldPlacementUnlessAskedNotTo) {
     Transform& parent = GameObject::Create("parent")->transform();
     parent.SetPositionAndRotation({5, 0, 0}, kQuarterTurnLeft);
     Transform& object = GameObject::Create("object")->transform();
-    object.set_position({1, 2, 3});
+    object.SetPosition({1, 2, 3});
 
     object.SetParent(&parent);
     ExpectNear(object.position(), {1, 2, 3});
@@ -99,11 +99,11 @@ TEST(Components, AreFoundOnTheObjectInChildrenAndInParents) {
 TEST(Finding, SeesActiveObjectsByNameTagAndTypeInCreationOrder) {
     Engine engine;
     GameObject* first = GameObject::Create("EnemySpawner");
-    first->set_tag("EnemySpawner");
+    first->SetTag("EnemySpawner");
     GameObject* second = GameObject::Create("EnemySpawner");
-    second->set_tag("EnemySpawner");
+    second->SetTag("EnemySpawner");
     GameObject* hidden = GameObject::Create("Hidden");
-    hidden->set_tag("EnemySpawner");
+    hidden->SetTag("EnemySpawner");
     hidden->AddComponent<Health>();
     hidden->SetActive(false);
     auto* health = second->AddComponent<Health>();
@@ -123,8 +123,8 @@ TEST(Finding, LayersStayWithinTheMatrix) {
     Engine engine;
     LogCapture log;
     GameObject* object = GameObject::Create("object");
-    object->set_layer(31);
-    object->set_layer(32);
+    object->SetLayer(31);
+    object->SetLayer(32);
     EXPECT_EQ(object->layer(), 31);
     EXPECT_TRUE(log.Contains("layer 32 is outside 0..31"));
 }
@@ -208,7 +208,7 @@ TEST(Rotations, EulerAnglesRoundTripInTheEngineOrder) {
 TEST(Rotations, LookAtAndRotateTurnTheForwardAxis) {
     Engine engine;
     Transform& gun = GameObject::Create("gun")->transform();
-    gun.set_position({1, 0, 1});
+    gun.SetPosition({1, 0, 1});
     gun.LookAt({1, 0, -5});
     ExpectNear(gun.forward(), {0, 0, -1});
     ExpectNear(gun.up(), {0, 1, 0});
@@ -216,7 +216,7 @@ TEST(Rotations, LookAtAndRotateTurnTheForwardAxis) {
     ExpectNear(gun.forward(), {0, 1, 0});
 
     Transform& prop = GameObject::Create("prop")->transform();
-    prop.set_eulerAngles({0, 30, 0});
+    prop.SetEulerAngles({0, 30, 0});
     prop.Rotate({0, 60, 0});
     ExpectNear(prop.eulerAngles(), {0, 90, 0});
     ExpectNear(prop.forward(), {1, 0, 0});

@@ -121,7 +121,7 @@ TEST(Lifecycle, ActivationDrivesAwakeEnableAndDisableDownTheHierarchy) {
     EXPECT_TRUE(child->activeSelf());
     EXPECT_FALSE(child->activeInHierarchy());
 
-    disabled->set_enabled(false);
+    disabled->SetEnabled(false);
     parent->SetActive(true);
     EXPECT_EQ(journal.Take(), (Entries{"child:Awake", "child:OnEnable", "disabled:Awake"}));
     engine.Step(0.02);
@@ -132,7 +132,7 @@ TEST(Lifecycle, ActivationDrivesAwakeEnableAndDisableDownTheHierarchy) {
     engine.Step(0.02);
     EXPECT_TRUE(journal.Take().empty()) << "inactive objects get no frame callbacks";
 
-    disabled->set_enabled(true);
+    disabled->SetEnabled(true);
     parent->SetActive(true);
     EXPECT_EQ(journal.Take(), (Entries{"child:OnEnable", "disabled:OnEnable"}));
     engine.Step(0.02);

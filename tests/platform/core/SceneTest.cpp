@@ -94,7 +94,7 @@ TEST(Templates, AreCreatedByPathAtAPlaceUnderAParent) {
     Engine engine;
     Resources::Register("Menus/StoreMenu", [] {
         GameObject* root = GameObject::Create("StoreMenu");
-        root->transform().set_position({0, 1, 0});
+        root->transform().SetPosition({0, 1, 0});
         GameObject::Create("BuyButton", &root->transform());
         return root;
     });
@@ -106,7 +106,7 @@ TEST(Templates, AreCreatedByPathAtAPlaceUnderAParent) {
     EXPECT_EQ(first->transform().position(), Vector3(0, 1, 0)) << "the template's own place";
 
     Transform& canvas = GameObject::Create("Canvas")->transform();
-    canvas.set_position({10, 0, 0});
+    canvas.SetPosition({10, 0, 0});
     const Template& store = Resources::Load("Menus/StoreMenu");
     GameObject* placed = Object::Instantiate(store, Vector3(3, 0, 0), kIdentityRotation, &canvas);
     EXPECT_EQ(placed->transform().parent(), &canvas);

@@ -86,7 +86,7 @@ TEST_F(Controls, LookTurnsBySensitivityAndWalkingFollowsTheView) {
 TEST_F(Controls, AKickedCameraEasesBackToTheLookHeadingOnGameTime) {
     Transform& camera = Camera::main()->transform();
     const Vector3 heading = camera.forward();
-    camera.set_localRotation(Rotation::Euler(-20.0f, 15.0f, 0.0f));  // a hard hit's kick
+    camera.SetLocalRotation(Rotation::Euler(-20.0f, 15.0f, 0.0f));  // a hard hit's kick
 
     Time::SetTimeScale(0.0f);
     engine.RunFor(1.0);

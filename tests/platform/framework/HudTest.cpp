@@ -81,15 +81,15 @@ TEST_F(Hud, PainFlashFadesItsColourOutAndHides) {
 TEST_F(Hud, BloodFadesDownToTheClampedMinimum) {
     auto* bleed = GameObject::Create("Main Camera")->AddComponent<BleedEffect>();
     bleed->bloodAmount = 1.0f;
-    BleedEffect::set_minBloodAmount(0.25f);
+    BleedEffect::SetMinBloodAmount(0.25f);
     engine.RunFor(1.0);
     EXPECT_NEAR(bleed->bloodAmount, 0.5f, 0.02f);
     engine.RunFor(1.0);
     EXPECT_FLOAT_EQ(bleed->bloodAmount, 0.25f);
 
-    BleedEffect::set_minBloodAmount(1.1f);  // health below zero
+    BleedEffect::SetMinBloodAmount(1.1f);  // health below zero
     EXPECT_FLOAT_EQ(BleedEffect::minBloodAmount(), 1.0f);
-    BleedEffect::set_minBloodAmount(-0.5f);
+    BleedEffect::SetMinBloodAmount(-0.5f);
     EXPECT_FLOAT_EQ(BleedEffect::minBloodAmount(), 0.0f);
 }
 

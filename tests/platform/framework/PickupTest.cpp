@@ -23,7 +23,7 @@ protected:
     template <typename T>
     T* Lying(const char* name) {
         GameObject* root = Box(Vector3(0, 0.5f, 2), Vector3(0.4f), name);
-        root->set_tag("Usable");
+        root->SetTag("Usable");
         return root->AddComponent<T>();
     }
     // The player's use step sends the message up from the collider it aims at.

@@ -80,7 +80,7 @@ TEST_F(Weapons, HitscanStrikesWhatLiesAlongTheViewWithinRange) {
 TEST_F(Weapons, AShotOnASoldiersHeadGoesThroughItsHitZoneToItsHealth) {
     const SoldierBuilder builder;
     GameObject* soldier = builder.Build(Vector3(0, 0, 8));
-    soldier->GetComponent<NpcBrain>()->set_enabled(false);  // it holds still and does not shoot back
+    soldier->GetComponent<NpcBrain>()->SetEnabled(false);  // it holds still and does not shoot back
     auto* health = soldier->GetComponent<NpcHealth>();
     const float before = health->hitPoints;
     engine.Step(0.02);
@@ -167,7 +167,7 @@ TEST_F(Weapons, MeleeSwingLandsAfterItsDelayWithinReach) {
     EXPECT_FLOAT_EQ(near->hits[0].damage, 50.0f);
     EXPECT_FALSE(Unit(PlayerBuilder::kKnifeSlot).meleeActive);
 
-    near->gameObject().transform().set_position(Vector3(0, kEye, 3.0f));
+    near->gameObject().transform().SetPosition(Vector3(0, kEye, 3.0f));
     engine.RunFor(0.6);
     Tap(InputAction::Fire);
     engine.RunFor(0.3);
@@ -242,9 +242,9 @@ protected:
 
 TEST_F(Grenades, OffhandThrowExplodesAfterItsFuseAndReportsTheThrowOnce) {
     test::Target* inside = TargetAhead(3.0f);
-    inside->gameObject().transform().set_position(Vector3(1.5f, 0.5f, 3.0f));
+    inside->gameObject().transform().SetPosition(Vector3(1.5f, 0.5f, 3.0f));
     test::Target* outside = TargetAhead(0.0f);
-    outside->gameObject().transform().set_position(Vector3(0, 0.5f, 12.0f));
+    outside->gameObject().transform().SetPosition(Vector3(0, 0.5f, 12.0f));
     GameObject* crate = Box(Vector3(-1.5f, 0.5f, 3.0f), Vector3(1), "Crate");
     auto* body = crate->AddComponent<Rigidbody>();
     engine.Step(0.02);

@@ -14,8 +14,8 @@ const Quaternion kRestRotation = Rotation::Euler(5, 30, 0);
 struct Rig {
     Rig() {
         GameObject* camera = GameObject::Create("camera");
-        camera->transform().set_localPosition(kRestPosition);
-        camera->transform().set_localRotation(kRestRotation);
+        camera->transform().SetLocalPosition(kRestPosition);
+        camera->transform().SetLocalRotation(kRestRotation);
         shaker = camera->AddComponent<ScreenShaker>();
     }
     Transform& camera() const { return shaker->transform(); }
@@ -88,7 +88,7 @@ TEST(ScreenShaker, ShakesStackAndGameMovesDuringAShakeAreKept) {
 
     // The game moves the camera between frames: the move survives the shake's end.
     struct Mover final : Component {
-        void Update() override { transform().set_localPosition(transform().localPosition() + Vector3(0, 0, 0.01f)); }
+        void Update() override { transform().SetLocalPosition(transform().localPosition() + Vector3(0, 0, 0.01f)); }
     };
     rig.shaker->gameObject().AddComponent<Mover>();
     engine.RunFor(0.5);
@@ -115,7 +115,7 @@ TEST(ScreenShaker, DisablingTheShakerRestoresTheRestPoseAtOnce) {
     ScreenShaker::Explosion3D(8, 2);
     engine.RunFor(0.2);
     EXPECT_FALSE(rig.AtRest());
-    rig.shaker->set_enabled(false);
+    rig.shaker->SetEnabled(false);
     EXPECT_TRUE(rig.AtRest());
     ScreenShaker::Explosion3D(8, 2);  // disabled shakers are not shaken
     engine.RunFor(0.2);

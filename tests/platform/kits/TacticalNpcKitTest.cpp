@@ -19,19 +19,19 @@ namespace {
 struct Character {
     explicit Character(Vector3 position) {
         GameObject* root = GameObject::Create("Tactical");
-        root->transform().set_position(position);
+        root->transform().SetPosition(position);
         brain = root->AddComponent<NpcBrain>();
         brain->faction = NpcBrain::kFriendlyFaction;  // no player in these scenes to chase
         health = root->AddComponent<TacticalHealth>();
         GameObject* head = GameObject::Create("Head", &root->transform());
         head->AddComponent<BoxCollider>();
         body = head->AddComponent<Rigidbody>();
-        body->set_isKinematic(true);
+        body->SetIsKinematic(true);
         hitBox = head->AddComponent<TacticalHitBox>();
         hitBox->damageMultiplier = 2.0f;
         GameObject* limb = GameObject::Create("Limb", &root->transform());
         limbCollider = limb->AddComponent<BoxCollider>();
-        limbCollider->set_enabled(false);
+        limbCollider->SetEnabled(false);
         health->ragdollBodies = {body};
         health->ragdollColliders = {limbCollider};
     }
@@ -85,13 +85,13 @@ TEST(TacticalNpcKit, FollowersKeepFormationAroundTheirCaptainUntilItFalls) {
     leader->SetSquad({follower});
     EXPECT_EQ(follower->captain.Get(), leader);
 
-    captain.brain->transform().set_rotation(glm::angleAxis(glm::radians(90.0f), Vector3(0, 1, 0)));
+    captain.brain->transform().SetRotation(glm::angleAxis(glm::radians(90.0f), Vector3(0, 1, 0)));
     engine.RunFor(5.0);
     EXPECT_NEAR(glm::distance(follower->transform().position(), Vector3(0, 0, -2)), 0.0f, 0.3f)
         << "the offset turns with the captain";
 
     captain.health->ApplyDamage(1000.0f);
-    captain.brain->transform().set_position({-20, 0, 0});
+    captain.brain->transform().SetPosition({-20, 0, 0});
     const Vector3 before = follower->transform().position();
     engine.RunFor(1.0);
     EXPECT_EQ(follower->transform().position(), before) << "a fallen captain leads no one";

@@ -26,7 +26,7 @@ void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
 TEST(TweenAnimation, EachKindReachesItsEndValueAfterItsDelayAndDuration) {
     Engine engine(test::FramesAt50Hz());
     TweenAnimation* move = MakeTween(TweenType::Move, 1, Ease::OutBack);
-    move->transform().set_localPosition({1, 0, 0});
+    move->transform().SetLocalPosition({1, 0, 0});
     move->endValueV3 = {1, 4, 0};
     move->delay = 0.5f;
     TweenAnimation* scale = MakeTween(TweenType::UniformScale, 0.5f, Ease::InOutQuad);

@@ -12,8 +12,8 @@ class Bodies : public test::PhysicsTest {
 protected:
     Rigidbody* FloatingBall(Vector3 position, float mass = 1.0f) {
         Rigidbody* ball = Ball(position);
-        ball->set_useGravity(false);
-        ball->set_mass(mass);
+        ball->SetUseGravity(false);
+        ball->SetMass(mass);
         return ball;
     }
 };
@@ -68,7 +68,7 @@ TEST_F(Bodies, StaticCollidersFollowTheirTransforms) {
     GameObject* door = Placed("door", Vector3(0, 0, 5), 0);
     GameObject* panel = GameObject::Create("panel", &door->transform());
     panel->AddComponent<BoxCollider>();
-    door->transform().set_position(Vector3(10, 0, 5));
+    door->transform().SetPosition(Vector3(10, 0, 5));
     engine.Step(0.02);
     EXPECT_FALSE(Physics::Raycast(Vector3(0), Vector3(0, 0, 1)));
     EXPECT_TRUE(Physics::Raycast(Vector3(10, 0, 0), Vector3(0, 0, 1)));
@@ -76,8 +76,8 @@ TEST_F(Bodies, StaticCollidersFollowTheirTransforms) {
 
 TEST_F(Bodies, KinematicBodiesFollowTheirTransformsAndPushDynamicOnes) {
     Rigidbody* pusher = Ball(Vector3(0, 0, 0));
-    pusher->set_isKinematic(true);
-    pusher->transform().set_position(Vector3(0, 0, -3));  // placed by code: a teleport
+    pusher->SetIsKinematic(true);
+    pusher->transform().SetPosition(Vector3(0, 0, -3));  // placed by code: a teleport
     Rigidbody* ball = FloatingBall(Vector3(0, 0, 2));
     engine.Step(0.02);
     EXPECT_NEAR(pusher->position().z, -3.0f, 1e-5f);
@@ -93,13 +93,13 @@ TEST_F(Bodies, KinematicBodiesFollowTheirTransformsAndPushDynamicOnes) {
 
 TEST_F(Bodies, MovingADynamicBodyByCodeTeleportsIt) {
     Rigidbody* ball = FloatingBall(Vector3(0));
-    ball->set_velocity(Vector3(1, 0, 0));
+    ball->SetVelocity(Vector3(1, 0, 0));
     engine.Step(0.02);
-    ball->transform().set_position(Vector3(0, 10, 0));
+    ball->transform().SetPosition(Vector3(0, 10, 0));
     engine.Step(0.02);
     EXPECT_NEAR(ball->transform().position().y, 10.0f, 1e-5f);
     EXPECT_NEAR(ball->transform().position().x, 0.02f, 1e-4f);
-    ball->set_position(Vector3(5, 5, 5));
+    ball->SetPosition(Vector3(5, 5, 5));
     EXPECT_EQ(ball->transform().position(), Vector3(5, 5, 5));
     EXPECT_EQ(ball->position(), Vector3(5, 5, 5));
 }
@@ -108,10 +108,10 @@ TEST_F(Bodies, ChildCollidersJoinTheBodyAboveThem) {
     Ground();
     GameObject* crate = Placed("crate", Vector3(0, 3, 0), 0);
     GameObject* leg = GameObject::Create("leg", &crate->transform());
-    leg->transform().set_localPosition(Vector3(0, -1, 0));
+    leg->transform().SetLocalPosition(Vector3(0, -1, 0));
     auto* legShape = leg->AddComponent<CapsuleCollider>();
-    legShape->set_height(1.0f);
-    legShape->set_radius(0.25f);
+    legShape->SetHeight(1.0f);
+    legShape->SetRadius(0.25f);
     Rigidbody* body = crate->AddComponent<Rigidbody>();
     EXPECT_EQ(legShape->attachedRigidbody(), body);
     engine.RunFor(2.0);
@@ -120,18 +120,18 @@ TEST_F(Bodies, ChildCollidersJoinTheBodyAboveThem) {
     EXPECT_NEAR(leg->transform().position().y, 0.5f, 0.03f);
 
     // Without its body the leg stays where it is, as a static collider.
-    body->set_enabled(false);
+    body->SetEnabled(false);
     EXPECT_EQ(legShape->attachedRigidbody(), nullptr);
     EXPECT_TRUE(Physics::Raycast(Vector3(0, 0.5f, -5), Vector3(0, 0, 1)));
 }
 
 TEST_F(Bodies, RagdollPartsWakeWhenNoLongerKinematic) {
     Rigidbody* part = Ball(Vector3(0, 5, 0));
-    part->set_isKinematic(true);
+    part->SetIsKinematic(true);
     engine.RunFor(0.5);
     EXPECT_EQ(part->transform().position().y, 5.0f);
     part->AddForce(Vector3(0, 100, 0), ForceMode::Impulse);  // kinematic bodies take no force
-    part->set_isKinematic(false);
+    part->SetIsKinematic(false);
     engine.RunFor(0.5);
     EXPECT_LT(part->transform().position().y, 4.0f);
 }

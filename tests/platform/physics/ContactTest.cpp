@@ -32,7 +32,7 @@ TEST_F(Contacts, AFallingBallLandsAndBothSidesHearOfItOnce) {
     Rigidbody* ball = Ball(Vector3(0, 3, 0));
     auto* ballProbe = ball->gameObject().AddComponent<ContactProbe>();
     auto* silent = ball->gameObject().AddComponent<ContactProbe>();
-    silent->set_enabled(false);
+    silent->SetEnabled(false);
 
     engine.RunFor(3.0);
     EXPECT_NEAR(ball->transform().position().y, 0.5f, 0.02f);
@@ -52,7 +52,7 @@ TEST_F(Contacts, AFallingBallLandsAndBothSidesHearOfItOnce) {
     EXPECT_EQ(groundProbe->last.rigidbody(), ball);
 
     // Lifted off by code, it falls and lands again: a second touch.
-    ball->transform().set_position(Vector3(0, 2, 0));
+    ball->transform().SetPosition(Vector3(0, 2, 0));
     engine.RunFor(2.0);
     EXPECT_EQ(ballProbe->collisions, 2);
     EXPECT_EQ(groundProbe->collisions, 2);
@@ -69,9 +69,9 @@ TEST_F(Contacts, IgnoredLayersPassThroughEachOtherSilently) {
     EXPECT_EQ(groundProbe->collisions, 0);
 
     // Moved to a layer that collides, it lands from the next step on.
-    ball->transform().set_position(Vector3(0, 1, 0));
-    ball->set_velocity(Vector3(0));
-    ball->gameObject().set_layer(10);
+    ball->transform().SetPosition(Vector3(0, 1, 0));
+    ball->SetVelocity(Vector3(0));
+    ball->gameObject().SetLayer(10);
     engine.RunFor(1.0);
     EXPECT_NEAR(ball->transform().position().y, 0.5f, 0.02f);
     EXPECT_EQ(groundProbe->collisions, 1);
@@ -90,7 +90,7 @@ TEST_F(Contacts, AMatrixChangeSeparatesPairsAlreadyResting) {
 
 TEST_F(Contacts, TriggersReportToBothSidesAndPushNothing) {
     BoxCollider* zone = Box(Vector3(0, 0, 0), Vector3(4));
-    zone->set_isTrigger(true);
+    zone->SetIsTrigger(true);
     auto* zoneProbe = zone->gameObject().AddComponent<ContactProbe>();
     Rigidbody* ball = Ball(Vector3(0, 4, 0));
     auto* ballProbe = ball->gameObject().AddComponent<ContactProbe>();
@@ -105,10 +105,10 @@ TEST_F(Contacts, TriggersReportToBothSidesAndPushNothing) {
 
 TEST_F(Contacts, AKinematicBodyMovedIntoAStaticTriggerReportsOnce) {
     BoxCollider* zone = Box(Vector3(0, 0, 5), Vector3(2));
-    zone->set_isTrigger(true);
+    zone->SetIsTrigger(true);
     auto* zoneProbe = zone->gameObject().AddComponent<ContactProbe>();
     Rigidbody* mover = Ball(Vector3(0));
-    mover->set_isKinematic(true);
+    mover->SetIsKinematic(true);
     for (int i = 1; i <= 50; ++i) {
         mover->MovePosition(Vector3(0, 0, 0.2f * static_cast<float>(i)));
         engine.Step(0.02);

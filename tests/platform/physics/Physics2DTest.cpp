@@ -13,8 +13,8 @@ namespace {
 
 GameObject* Flat(const char* name, Vector2 position, int layer = 0) {
     GameObject* object = GameObject::Create(name);
-    object->transform().set_position(Vector3(position, 0.0f));
-    object->set_layer(layer);
+    object->transform().SetPosition(Vector3(position, 0.0f));
+    object->SetLayer(layer);
     return object;
 }
 
@@ -22,7 +22,7 @@ TEST(Physics2D, OverlapCircleFindsCollidersOnTheMask) {
     Engine engine;
     Flat("near", {1, 0})->AddComponent<CircleCollider2D>();                // edge at 0.5
     Flat("masked", {0, 1}, 8)->AddComponent<BoxCollider2D>();
-    Flat("trigger", {-1, 0})->AddComponent<CircleCollider2D>()->set_isTrigger(true);
+    Flat("trigger", {-1, 0})->AddComponent<CircleCollider2D>()->SetIsTrigger(true);
     Flat("far", {4, 0})->AddComponent<CircleCollider2D>();
     Flat("ignored", {0, -1}, LayerMask::kIgnoreRaycastLayer)->AddComponent<CircleCollider2D>();
 
@@ -40,12 +40,12 @@ TEST(Physics2D, ImpulsePushesByMassAndBodiesFall) {
     GameObject* crate = Flat("crate", {0, 5});
     crate->AddComponent<BoxCollider2D>();
     auto* body = crate->AddComponent<Rigidbody2D>();
-    body->set_mass(2.0f);
+    body->SetMass(2.0f);
     EXPECT_EQ(crate->GetComponent<Collider2D>()->attachedRigidbody(), body);
     body->AddForce(Vector2(6, 0), ForceMode2D::Impulse);
     EXPECT_NEAR(body->velocity().x, 3.0f, 1e-4f);
 
-    Flat("floor", {0, -0.5f})->AddComponent<BoxCollider2D>()->set_size(Vector2(100, 1));
+    Flat("floor", {0, -0.5f})->AddComponent<BoxCollider2D>()->SetSize(Vector2(100, 1));
     engine.RunFor(3.0);
     EXPECT_NEAR(crate->transform().position().y, 0.5f, 0.03f);
     EXPECT_GT(crate->transform().position().x, 1.0f);

@@ -18,8 +18,8 @@ class PhysicsTest : public ::testing::Test {
 protected:
     static engine::GameObject* Placed(const char* name, engine::Vector3 position, int layer) {
         engine::GameObject* object = engine::GameObject::Create(name);
-        object->transform().set_position(position);
-        object->set_layer(layer);
+        object->transform().SetPosition(position);
+        object->SetLayer(layer);
         return object;
     }
     static engine::BoxCollider* Box(engine::Vector3 position, engine::Vector3 size = engine::Vector3(1.0f),

@@ -23,7 +23,7 @@ TEST_F(Queries, RayReportsTheClosestAcceptedCollider) {
     Box(Vector3(0, 0, 5), Vector3(1), 0, "near");
     Box(Vector3(0, 0, 10), Vector3(1), 9, "far");
     Box(Vector3(0, 0, 3), Vector3(1), LayerMask::kIgnoreRaycastLayer, "ignored");
-    Box(Vector3(0, 0, 2), Vector3(1), 0, "trigger")->set_isTrigger(true);
+    Box(Vector3(0, 0, 2), Vector3(1), 0, "trigger")->SetIsTrigger(true);
     Box(Vector3(0, 5, 0), Vector3(1), 0, "above");
     const int allButTriggerLayer = Physics::AllLayers;
     const RayCase cases[] = {
@@ -55,9 +55,9 @@ TEST_F(Queries, RayReportsTheClosestAcceptedCollider) {
 
 TEST_F(Queries, RayOnABodyNamesTheBodyAndItsTransform) {
     Rigidbody* ball = Ball(Vector3(0, 0, 4));
-    ball->set_useGravity(false);
+    ball->SetUseGravity(false);
     GameObject* part = GameObject::Create("part", &ball->transform());
-    part->transform().set_localPosition(Vector3(0, 2, 0));
+    part->transform().SetLocalPosition(Vector3(0, 2, 0));
     part->AddComponent<BoxCollider>();
 
     const auto hit = Physics::Raycast(Vector3(0, 2, 0), Vector3(0, 0, 1));
@@ -89,23 +89,23 @@ TEST_F(Queries, OverlapSphereFindsWhatTouchesIt) {
     Box(Vector3(2, 0, 0), Vector3(1), 0, "inside");
     Box(Vector3(0, 3.4f, 0), Vector3(1), 8, "grazing");     // its face is 2.9 from the centre
     Box(Vector3(0, 0, 3.6f), Vector3(1), 0, "outside");     // 3.1 away
-    Box(Vector3(-1, 0, 0), Vector3(1), 0, "trigger")->set_isTrigger(true);
+    Box(Vector3(-1, 0, 0), Vector3(1), 0, "trigger")->SetIsTrigger(true);
     Box(Vector3(0), Vector3(20), 9, "around");              // the sphere lies inside it
     EXPECT_EQ(Names(Physics::OverlapSphere(Vector3(0), 3.0f, Physics::AllLayers, QueryTriggerInteraction::Ignore)),
               (std::vector<std::string>{"around", "grazing", "inside"}));
     EXPECT_EQ(Names(Physics::OverlapSphere(Vector3(0), 3.0f)),
               (std::vector<std::string>{"around", "grazing", "inside", "trigger"}));
     EXPECT_EQ(Names(Physics::OverlapSphere(Vector3(0), 3.0f, LayerMask::Of({8}))), (std::vector<std::string>{"grazing"}));
-    Physics::set_queriesHitTriggers(false);
+    Physics::SetQueriesHitTriggers(false);
     EXPECT_EQ(Names(Physics::OverlapSphere(Vector3(0), 3.0f, LayerMask::Of({0}))), (std::vector<std::string>{"inside"}));
 }
 
 TEST_F(Queries, DisabledCollidersAreNotFound) {
     BoxCollider* box = Box(Vector3(0, 0, 5));
-    box->set_enabled(false);
+    box->SetEnabled(false);
     EXPECT_FALSE(Physics::Raycast(Vector3(0), Vector3(0, 0, 1)));
     EXPECT_TRUE(Physics::OverlapSphere(Vector3(0, 0, 5), 1.0f).empty());
-    box->set_enabled(true);
+    box->SetEnabled(true);
     EXPECT_TRUE(Physics::Raycast(Vector3(0), Vector3(0, 0, 1)));
     box->gameObject().SetActive(false);
     EXPECT_FALSE(Physics::Raycast(Vector3(0), Vector3(0, 0, 1)));
@@ -113,9 +113,9 @@ TEST_F(Queries, DisabledCollidersAreNotFound) {
 
 TEST_F(Queries, BoundsCoverTheScaledShape) {
     GameObject* object = Placed("scaled", Vector3(1, 2, 3), 0);
-    object->transform().set_localScale(Vector3(2, 1, 1));
+    object->transform().SetLocalScale(Vector3(2, 1, 1));
     auto* box = object->AddComponent<BoxCollider>();
-    box->set_center(Vector3(0.5f, 0, 0));
+    box->SetCenter(Vector3(0.5f, 0, 0));
     const Bounds bounds = box->bounds();
     EXPECT_NEAR(glm::length(bounds.center - Vector3(2, 2, 3)), 0.0f, 1e-4f);
     EXPECT_NEAR(glm::length(bounds.extents - Vector3(1, 0.5f, 0.5f)), 0.0f, 1e-4f);

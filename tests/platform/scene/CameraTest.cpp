@@ -10,7 +10,7 @@ namespace {
 
 Camera* MakeCamera(const char* name, const std::string& tag = Camera::kMainCameraTag) {
     GameObject* object = GameObject::Create(name);
-    object->set_tag(tag);
+    object->SetTag(tag);
     return object->AddComponent<Camera>();
 }
 
@@ -49,7 +49,7 @@ TEST(Camera, TheViewCentreAndEdgesFollowTheFieldOfView) {
 TEST(Camera, PointsBehindTheCameraHaveNegativeDepth) {
     Engine engine;
     Camera* camera = MakeCamera("cam");
-    camera->transform().set_rotation(Rotation::Euler(0, 180, 0));  // looking down -Z
+    camera->transform().SetRotation(Rotation::Euler(0, 180, 0));  // looking down -Z
 
     EXPECT_GT(camera->WorldToViewportPoint({0, 0, -3}).z, 0);
     EXPECT_NEAR(camera->WorldToViewportPoint({1, 1, 3}).z, -3, 1e-4f);
@@ -82,9 +82,9 @@ TEST(Camera, MainIsTheFirstEnabledCameraOnAnActiveMainCameraObject) {
     Camera* second = MakeCamera("second");
     EXPECT_EQ(Camera::main(), first);
 
-    first->set_enabled(false);
+    first->SetEnabled(false);
     EXPECT_EQ(Camera::main(), second);
-    first->set_enabled(true);
+    first->SetEnabled(true);
     EXPECT_EQ(Camera::main(), second);  // enabled again, it queues behind
 
     second->gameObject().SetActive(false);

@@ -35,7 +35,7 @@ TEST(DeviceProfileTest, FacadesReadTheChosenDeviceAndTheGameChangesItsDisplay) {
     EXPECT_EQ(Screen::height(), 810);
     EXPECT_TRUE(Screen::fullScreen());
     EXPECT_EQ(Screen::currentResolution(), (Resolution{2340, 1080, 60})) << "the display keeps its own mode";
-    Screen::set_sleepTimeout(Screen::kNeverSleep);
+    Screen::SetSleepTimeout(Screen::kNeverSleep);
     EXPECT_EQ(Screen::sleepTimeout(), Screen::kNeverSleep);
 
     LogCapture log;

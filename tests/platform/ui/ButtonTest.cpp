@@ -53,9 +53,9 @@ INSTANTIATE_TEST_SUITE_P(
     Button, RefusedClicks,
     testing::Values(Refusal{"Inactive", [](ButtonScreen& s) { s.button->gameObject().SetActive(false); }},
                     Refusal{"ParentInactive", [](ButtonScreen& s) { s.panel->SetActive(false); }},
-                    Refusal{"Disabled", [](ButtonScreen& s) { s.button->set_enabled(false); }},
+                    Refusal{"Disabled", [](ButtonScreen& s) { s.button->SetEnabled(false); }},
                     Refusal{"NotInteractable", [](ButtonScreen& s) { s.button->interactable = false; }},
-                    Refusal{"CanvasDisabled", [](ButtonScreen& s) { s.canvas->set_enabled(false); }},
+                    Refusal{"CanvasDisabled", [](ButtonScreen& s) { s.canvas->SetEnabled(false); }},
                     Refusal{"Destroyed", [](ButtonScreen& s) { Object::Destroy(s.root); }}),
     [](const testing::TestParamInfo<Refusal>& info) { return info.param.name; });
 
@@ -115,7 +115,7 @@ TEST_F(ButtonScreen, PointerNotificationsReachAVisibleElementOnly) {
     EXPECT_TRUE(slot->Enter());
     EXPECT_TRUE(slot->Down()) << "no listener is not an error";
     EXPECT_TRUE(slot->Up());
-    canvas->set_enabled(false);
+    canvas->SetEnabled(false);
     EXPECT_FALSE(slot->Up());
     EXPECT_EQ(seen, "enter;up;");
 }

@@ -39,13 +39,13 @@ TEST_F(Controls, SliderValuesStayInRangeAndChangesAreReportedOnce) {
     };
     for (const Case& c : cases) {
         auto* slider = Make<Slider>("Slider");
-        slider->set_maxValue(c.max);
-        slider->set_minValue(c.min);
-        slider->set_wholeNumbers(c.whole);
+        slider->SetMaxValue(c.max);
+        slider->SetMinValue(c.min);
+        slider->SetWholeNumbers(c.whole);
         std::vector<float> reported;
         slider->onValueChanged.AddListener([&reported](float value) { reported.push_back(value); });
-        slider->set_value(c.set);
-        slider->set_value(c.set);
+        slider->SetValue(c.set);
+        slider->SetValue(c.set);
         EXPECT_FLOAT_EQ(slider->value(), c.expected) << c.min << ".." << c.max << " set " << c.set;
         const bool moved = c.expected != std::min(c.min, c.max);
         EXPECT_EQ(reported.size(), moved ? 1u : 0u) << "set " << c.set;
@@ -54,14 +54,14 @@ TEST_F(Controls, SliderValuesStayInRangeAndChangesAreReportedOnce) {
 
 TEST_F(Controls, NarrowingTheRangeMovesTheValueAndSaysSo) {
     auto* slider = Make<Slider>("Sensitivity");
-    slider->set_maxValue(10);
+    slider->SetMaxValue(10);
     slider->SetValueWithoutNotify(8);
     std::vector<float> reported;
     slider->onValueChanged.AddListener([&reported](float value) { reported.push_back(value); });
-    slider->set_maxValue(5);
+    slider->SetMaxValue(5);
     EXPECT_EQ(reported, std::vector<float>{5});
     EXPECT_FLOAT_EQ(slider->normalizedValue(), 1.0f);
-    slider->set_normalizedValue(0.5f);
+    slider->SetNormalizedValue(0.5f);
     EXPECT_FLOAT_EQ(slider->value(), 2.5f);
 }
 
@@ -80,7 +80,7 @@ TEST_F(Controls, ImageFillStaysWithinZeroAndOne) {
     EXPECT_FLOAT_EQ(image->fillAmount(), 1.0f);
     for (auto [set, expected] : std::vector<std::pair<float, float>>{
              {0.3f, 0.3f}, {-1, 0}, {1.5f, 1}, {std::numeric_limits<float>::quiet_NaN(), 0}}) {
-        image->set_fillAmount(set);
+        image->SetFillAmount(set);
         EXPECT_FLOAT_EQ(image->fillAmount(), expected) << set;
     }
     image->color = Color::red.WithAlpha(0.7f);

@@ -61,8 +61,8 @@ TEST_F(Pool, BrokenPropHandsBackItsDecalsAndDropsItsArrows) {
     auto* prop = crate->AddComponent<BreakableProp>();
     GameObject* decal = pool->Spawn(bulletHole, Vector3(0, 0.5f, -0.5f), kIdentityRotation, &crate->transform());
     GameObject* arrowObject = GameObject::Create("Arrow");
-    arrowObject->transform().set_position(Vector3(0.2f, 1.5f, 0));
-    arrowObject->AddComponent<BoxCollider>()->set_size(Vector3(0.05f, 0.05f, 0.6f));
+    arrowObject->transform().SetPosition(Vector3(0.2f, 1.5f, 0));
+    arrowObject->AddComponent<BoxCollider>()->SetSize(Vector3(0.05f, 0.05f, 0.6f));
     arrowObject->AddComponent<Rigidbody>();
     auto* arrow = arrowObject->AddComponent<StuckArrow>();
     arrow->StickTo(crate->transform());

@@ -22,7 +22,7 @@ protected:
     Rigidbody* Crate(Vector3 position) {
         GameObject* object = Box(position, Vector3(0.5f), "Crate");
         auto* body = object->AddComponent<Rigidbody>();
-        body->set_mass(2.0f);
+        body->SetMass(2.0f);
         return body;
     }
     static DamageHit Hit(float damage) {
@@ -107,7 +107,7 @@ TEST_F(Props, BlastSetsOffOtherExplosivesInTurn) {
 
 TEST_F(Props, MineGoesOffUnderThePlayerButNotUnderAProp) {
     auto* mine = Prop<LandMine>(Vector3(0, 0.1f, 0), "Mine");
-    mine->GetComponent<BoxCollider>()->set_isTrigger(true);
+    mine->GetComponent<BoxCollider>()->SetIsTrigger(true);
     GameObject* rock = Box(Vector3(0, 2, 0), Vector3(0.3f), "Rock");
     rock->AddComponent<Rigidbody>();
     engine.RunFor(1.0);
@@ -140,8 +140,8 @@ TEST_F(Props, BreakablePropBreaksOnceIntoItsPieces) {
 TEST_F(Props, FruitLeavesItsBranchAndFalls) {
     GameObject* tree = Box(Vector3(0, 3, 0), Vector3(0.2f), "Tree");
     GameObject* apple = GameObject::Create("Apple", &tree->transform());
-    apple->transform().set_localPosition(Vector3(0.5f, 0, 0));
-    apple->AddComponent<SphereCollider>()->set_radius(0.1f);
+    apple->transform().SetLocalPosition(Vector3(0.5f, 0, 0));
+    apple->AddComponent<SphereCollider>()->SetRadius(0.1f);
     auto* fruit = apple->AddComponent<FallingFruit>();
     engine.RunFor(0.5);
     EXPECT_NEAR(apple->transform().position().y, 3.0f, 1e-4f);

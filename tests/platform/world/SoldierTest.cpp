@@ -89,7 +89,7 @@ TEST_F(Soldiers, ReportsThePlayerBehindIt) {
     soldier->faction = NpcBrain::kFriendlyFaction;  // stands still, facing +Z
     engine.Step(0.02);
     EXPECT_TRUE(soldier->playerIsBehind);
-    soldier->transform().set_rotation(glm::angleAxis(glm::radians(180.0f), Vector3(0, 1, 0)));
+    soldier->transform().SetRotation(glm::angleAxis(glm::radians(180.0f), Vector3(0, 1, 0)));
     engine.Step(0.02);
     EXPECT_FALSE(soldier->playerIsBehind);
 }

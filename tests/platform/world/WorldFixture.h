@@ -34,10 +34,10 @@ protected:
     // The player's body: a capsule around its origin, 0.9 m above the floor.
     PlayerDamage* Player(engine::Vector3 groundPosition) {
         engine::GameObject* object = engine::GameObject::Create("Player");
-        object->set_tag("Player");
-        object->set_layer(engine::WorldLayers::kPlayer);
-        object->transform().set_position(groundPosition + engine::Vector3(0, 0.9f, 0));
-        object->AddComponent<engine::CapsuleCollider>()->set_height(1.8f);
+        object->SetTag("Player");
+        object->SetLayer(engine::WorldLayers::kPlayer);
+        object->transform().SetPosition(groundPosition + engine::Vector3(0, 0.9f, 0));
+        object->AddComponent<engine::CapsuleCollider>()->SetHeight(1.8f);
         return object->AddComponent<PlayerDamage>();
     }
 
