@@ -118,7 +118,7 @@ GameObject* LevelSelectionScreen::BuildTab(LevelSelectionListener& selection, en
 }
 
 void LevelSelectionScreen::BuildModeButton(LevelSelectionListener& selection, engine::Transform& parent, int mode,
-                                           Tabs tabs) {
+                                           const Tabs& tabs) {
     LevelSelectionListener* screen = &selection;
     const UiPlace place = ModePlace(mode);
     engine::Button* button = UiKit::MakeButton(

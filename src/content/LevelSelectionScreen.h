@@ -32,7 +32,8 @@ private:
     // Mode `mode`'s tab of level buttons, with the cover that closes it from mode 2 on.
     static engine::GameObject* BuildTab(LevelSelectionListener& selection, engine::Transform& parent, int mode);
     // The tab's button in the mode column, with the mode's progress and its cover.
-    static void BuildModeButton(LevelSelectionListener& selection, engine::Transform& parent, int mode, Tabs tabs);
+    static void BuildModeButton(LevelSelectionListener& selection, engine::Transform& parent, int mode,
+                                const Tabs& tabs);
     // A cover over `parent`, listed among the covers of mode `mode`, which the mode before opens.
     static void Cover(LevelSelectionListener& selection, engine::Transform& parent, int mode, std::string caption);
 };

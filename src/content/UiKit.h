@@ -55,9 +55,9 @@ public:
     static engine::Button* ActionButton(std::string name, engine::Transform& parent, UiPlace place, std::string caption,
                                         T& target, void (T::*action)()) {
         T* component = &target;
-        return MakeButton(
-            std::move(name), parent, place, std::move(caption), [component, action] { (component->*action)(); },
-            component);
+        std::function<void()> click = [component, action] { (component->*action)(); };
+        const engine::Object* owner = component;
+        return MakeButton(std::move(name), parent, place, std::move(caption), std::move(click), owner);
     }
     // A progress bar: a picture of `color` whose fill amount starts empty.
     static engine::Image* Bar(std::string name, engine::Transform& parent, UiPlace place, engine::Color color);
@@ -73,8 +73,9 @@ public:
     static engine::Button* PressButton(std::string name, engine::Transform& parent, UiPlace place, std::string caption,
                                        T& target, void (*press)(T&)) {
         T* component = &target;
-        return MakeButton(
-            std::move(name), parent, place, std::move(caption), [component, press] { press(*component); }, component);
+        std::function<void()> click = [component, press] { press(*component); };
+        const engine::Object* owner = component;
+        return MakeButton(std::move(name), parent, place, std::move(caption), std::move(click), owner);
     }
     // A message panel (inactive) whose first child is its text.
     static engine::GameObject* MessagePanel(std::string name, engine::Transform& parent, UiPlace place);

@@ -158,7 +158,7 @@ void LevelSelectionListener::BacktoMainMenu() {
     Destroy(&gameObject());
 }
 
-void LevelSelectionListener::RateUs(std::string str) {
+void LevelSelectionListener::RateUs(std::string_view str) {
     ScreenServices::Play("playbtn");
     MenuScreens::OpenLink(str);
 }

@@ -6,6 +6,7 @@
 // locked mode or level cannot be started by any input. Its root carries the tag "ModeMenu".
 
 #include <string>
+#include <string_view>
 
 #include "menus/Modes.h"
 #include "platform/core/Component.h"
@@ -42,7 +43,7 @@ public:
     void SelectLevel(int lvlNo);
     void ShowStore();
     void BacktoMainMenu();
-    void RateUs(std::string str);
+    void RateUs(std::string_view str);
     void SetProgressBarValues();
     void UpdateCashStatus();
 

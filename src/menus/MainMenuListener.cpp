@@ -152,12 +152,12 @@ void MainMenuListener::PrivacyPolicy() {
 
 void MainMenuListener::ShowChallangePanel() { MenuScreens::ReplaceTagged(kTag, "Menus/ChallengePanel"); }
 
-void MainMenuListener::RateUs(std::string str) {
+void MainMenuListener::RateUs(std::string_view str) {
     ScreenServices::Play("playbtn");
     MenuScreens::OpenLink(str);
 }
 
-void MainMenuListener::MoreGames(std::string str) {
+void MainMenuListener::MoreGames(std::string_view str) {
     ScreenServices::Play("playbtn");
     MenuScreens::OpenLink(str);
 }

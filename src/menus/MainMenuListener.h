@@ -53,8 +53,8 @@ public:
     void Settings();
     void PrivacyPolicy();
     void ShowChallangePanel();
-    void RateUs(std::string str);
-    void MoreGames(std::string str);
+    void RateUs(std::string_view str);
+    void MoreGames(std::string_view str);
     void Exit();
     void FreeCoins();
     void FailVideo();

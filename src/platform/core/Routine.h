@@ -56,6 +56,15 @@ public:
 
     // `co_await Child()` runs the child inside the awaiting routine, under the same runner.
     auto operator co_await() && noexcept { return ChildAwaiter{Release()}; }
+    // `co_await routine` on a named routine does not compile, and the message names the fix:
+    // awaiting takes the frame over and runs it, so a routine is awaited once.
+    template <bool kNamed = true>
+    auto operator co_await() const& noexcept {
+        static_assert(!kNamed,
+                      "co_await the routine call itself, or std::move(routine): "
+                      "a Routine is awaited once, as a temporary");
+        return ChildAwaiter{};
+    }
 
 private:
     explicit Routine(Handle handle) : handle_(handle) {}

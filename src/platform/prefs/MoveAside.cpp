@@ -42,7 +42,7 @@ fs::path FreeDamagedName(const fs::path& file) {
 }  // namespace
 
 fs::path MoveAside(const fs::path& file, std::error_code& error) {
-    const fs::path target = FreeDamagedName(file);
+    fs::path target = FreeDamagedName(file);
     for (const auto suffix : kCompanionSuffixes) {
         const fs::path source = WithSuffix(file, suffix);
         std::error_code ignored;
