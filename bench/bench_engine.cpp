@@ -17,9 +17,8 @@ class Idle final : public Component {};
 
 // Time per component: the frame divided by the component count.
 void ReportPerComponent(benchmark::State& state, int components) {
-    state.counters["per_component"] =
-        benchmark::Counter(static_cast<double>(components),
-                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_component"] = benchmark::Counter(
+        static_cast<double>(components), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 template <typename T>

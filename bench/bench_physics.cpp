@@ -17,8 +17,8 @@ void BuildLevel(int count) {
     for (int i = 0; i < count; ++i) {
         GameObject* object = GameObject::Create("box");
         object->SetLayer(i % 4);
-        object->transform().SetPosition(Vector3(Random::Range(-100.0f, 100.0f), Random::Range(0.0f, 10.0f),
-                                                 Random::Range(-100.0f, 100.0f)));
+        object->transform().SetPosition(
+            Vector3(Random::Range(-100.0f, 100.0f), Random::Range(0.0f, 10.0f), Random::Range(-100.0f, 100.0f)));
         object->AddComponent<BoxCollider>()->SetSize(Vector3(Random::Range(1.0f, 4.0f)));
     }
 }

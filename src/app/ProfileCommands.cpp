@@ -72,10 +72,18 @@ std::string EscapeForLine(const std::string& text) {
     std::string escaped;
     for (const char c : text) {
         switch (c) {
-            case '\\': escaped += "\\\\"; break;
-            case '\n': escaped += "\\n"; break;
-            case '\r': escaped += "\\r"; break;
-            case '\t': escaped += "\\t"; break;
+            case '\\':
+                escaped += "\\\\";
+                break;
+            case '\n':
+                escaped += "\\n";
+                break;
+            case '\r':
+                escaped += "\\r";
+                break;
+            case '\t':
+                escaped += "\\t";
+                break;
             default:
                 if (static_cast<unsigned char>(c) < 0x20) {
                     escaped += fmt::format("\\x{:02x}", static_cast<unsigned char>(c));

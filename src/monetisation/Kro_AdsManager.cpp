@@ -1,11 +1,11 @@
 #include "monetisation/Kro_AdsManager.h"
 
-#include "profile/ChallengeLadder.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Resources.h"
 #include "platform/services/AdNetworkA.h"
 #include "platform/services/AdNetworkB.h"
 #include "platform/services/AdRequest.h"
+#include "profile/ChallengeLadder.h"
 
 Kro_AdsManager::Kro_AdsManager() : Kro_AdsManager(Settings{}) {}
 

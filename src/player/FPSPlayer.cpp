@@ -28,8 +28,8 @@
 #include "platform/scene/ParticleSystem.h"
 #include "platform/world/DamageArray.h"
 #include "platform/world/NpcRoster.h"
-#include "profile/ProfileKeys.h"
 #include "player/LevelLoadFade.h"
+#include "profile/ProfileKeys.h"
 
 using engine::Color;
 using engine::GameObject;

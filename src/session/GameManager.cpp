@@ -14,12 +14,12 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/services/AnalyticsClient.h"
 #include "player/FPSPlayer.h"
+#include "player/LevelLoadFade.h"
 #include "profile/ChallengeLadder.h"
 #include "profile/Constants.h"
 #include "profile/ProfileKeys.h"
 #include "profile/WeaponSlots.h"
 #include "screens/HudMenuListener.h"
-#include "player/LevelLoadFade.h"
 
 using engine::GameObject;
 using engine::Routine;
@@ -98,8 +98,8 @@ void GameManager::Start() {
 // The level fails on the player's own runner, so the sequence stops with the player.
 void GameManager::ListenForThePlayersDeath() {
     if (!fpsPlayerComponent) return;
-    fpsPlayerComponent->died.AddListener(
-        [this](FPSPlayer& player) { player.StartCoroutine(LevelFail(), "LevelFail"); }, this);
+    fpsPlayerComponent->died.AddListener([this](FPSPlayer& player) { player.StartCoroutine(LevelFail(), "LevelFail"); },
+                                         this);
 }
 
 void GameManager::Update() { deltaTime += (engine::Time::unscaledDeltaTime() - deltaTime) * kDeltaSmoothing; }

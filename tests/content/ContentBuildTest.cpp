@@ -19,10 +19,10 @@
 #include "platform/physics/Physics.h"
 #include "platform/ui/Button.h"
 #include "player/FPSPlayer.h"
+#include "player/LevelLoadFade.h"
 #include "profile/WeaponSlots.h"
 #include "screens/HudMenuListener.h"
 #include "screens/LevelFailListener.h"
-#include "player/LevelLoadFade.h"
 
 using engine::GameObject;
 using engine::Vector3;

@@ -1,6 +1,6 @@
 #pragma once
-// Test helpers shared by the physics, world and framework tests: static boxes, and a stand-in for the game's player component that records the damage
-// it is sent.
+// Test helpers shared by the physics, world and framework tests: static boxes, and a stand-in for the game's player
+// component that records the damage it is sent.
 
 #include "platform/core/Engine.h"
 #include "platform/physics/BoxCollider.h"

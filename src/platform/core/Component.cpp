@@ -54,7 +54,9 @@ RoutineHandle Component::StartCoroutine(Routine routine, std::string name) {
 
 void Component::StopCoroutine(RoutineHandle handle) { Engine::Current().routines().Stop(handle); }
 
-void Component::StopCoroutine(std::string_view name) { Engine::Current().routines().StopByName(*this, name, RoutineScheduler::Kind::Routines); }
+void Component::StopCoroutine(std::string_view name) {
+    Engine::Current().routines().StopByName(*this, name, RoutineScheduler::Kind::Routines);
+}
 
 void Component::StopAllCoroutines() { Engine::Current().routines().StopAll(*this, RoutineScheduler::Kind::Routines); }
 
@@ -75,7 +77,9 @@ void Component::Invoke(std::string name, std::function<void()> call, float secon
     Engine::Current().routines().Start(*this, DelayedCall(std::move(call), seconds), std::move(name), true);
 }
 
-void Component::CancelInvoke(std::string_view name) { Engine::Current().routines().StopByName(*this, name, RoutineScheduler::Kind::DelayedCalls); }
+void Component::CancelInvoke(std::string_view name) {
+    Engine::Current().routines().StopByName(*this, name, RoutineScheduler::Kind::DelayedCalls);
+}
 
 void Component::CancelInvoke() { Engine::Current().routines().StopAll(*this, RoutineScheduler::Kind::DelayedCalls); }
 

@@ -44,9 +44,12 @@ public:
     // Marked by Destroy (itself or its object): it goes at the end of the frame.
     bool IsDestroyed() const;
 
-    template <typename T> T* GetComponent() const;
-    template <typename T> T* GetComponentInChildren(bool includeInactive = false) const;
-    template <typename T> T* GetComponentInParent() const;
+    template <typename T>
+    T* GetComponent() const;
+    template <typename T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <typename T>
+    T* GetComponentInParent() const;
 
     // Routines run with this component as their runner. Starting one on an inactive object
     // logs an error and does nothing. `name` lets StopCoroutine(name) find it.

@@ -153,9 +153,15 @@ void Engine::Dispatch(unsigned callback) {
         Component* component = list[i];
         if (!component || !component->live_ || !component->started_ || component->IsDestroyed()) continue;
         switch (callback) {
-            case detail::kFixedUpdate: component->FixedUpdate(); break;
-            case detail::kUpdate: component->Update(); break;
-            default: component->LateUpdate(); break;
+            case detail::kFixedUpdate:
+                component->FixedUpdate();
+                break;
+            case detail::kUpdate:
+                component->Update();
+                break;
+            default:
+                component->LateUpdate();
+                break;
         }
     }
 }

@@ -124,7 +124,7 @@ private:
 
     EngineSettings settings_;
     std::vector<std::unique_ptr<GameObject>> objects_;  // creation order
-    std::vector<Component*> dispatch_[3];                // FixedUpdate, Update, LateUpdate
+    std::vector<Component*> dispatch_[3];               // FixedUpdate, Update, LateUpdate
     bool dispatchHasHoles_ = false;
     std::vector<Component*> startQueue_;
     std::vector<Component*> awakeQueue_;

@@ -26,9 +26,7 @@ void GameObject::SetLayer(int layer) {
     layer_ = layer;
 }
 
-Scene GameObject::scene() const {
-    return Engine::Current().SceneOfHandle(sceneHandle_);
-}
+Scene GameObject::scene() const { return Engine::Current().SceneOfHandle(sceneHandle_); }
 
 Component* GameObject::Attach(std::unique_ptr<Component> component, unsigned frameCallbacks) {
     Component* attached = component.get();

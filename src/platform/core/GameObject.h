@@ -37,13 +37,18 @@ public:
 
     template <typename T, typename... Args>
     T* AddComponent(Args&&... args);
-    template <typename T> T* GetComponent() const;
-    template <typename T> std::vector<T*> GetComponents() const;
+    template <typename T>
+    T* GetComponent() const;
+    template <typename T>
+    std::vector<T*> GetComponents() const;
     // Depth first from this object; inactive objects only when `includeInactive`.
-    template <typename T> T* GetComponentInChildren(bool includeInactive = false) const;
-    template <typename T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <typename T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <typename T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
     // This object, then each parent up to the root.
-    template <typename T> T* GetComponentInParent() const;
+    template <typename T>
+    T* GetComponentInParent() const;
     // This object or the nearest parent carrying `tag`; null when none does.
     GameObject* FindInParentsWithTag(std::string_view tag);
 
@@ -56,8 +61,10 @@ public:
     static GameObject* Find(std::string_view name);
     static GameObject* FindWithTag(std::string_view tag);
     static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
-    template <typename T> static T* FindObjectOfType();
-    template <typename T> static std::vector<T*> FindObjectsOfType();
+    template <typename T>
+    static T* FindObjectOfType();
+    template <typename T>
+    static std::vector<T*> FindObjectsOfType();
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
@@ -177,11 +184,17 @@ T* GameObject::GetComponentInParent() const {
 inline bool Component::IsDestroyed() const { return destroyRequested_ || gameObject_->IsDestroyed(); }
 
 template <typename T>
-T* Component::GetComponent() const { return gameObject_->GetComponent<T>(); }
+T* Component::GetComponent() const {
+    return gameObject_->GetComponent<T>();
+}
 template <typename T>
-T* Component::GetComponentInChildren(bool includeInactive) const { return gameObject_->GetComponentInChildren<T>(includeInactive); }
+T* Component::GetComponentInChildren(bool includeInactive) const {
+    return gameObject_->GetComponentInChildren<T>(includeInactive);
+}
 template <typename T>
-T* Component::GetComponentInParent() const { return gameObject_->GetComponentInParent<T>(); }
+T* Component::GetComponentInParent() const {
+    return gameObject_->GetComponentInParent<T>();
+}
 
 }  // namespace engine
 

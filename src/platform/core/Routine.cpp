@@ -56,7 +56,8 @@ void WaitForSeconds::await_suspend(Routine::Handle waiting) const noexcept {
 }
 
 void WaitForSecondsRealtime::await_suspend(Routine::Handle waiting) const noexcept {
-    RecordOf(waiting).wait = {RoutineRecord::WaitKind::RealTime, Time::realtimeAsDouble() + seconds, Time::frameCount()};
+    RecordOf(waiting).wait = {RoutineRecord::WaitKind::RealTime, Time::realtimeAsDouble() + seconds,
+                              Time::frameCount()};
 }
 
 void NextFrame::await_suspend(Routine::Handle waiting) const noexcept {

@@ -18,10 +18,10 @@ public:
 
     struct Wait {
         WaitKind kind = WaitKind::Running;
-        double until = 0.0;           // clock reading for GameTime / RealTime
-        int frame = 0;                // frame count when the wait began
-        std::uint64_t pass = 0;       // end-of-frame pass when the wait began
-        std::uint64_t awaited = 0;    // routine id for RoutineEnd
+        double until = 0.0;         // clock reading for GameTime / RealTime
+        int frame = 0;              // frame count when the wait began
+        std::uint64_t pass = 0;     // end-of-frame pass when the wait began
+        std::uint64_t awaited = 0;  // routine id for RoutineEnd
     };
 
     RoutineRecord(std::uint64_t id, Component* runner, std::string name, bool delayedCall, Routine::Handle root)
@@ -41,7 +41,7 @@ public:
     const std::uint64_t id;
     Component* const runner;  // the scheduler stops every routine of a runner before it is deleted
     const std::string name;
-    const bool delayedCall;   // started by Invoke: not stopped by StopAllCoroutines
+    const bool delayedCall;  // started by Invoke: not stopped by StopAllCoroutines
     std::vector<Routine::Handle> frames;
     Wait wait;
     bool executing = false;

@@ -43,8 +43,6 @@ void SceneManager::LoadScene(int buildIndex) {
 
 Scene SceneManager::GetActiveScene() { return Engine::Current().scenes_.active_; }
 
-int SceneManager::sceneCountInBuildSettings() {
-    return static_cast<int>(Engine::Current().scenes_.entries_.size());
-}
+int SceneManager::sceneCountInBuildSettings() { return static_cast<int>(Engine::Current().scenes_.entries_.size()); }
 
 }  // namespace engine

@@ -43,7 +43,6 @@ public:
 private:
     friend class Engine;
 
-
     static void Reset(float fixedDeltaTime);
     static void Advance(double realDelta);
     static void MarkLevelLoaded() { state_.levelLoadTime = state_.time; }

@@ -78,7 +78,7 @@ public:
     float shootStartTime = -16.0f;   // last shot, swing or throw
     float reloadStartTime = -16.0f;  // start of the last reload cycle
     bool reloading = false;
-    bool lastReload = false;     // in the reload cycle that fills the magazine
+    bool lastReload = false;  // in the reload cycle that fills the magazine
 
     Ref<GameObject> playerObj;
     Ref<Transform> mainCamTransform;

@@ -15,7 +15,7 @@ class SquadFollower final : public Component {
 public:
     Ref<SquadCaptain> captain;
     Vector3 formationOffset{1.5f, 0.0f, -1.5f};  // in the captain's frame
-    float moveSpeed = 3.0f;                        // metres per second
+    float moveSpeed = 3.0f;                      // metres per second
     float arriveDistance = 0.25f;
     Ref<NpcBrain> brain;  // the follower's own brain; the one on this object when not set
 

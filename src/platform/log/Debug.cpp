@@ -60,8 +60,9 @@ LogCapture::~LogCapture() {
 const std::vector<std::string>& LogCapture::Lines() const { return sink_->lines; }
 
 int LogCapture::Count(std::string_view text) const {
-    return static_cast<int>(std::count_if(sink_->lines.begin(), sink_->lines.end(),
-                                          [text](const std::string& line) { return line.find(text) != std::string::npos; }));
+    return static_cast<int>(std::count_if(sink_->lines.begin(), sink_->lines.end(), [text](const std::string& line) {
+        return line.find(text) != std::string::npos;
+    }));
 }
 
 void LogCapture::Clear() { sink_->lines.clear(); }

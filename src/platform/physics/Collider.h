@@ -44,7 +44,7 @@ private:
 
     bool isTrigger_ = false;
     Vector3 center_{0.0f};
-    PhysicsBody* home_ = nullptr;             // the body whose shape holds this collider
+    PhysicsBody* home_ = nullptr;           // the body whose shape holds this collider
     std::unique_ptr<PhysicsBody> ownBody_;  // when this collider is a body of its own
     Rigidbody* attachedRigidbody_ = nullptr;
 };

@@ -34,7 +34,7 @@ private:
         Key key;
         Ref<Collider> low, high;  // `low` has the lower id
         bool trigger = false;
-        float closest = 0.0f;    // the smallest separation of its points
+        float closest = 0.0f;       // the smallest separation of its points
         Collision forLow, forHigh;  // what each side receives
     };
 

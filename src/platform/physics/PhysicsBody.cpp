@@ -27,7 +27,8 @@ std::unique_ptr<btCollisionShape> MakeShape(const ColliderShape& shape, Vector3 
             return box;
         }
         case ColliderShape::Kind::Sphere:
-            return std::make_unique<btSphereShape>(std::max(shape.radius * std::max({scale.x, scale.y, scale.z}), kMinimumExtent));
+            return std::make_unique<btSphereShape>(
+                std::max(shape.radius * std::max({scale.x, scale.y, scale.z}), kMinimumExtent));
         case ColliderShape::Kind::Capsule: {
             const float radius = std::max(shape.radius * std::max(scale.x, scale.z), kMinimumExtent);
             const float height = shape.height * scale.y;

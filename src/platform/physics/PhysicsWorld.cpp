@@ -4,8 +4,8 @@
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/CollisionFilter.h"
-#include "platform/physics/LayerMask.h"
 #include "platform/physics/ContactTracker.h"
+#include "platform/physics/LayerMask.h"
 #include "platform/physics/PhysicsBody.h"
 #include "platform/physics/Rigidbody.h"
 
@@ -42,13 +42,15 @@ public:
 
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
         const PhysicsBody* body = PhysicsBody::Of(result.m_collisionObject);
-        Collider* collider = body && result.m_localShapeInfo ? body->ColliderAt(result.m_localShapeInfo->m_triangleIndex) : nullptr;
+        Collider* collider =
+            body && result.m_localShapeInfo ? body->ColliderAt(result.m_localShapeInfo->m_triangleIndex) : nullptr;
         if (!collider || !Accepts(*collider)) return m_closestHitFraction;
         hit = collider;
         return ClosestRayResultCallback::addSingleResult(result, normalInWorldSpace);
     }
     bool Accepts(const Collider& collider) const {
-        return LayerMask::Contains(layerMask_, collider.gameObject().layer()) && (hitTriggers_ || !collider.isTrigger());
+        return LayerMask::Contains(layerMask_, collider.gameObject().layer()) &&
+               (hitTriggers_ || !collider.isTrigger());
     }
 
     Collider* hit = nullptr;
@@ -69,8 +71,8 @@ public:
         const btCollisionObjectWrapper* other = wrap0->getCollisionObject() == &query_ ? wrap1 : wrap0;
         auto* collider = static_cast<Collider*>(other->getCollisionShape()->getUserPointer());
         if (point.getDistance() > 0 || !collider) return 0;
-        const bool accepted = LayerMask::Contains(layerMask_, collider->gameObject().layer()) &&
-                              (hitTriggers_ || !collider->isTrigger());
+        const bool accepted =
+            LayerMask::Contains(layerMask_, collider->gameObject().layer()) && (hitTriggers_ || !collider->isTrigger());
         if (accepted && std::find(found.begin(), found.end(), collider) == found.end()) found.push_back(collider);
         return 0;
     }
@@ -281,7 +283,8 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(Vector3 origin, Vector3 directio
     // An endless ray ends where the world's contents do.
     btVector3 worldMin, worldMax;
     state_->broadphase.getBroadphaseAabb(worldMin, worldMax);
-    const float reach = glm::length(glm::max(glm::abs(FromBt(worldMin) - origin), glm::abs(FromBt(worldMax) - origin))) + 1.0f;
+    const float reach =
+        glm::length(glm::max(glm::abs(FromBt(worldMin) - origin), glm::abs(FromBt(worldMax) - origin))) + 1.0f;
     const float distance = std::min(maxDistance, reach);
     const btVector3 from = ToBt(origin);
     const btVector3 to = ToBt(origin + direction * distance);

@@ -81,7 +81,8 @@ void PhysicsWorld2D::Attach(Collider2D& collider) {
         circle.m_p.Set(shape.offset.x * scale.x, shape.offset.y * scale.y);
         definition.shape = &circle;
     } else {
-        const b2Vec2 half(std::max(shape.size.x * scale.x * 0.5f, b2_linearSlop), std::max(shape.size.y * scale.y * 0.5f, b2_linearSlop));
+        const b2Vec2 half(std::max(shape.size.x * scale.x * 0.5f, b2_linearSlop),
+                          std::max(shape.size.y * scale.y * 0.5f, b2_linearSlop));
         box.SetAsBox(half.x, half.y, b2Vec2(shape.offset.x * scale.x, shape.offset.y * scale.y), 0.0f);
         definition.shape = &box;
     }
@@ -119,7 +120,8 @@ void PhysicsWorld2D::Detach(Rigidbody2D& rigidbody) {
     for (Collider2D* collider : carried) Detach(*collider);
     DestroyBody(std::exchange(rigidbody.body_, nullptr));
     for (Collider2D* collider : carried) {
-        if (collider->enabled() && collider->gameObject().activeInHierarchy() && !collider->IsDestroyed()) Attach(*collider);
+        if (collider->enabled() && collider->gameObject().activeInHierarchy() && !collider->IsDestroyed())
+            Attach(*collider);
     }
 }
 

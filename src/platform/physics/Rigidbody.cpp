@@ -112,10 +112,18 @@ void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
     if (!body || isKinematic_) return;
     body->activate(true);
     switch (mode) {
-        case ForceMode::Force: body->applyCentralForce(ToBt(force)); break;
-        case ForceMode::Acceleration: body->applyCentralForce(ToBt(force * mass_)); break;
-        case ForceMode::Impulse: body->applyCentralImpulse(ToBt(force)); break;
-        case ForceMode::VelocityChange: body->applyCentralImpulse(ToBt(force * mass_)); break;
+        case ForceMode::Force:
+            body->applyCentralForce(ToBt(force));
+            break;
+        case ForceMode::Acceleration:
+            body->applyCentralForce(ToBt(force * mass_));
+            break;
+        case ForceMode::Impulse:
+            body->applyCentralImpulse(ToBt(force));
+            break;
+        case ForceMode::VelocityChange:
+            body->applyCentralImpulse(ToBt(force * mass_));
+            break;
     }
 }
 

@@ -28,7 +28,8 @@ struct Target {
 
 // A soldier's body parts all lead to its one health, so a blast hits the soldier once.
 Target TargetOf(Collider& collider) {
-    if (GameObject* player = collider.gameObject().FindInParentsWithTag(WorldTags::kPlayer)) return {player, nullptr, 0.0f};
+    if (GameObject* player = collider.gameObject().FindInParentsWithTag(WorldTags::kPlayer))
+        return {player, nullptr, 0.0f};
     Damageable* receiver = collider.GetComponentInParent<Damageable>();
     if (auto* zone = dynamic_cast<HitZone*>(receiver); zone && zone->health()) receiver = zone->health();
     return {nullptr, receiver, 0.0f};
@@ -37,8 +38,8 @@ Target TargetOf(Collider& collider) {
 bool InSight(Vector3 centre, const Collider& collider, float reach) {
     const Vector3 offset = collider.transform().position() - centre;
     if (glm::length(offset) <= 0.0f) return true;
-    const auto hit = Physics::Raycast(centre, offset, reach, Physics::DefaultRaycastLayers,
-                                      QueryTriggerInteraction::Ignore);
+    const auto hit =
+        Physics::Raycast(centre, offset, reach, Physics::DefaultRaycastLayers, QueryTriggerInteraction::Ignore);
     return hit && hit->collider.Get() == &collider;
 }
 
@@ -54,7 +55,8 @@ void Deliver(const Target& target, Vector3 centre, Ref<Transform> attacker, bool
     if (target.player) {
         target.player->SendMessage(kApplyDamageArrayMessage, DamageArray{target.amount, nullptr, false});
     } else {
-        target.receiver->TakeDamage(DamageHit{target.amount, Vector3(0.0f), centre, std::move(attacker), byPlayer, true});
+        target.receiver->TakeDamage(
+            DamageHit{target.amount, Vector3(0.0f), centre, std::move(attacker), byPlayer, true});
     }
 }
 

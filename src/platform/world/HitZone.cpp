@@ -17,8 +17,8 @@ void HitZone::Awake() {
 
 NpcHealth* HitZone::health() const { return npcBrain ? npcBrain->npcHealth.Get() : nullptr; }
 
-void HitZone::ApplyDamage(float damage, Vector3 attackDir, Vector3 attackerPos, Ref<Transform> attacker,
-                          bool isPlayer, bool isExplosion) {
+void HitZone::ApplyDamage(float damage, Vector3 attackDir, Vector3 attackerPos, Ref<Transform> attacker, bool isPlayer,
+                          bool isExplosion) {
     TakeDamage(DamageHit{damage, attackDir, attackerPos, std::move(attacker), isPlayer, isExplosion});
 }
 

@@ -25,7 +25,7 @@ public:
     float damageMultiplier = 1.0f;
     float damageForce = 2.0f;  // impulse given to the body part when the hit kills
     std::shared_ptr<const AudioClip> headshotSound;
-    bool played = false;  // the headshot kill effects have run for this zone
+    bool played = false;            // the headshot kill effects have run for this zone
     float slowMoKillChance = 0.0f;  // 0 to 1
     float slowMoTime = 0.0f;        // seconds
     Ref<Transform> myTransform;

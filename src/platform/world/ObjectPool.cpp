@@ -56,9 +56,8 @@ ObjectPool::Entry* ObjectPool::EntryOf(const GameObject& object) {
 }
 
 ObjectPool::Entry* ObjectPool::ParkedEntry(std::string_view key) {
-    auto found = std::find_if(entries_.begin(), entries_.end(), [key](const Entry& entry) {
-        return entry.parked && entry.object && entry.key == key;
-    });
+    auto found = std::find_if(entries_.begin(), entries_.end(),
+                              [key](const Entry& entry) { return entry.parked && entry.object && entry.key == key; });
     return found == entries_.end() ? nullptr : &*found;
 }
 

@@ -2,8 +2,8 @@
 
 #include "platform/core/Rotation.h"
 
-#include <glm/gtc/epsilon.hpp>
 #include <gtest/gtest.h>
+#include <glm/gtc/epsilon.hpp>
 
 using namespace engine;
 using test::Journal;

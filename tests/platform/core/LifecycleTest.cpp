@@ -45,7 +45,8 @@ TEST(Lifecycle, OneFrameRunsItsStepsInOrder) {
     EXPECT_EQ(journal.Take(), (Entries{"a:Awake", "a:OnEnable"}));
 
     engine.Step(0.02);
-    EXPECT_EQ(journal.Take(), (Entries{"world:Frame", "a:Start", "a:FixedUpdate", "world:Step", "a:Update", "a:LateUpdate"}));
+    EXPECT_EQ(journal.Take(),
+              (Entries{"world:Frame", "a:Start", "a:FixedUpdate", "world:Step", "a:Update", "a:LateUpdate"}));
     engine.Step(0.02);
     EXPECT_EQ(journal.Take(), (Entries{"world:Frame", "a:FixedUpdate", "world:Step", "a:Update", "a:Resumed",
                                        "a:LateUpdate", "a:EndOfFrame"}));
@@ -86,7 +87,8 @@ TEST(Lifecycle, TemplateComponentsWakeAfterTheWholeTreeExists) {
         return root;
     });
     Object::Instantiate(menu);
-    EXPECT_EQ(journal.Take(), (Entries{"builder:Done", "root:Awake", "root:OnEnable", "child:Awake", "child:OnEnable"}));
+    EXPECT_EQ(journal.Take(),
+              (Entries{"builder:Done", "root:Awake", "root:OnEnable", "child:Awake", "child:OnEnable"}));
     EXPECT_FALSE(parent->foundChild) << "GetComponentInChildren finds the parent itself first";
     EXPECT_NE(parent->gameObject().transform().GetChild(0)->gameObject().GetComponent<Recorder>(), nullptr);
 }

@@ -99,11 +99,21 @@ TEST_P(RoutineStops, DestroyTheFrameAndNeverResume) {
     ASSERT_EQ(steps, 1);
 
     switch (GetParam()) {
-        case StopBy::Deactivation: object->SetActive(false); break;
-        case StopBy::Destruction: Object::Destroy(object); break;
-        case StopBy::Name: runner->StopCoroutine("ShowDialogue"); break;
-        case StopBy::StopAll: runner->StopAllCoroutines(); break;
-        case StopBy::Handle: runner->StopCoroutine(handle); break;
+        case StopBy::Deactivation:
+            object->SetActive(false);
+            break;
+        case StopBy::Destruction:
+            Object::Destroy(object);
+            break;
+        case StopBy::Name:
+            runner->StopCoroutine("ShowDialogue");
+            break;
+        case StopBy::StopAll:
+            runner->StopAllCoroutines();
+            break;
+        case StopBy::Handle:
+            runner->StopCoroutine(handle);
+            break;
     }
     engine.RunFor(0.1);
     EXPECT_TRUE(destroyed);
@@ -295,13 +305,15 @@ TEST(DelayedCalls, CallByNameOnGameTimeAndStopWithTheirRunner) {
     EXPECT_TRUE(log.Contains("Invoke: 'waves' has no operation 'ShowStore'"));
 
     int calls = 0;
-    manager->Invoke("Count", [&calls] { ++calls; }, 0.2f);
+    manager->Invoke(
+        "Count", [&calls] { ++calls; }, 0.2f);
     manager->StopAllCoroutines();
     engine.RunFor(0.3);
     EXPECT_EQ(calls, 1) << "stopping routines leaves delayed calls";
 
     manager->Invoke("StartWave", 0.2f);
-    manager->Invoke("Count", [&calls] { ++calls; }, 0.2f);
+    manager->Invoke(
+        "Count", [&calls] { ++calls; }, 0.2f);
     manager->CancelInvoke("StartWave");
     object->SetActive(false);
     object->SetActive(true);

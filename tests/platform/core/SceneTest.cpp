@@ -11,9 +11,8 @@ namespace {
 class Scenes : public testing::Test {
 protected:
     void SetUp() override {
-        SceneManager::Register("MainMenu", [this] {
-            GameObject::Create("Menu")->AddComponent<Recorder>(journal, "menu");
-        });
+        SceneManager::Register("MainMenu",
+                               [this] { GameObject::Create("Menu")->AddComponent<Recorder>(journal, "menu"); });
         SceneManager::Register("DreamLand", [this] {
             GameObject* level = GameObject::Create("Level");
             level->AddComponent<Recorder>(journal, "level");
@@ -39,9 +38,9 @@ TEST_F(Scenes, LoadTakesEffectAtTheNextFrameByNameOrIndex) {
     EXPECT_EQ(SceneManager::GetActiveScene(), (Scene{"DreamLand", 1}));
     EXPECT_FALSE(menu);
     const auto entries = journal.Take();
-    EXPECT_EQ(std::vector<std::string>(entries.begin(), entries.begin() + 5),
-              (std::vector<std::string>{"menu:OnDisable", "menu:OnDestroy", "level:Awake", "level:OnEnable",
-                                        "level:Start"}))
+    EXPECT_EQ(
+        std::vector<std::string>(entries.begin(), entries.begin() + 5),
+        (std::vector<std::string>{"menu:OnDisable", "menu:OnDestroy", "level:Awake", "level:OnEnable", "level:Start"}))
         << "the old scene goes before the new one is built, and the new one starts in the same frame";
 }
 

@@ -32,7 +32,8 @@ TEST_F(Bodies, ExplosionPushesAwayWithLinearFalloff) {
     };
     std::vector<Rigidbody*> balls;
     for (const Case& c : cases) balls.push_back(FloatingBall(c.position, c.mass));
-    for (Rigidbody* ball : balls) ball->AddExplosionForce(15.0f * ball->mass(), Vector3(0), 7.0f, 0.0f, ForceMode::Impulse);
+    for (Rigidbody* ball : balls)
+        ball->AddExplosionForce(15.0f * ball->mass(), Vector3(0), 7.0f, 0.0f, ForceMode::Impulse);
     for (std::size_t i = 0; i < balls.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_NEAR(glm::length(balls[i]->velocity()), cases[i].speed, 1e-3f);
@@ -55,7 +56,10 @@ TEST_F(Bodies, ForceModesScaleByMassAndStep) {
     const struct {
         ForceMode mode;
         float expected;  // velocity after one 0.02 s step, mass 2, vector 10
-    } cases[] = {{ForceMode::Force, 0.1f}, {ForceMode::Acceleration, 0.2f}, {ForceMode::Impulse, 5.0f}, {ForceMode::VelocityChange, 10.0f}};
+    } cases[] = {{ForceMode::Force, 0.1f},
+                 {ForceMode::Acceleration, 0.2f},
+                 {ForceMode::Impulse, 5.0f},
+                 {ForceMode::VelocityChange, 10.0f}};
     for (const auto& c : cases) {
         Rigidbody* ball = FloatingBall(Vector3(0, 0, static_cast<float>(c.mode) * 10.0f), 2.0f);
         ball->AddForce(Vector3(10, 0, 0), c.mode);

@@ -20,14 +20,15 @@ GameObject* Flat(const char* name, Vector2 position, int layer = 0) {
 
 TEST(Physics2D, OverlapCircleFindsCollidersOnTheMask) {
     Engine engine;
-    Flat("near", {1, 0})->AddComponent<CircleCollider2D>();                // edge at 0.5
+    Flat("near", {1, 0})->AddComponent<CircleCollider2D>();  // edge at 0.5
     Flat("masked", {0, 1}, 8)->AddComponent<BoxCollider2D>();
     Flat("trigger", {-1, 0})->AddComponent<CircleCollider2D>()->SetIsTrigger(true);
     Flat("far", {4, 0})->AddComponent<CircleCollider2D>();
     Flat("ignored", {0, -1}, LayerMask::kIgnoreRaycastLayer)->AddComponent<CircleCollider2D>();
 
     std::vector<std::string> names;
-    for (Collider2D* collider : Physics2D::OverlapCircleAll(Vector2(0), 1.0f)) names.push_back(collider->gameObject().name());
+    for (Collider2D* collider : Physics2D::OverlapCircleAll(Vector2(0), 1.0f))
+        names.push_back(collider->gameObject().name());
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"masked", "near", "trigger"}));
     EXPECT_EQ(Physics2D::OverlapCircleAll(Vector2(0), 1.0f, LayerMask::Of({8})).size(), 1u);

@@ -27,16 +27,64 @@ TEST_F(Queries, RayReportsTheClosestAcceptedCollider) {
     Box(Vector3(0, 5, 0), Vector3(1), 0, "above");
     const int allButTriggerLayer = Physics::AllLayers;
     const RayCase cases[] = {
-        {"trigger first by default", {0, 0, 1}, Physics::Infinity, Physics::DefaultRaycastLayers, QueryTriggerInteraction::UseGlobal, "trigger", 1.5f},
-        {"triggers skipped on request", {0, 0, 1}, Physics::Infinity, Physics::DefaultRaycastLayers, QueryTriggerInteraction::Ignore, "near", 4.5f},
-        {"layer 2 is hit only when asked", {0, 0, 1}, 100, allButTriggerLayer, QueryTriggerInteraction::Ignore, "ignored", 2.5f},
+        {"trigger first by default",
+         {0, 0, 1},
+         Physics::Infinity,
+         Physics::DefaultRaycastLayers,
+         QueryTriggerInteraction::UseGlobal,
+         "trigger",
+         1.5f},
+        {"triggers skipped on request",
+         {0, 0, 1},
+         Physics::Infinity,
+         Physics::DefaultRaycastLayers,
+         QueryTriggerInteraction::Ignore,
+         "near",
+         4.5f},
+        {"layer 2 is hit only when asked",
+         {0, 0, 1},
+         100,
+         allButTriggerLayer,
+         QueryTriggerInteraction::Ignore,
+         "ignored",
+         2.5f},
         {"mask picks the far box", {0, 0, 1}, 100, LayerMask::Of({9}), QueryTriggerInteraction::UseGlobal, "far", 9.5f},
         {"too short", {0, 0, 1}, 1.4f, Physics::DefaultRaycastLayers, QueryTriggerInteraction::UseGlobal, nullptr, 0},
-        {"just long enough", {0, 0, 1}, 4.51f, Physics::DefaultRaycastLayers, QueryTriggerInteraction::Ignore, "near", 4.5f},
-        {"unnormalised direction", {0, 0, 7}, Physics::Infinity, LayerMask::Of({9}), QueryTriggerInteraction::Ignore, "far", 9.5f},
-        {"upward", {0, 1, 0}, Physics::Infinity, Physics::DefaultRaycastLayers, QueryTriggerInteraction::Ignore, "above", 4.5f},
-        {"empty direction", {0, 0, 0}, Physics::Infinity, Physics::AllLayers, QueryTriggerInteraction::Collide, nullptr, 0},
-        {"nothing behind", {0, 0, -1}, Physics::Infinity, Physics::AllLayers, QueryTriggerInteraction::Collide, nullptr, 0},
+        {"just long enough",
+         {0, 0, 1},
+         4.51f,
+         Physics::DefaultRaycastLayers,
+         QueryTriggerInteraction::Ignore,
+         "near",
+         4.5f},
+        {"unnormalised direction",
+         {0, 0, 7},
+         Physics::Infinity,
+         LayerMask::Of({9}),
+         QueryTriggerInteraction::Ignore,
+         "far",
+         9.5f},
+        {"upward",
+         {0, 1, 0},
+         Physics::Infinity,
+         Physics::DefaultRaycastLayers,
+         QueryTriggerInteraction::Ignore,
+         "above",
+         4.5f},
+        {"empty direction",
+         {0, 0, 0},
+         Physics::Infinity,
+         Physics::AllLayers,
+         QueryTriggerInteraction::Collide,
+         nullptr,
+         0},
+        {"nothing behind",
+         {0, 0, -1},
+         Physics::Infinity,
+         Physics::AllLayers,
+         QueryTriggerInteraction::Collide,
+         nullptr,
+         0},
     };
     for (const RayCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -87,17 +135,19 @@ std::vector<std::string> Names(const std::vector<Collider*>& colliders) {
 
 TEST_F(Queries, OverlapSphereFindsWhatTouchesIt) {
     Box(Vector3(2, 0, 0), Vector3(1), 0, "inside");
-    Box(Vector3(0, 3.4f, 0), Vector3(1), 8, "grazing");     // its face is 2.9 from the centre
-    Box(Vector3(0, 0, 3.6f), Vector3(1), 0, "outside");     // 3.1 away
+    Box(Vector3(0, 3.4f, 0), Vector3(1), 8, "grazing");  // its face is 2.9 from the centre
+    Box(Vector3(0, 0, 3.6f), Vector3(1), 0, "outside");  // 3.1 away
     Box(Vector3(-1, 0, 0), Vector3(1), 0, "trigger")->SetIsTrigger(true);
-    Box(Vector3(0), Vector3(20), 9, "around");              // the sphere lies inside it
+    Box(Vector3(0), Vector3(20), 9, "around");  // the sphere lies inside it
     EXPECT_EQ(Names(Physics::OverlapSphere(Vector3(0), 3.0f, Physics::AllLayers, QueryTriggerInteraction::Ignore)),
               (std::vector<std::string>{"around", "grazing", "inside"}));
     EXPECT_EQ(Names(Physics::OverlapSphere(Vector3(0), 3.0f)),
               (std::vector<std::string>{"around", "grazing", "inside", "trigger"}));
-    EXPECT_EQ(Names(Physics::OverlapSphere(Vector3(0), 3.0f, LayerMask::Of({8}))), (std::vector<std::string>{"grazing"}));
+    EXPECT_EQ(Names(Physics::OverlapSphere(Vector3(0), 3.0f, LayerMask::Of({8}))),
+              (std::vector<std::string>{"grazing"}));
     Physics::SetQueriesHitTriggers(false);
-    EXPECT_EQ(Names(Physics::OverlapSphere(Vector3(0), 3.0f, LayerMask::Of({0}))), (std::vector<std::string>{"inside"}));
+    EXPECT_EQ(Names(Physics::OverlapSphere(Vector3(0), 3.0f, LayerMask::Of({0}))),
+              (std::vector<std::string>{"inside"}));
 }
 
 TEST_F(Queries, DisabledCollidersAreNotFound) {

@@ -21,14 +21,14 @@ protected:
     ObjectPool* pool;
     int built = 0;
     const Template bulletHole{"BulletHole", [this] {
-        ++built;
-        GameObject* decal = GameObject::Create("BulletHole");
-        decal->AddComponent<MeshRenderer>(PrimitiveType::Quad, Color(0.1f, 0.1f, 0.1f, 0.8f));
-        auto* fader = decal->AddComponent<DecalFader>();
-        fader->lifetime = 1.0f;
-        fader->fadeTime = 0.5f;
-        return decal;
-    }};
+                                  ++built;
+                                  GameObject* decal = GameObject::Create("BulletHole");
+                                  decal->AddComponent<MeshRenderer>(PrimitiveType::Quad, Color(0.1f, 0.1f, 0.1f, 0.8f));
+                                  auto* fader = decal->AddComponent<DecalFader>();
+                                  fader->lifetime = 1.0f;
+                                  fader->fadeTime = 0.5f;
+                                  return decal;
+                              }};
 };
 
 TEST_F(Pool, DecalFadesOutReturnsToThePoolAndIsReusedFresh) {

@@ -20,7 +20,9 @@ protected:
     static HitZone& Zone(NpcBrain& soldier, const char* part) {
         return *soldier.transform().Find(part)->gameObject().GetComponent<HitZone>();
     }
-    static DamageHit PlayerHit(float damage) { return DamageHit{damage, Vector3(0, 0, 1), Vector3(0, 1, -5), nullptr, true, false}; }
+    static DamageHit PlayerHit(float damage) {
+        return DamageHit{damage, Vector3(0, 0, 1), Vector3(0, 1, -5), nullptr, true, false};
+    }
 };
 
 TEST_F(Soldiers, WalksToTheAttackRangeAndShootsThePlayer) {
@@ -147,8 +149,9 @@ TEST_F(Soldiers, DeathTurnsTheSoldierIntoARagdollAndIsAnnouncedOnce) {
     NpcBrain* soldier = Soldier(Vector3(0));
     soldier->npcHealth->dieSound = AudioClip::Create("die", 1.0f);
     std::vector<bool> inRosterWhenAnnounced;
-    WorldEvents::Get().soldierDied.AddListener(
-        [&](NpcHealth& health) { inRosterWhenAnnounced.push_back(roster->Contains(*health.GetComponent<NpcBrain>())); });
+    WorldEvents::Get().soldierDied.AddListener([&](NpcHealth& health) {
+        inRosterWhenAnnounced.push_back(roster->Contains(*health.GetComponent<NpcBrain>()));
+    });
     engine.Step(0.02);
     ASSERT_EQ(roster->Count(), 1);
 
@@ -159,7 +162,8 @@ TEST_F(Soldiers, DeathTurnsTheSoldierIntoARagdollAndIsAnnouncedOnce) {
     EXPECT_EQ(inRosterWhenAnnounced, std::vector<bool>{true});
     EXPECT_EQ(roster->Count(), 0);
     EXPECT_FALSE(soldier->enabled());
-    for (Rigidbody* body : soldier->gameObject().GetComponentsInChildren<Rigidbody>()) EXPECT_FALSE(body->isKinematic());
+    for (Rigidbody* body : soldier->gameObject().GetComponentsInChildren<Rigidbody>())
+        EXPECT_FALSE(body->isKinematic());
     EXPECT_GT(head.myRigidbody->velocity().z, 1.0f);  // pushed along the shot
     ASSERT_EQ(engine.System<AudioSystem>().started().size(), 1u);
     EXPECT_EQ(engine.System<AudioSystem>().started()[0].clip, "die");
@@ -169,7 +173,7 @@ TEST_F(Soldiers, DeathTurnsTheSoldierIntoARagdollAndIsAnnouncedOnce) {
     const float headHeight = head.transform().position().y;
     engine.RunFor(1.0);
     EXPECT_LT(head.transform().position().y, headHeight - 0.5f);  // falls
-    EXPECT_EQ(soldier->transform().position(), Vector3(0));        // the brain is off
+    EXPECT_EQ(soldier->transform().position(), Vector3(0));       // the brain is off
 }
 
 TEST_F(Soldiers, CharacterWithoutRagdollIsRemovedWithoutAnnouncingADeath) {
@@ -190,7 +194,8 @@ TEST_F(Soldiers, CharacterWithoutRagdollIsRemovedWithoutAnnouncingADeath) {
 TEST_F(Soldiers, RosterFollowsSpawnsDeathsAndDestruction) {
     const Template enemy = soldiers.AsTemplate("Enemy");
     std::vector<GameObject*> spawned;
-    for (int i = 0; i < 4; ++i) spawned.push_back(Object::Instantiate(enemy, Vector3(i * 3.0f, 0, 0), kIdentityRotation));
+    for (int i = 0; i < 4; ++i)
+        spawned.push_back(Object::Instantiate(enemy, Vector3(i * 3.0f, 0, 0), kIdentityRotation));
     ASSERT_EQ(roster->Count(), 4);
     spawned[1]->GetComponent<NpcHealth>()->TakeDamage(PlayerHit(500));
     Object::Destroy(spawned[2]);
