@@ -144,7 +144,8 @@ void AutoplayObserver::WatchSoldiers() {
         if (known) continue;
         soldiers_.push_back(soldier);
         const engine::Vector3 at = soldier->transform().position();
-        Add("placed", fmt::format("soldier {} placed at {}", ++soldiersPlaced_, Position(at)),
+        ++soldiersPlaced_;  // counted before the line, which names it twice
+        Add("placed", fmt::format("soldier {} placed at {}", soldiersPlaced_, Position(at)),
             {{"soldier", soldiersPlaced_}, {"position", {at.x, at.y, at.z}}});
     }
 }

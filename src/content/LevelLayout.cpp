@@ -72,7 +72,10 @@ void PlaceCovers(LevelPlan& plan, LayoutRandom& random, float baseAngle, int cou
     for (int i = 0; i < count; ++i) {
         const float angle = baseAngle + sector * (static_cast<float>(i) + 0.5f);
         const float distance = random.Range(6.0f, 12.0f);
-        Vector3 size(random.Range(1.0f, 2.5f), random.Range(1.2f, 2.0f), random.Range(1.0f, 2.5f));
+        const float depth = random.Range(1.0f, 2.5f);
+        const float height = random.Range(1.2f, 2.0f);
+        const float width = random.Range(1.0f, 2.5f);
+        Vector3 size(width, height, depth);
         for (int attempt = 0; attempt < kCoverAttempts; ++attempt, size *= Vector3(0.8f, 1.0f, 0.8f)) {
             Vector3 centre = OnGround(plan.playerSpawn, angle, distance);
             centre.y = size.y / 2.0f;
@@ -86,7 +89,9 @@ void PlaceCovers(LevelPlan& plan, LayoutRandom& random, float baseAngle, int cou
 
 void PlaceCoins(LevelPlan& plan, LayoutRandom& random, int count) {
     for (int i = 0; i < count; ++i) {
-        Vector3 coin = OnGround(plan.playerSpawn, random.Range(0.0f, kTwoPi), random.Range(3.0f, 10.0f));
+        const float distance = random.Range(3.0f, 10.0f);
+        const float angle = random.Range(0.0f, kTwoPi);
+        Vector3 coin = OnGround(plan.playerSpawn, angle, distance);
         coin.y = kCoinHeight;
         plan.coins.push_back(coin);
     }
@@ -97,8 +102,9 @@ void PlaceCoins(LevelPlan& plan, LayoutRandom& random, int count) {
 LevelPlan LevelLayout::Plan(int sceneSeed, int level) {
     LayoutRandom random(static_cast<std::uint64_t>(sceneSeed) * 1000u + static_cast<std::uint64_t>(level));
     LevelPlan plan;
-    plan.playerSpawn = Vector3(random.Range(-kPlayerAreaHalf, kPlayerAreaHalf), kPlayerSpawnHeight,
-                               random.Range(-kPlayerAreaHalf, kPlayerAreaHalf));
+    const float spawnZ = random.Range(-kPlayerAreaHalf, kPlayerAreaHalf);
+    const float spawnX = random.Range(-kPlayerAreaHalf, kPlayerAreaHalf);
+    plan.playerSpawn = Vector3(spawnX, kPlayerSpawnHeight, spawnZ);
     const float baseAngle = random.Range(0.0f, kTwoPi);
     PlaceSpawns(plan, random, baseAngle, random.Range(3, 6));
     PlaceCovers(plan, random, baseAngle, random.Range(3, 5));

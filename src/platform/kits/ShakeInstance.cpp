@@ -30,7 +30,10 @@ ShakeInstance::ShakeInstance(Kind kind, float positionStrength, float rotationSt
 ShakeInstance ShakeInstance::Explosion(float strength, float duration) {
     ShakeInstance shake(Kind::Explosion, strength * kExplosionMetresPerStrength,
                         strength * kExplosionDegreesPerStrength, kExplosionNoiseFrequency, duration);
-    shake.noiseOrigin_ = Vector3(Random::Range(0.0f, 100.0f), Random::Range(0.0f, 100.0f), Random::Range(0.0f, 100.0f));
+    const float noiseZ = Random::Range(0.0f, 100.0f);
+    const float noiseY = Random::Range(0.0f, 100.0f);
+    const float noiseX = Random::Range(0.0f, 100.0f);
+    shake.noiseOrigin_ = Vector3(noiseX, noiseY, noiseZ);
     return shake;
 }
 
