@@ -1,7 +1,8 @@
 #pragma once
 // HitZone: a body part of a soldier that weapons and explosions strike. It hands each hit on
-// to its soldier's health, scaled by the zone's multiplier, with the zone's damage force and
-// body part, then announces it as WorldEvents::zoneStruck.
+// to its soldier's health, the player's scaled by the zone's multiplier and anyone else's
+// unchanged, with the zone's damage force and body part, then announces it as
+// WorldEvents::zoneStruck.
 
 #include "platform/core/Component.h"
 #include "platform/core/MathTypes.h"
@@ -22,7 +23,7 @@ public:
     static constexpr float kHeadMultiplier = 5.0f;
 
     Ref<NpcBrain> npcBrain;  // the owning soldier; found up the parent chain when not set
-    float damageMultiplier = 1.0f;
+    float damageMultiplier = 1.0f;  // scales the player's hits
     float damageForce = 2.0f;  // impulse given to the body part when the hit kills
     std::shared_ptr<const AudioClip> headshotSound;
     bool played = false;            // the headshot kill effects have run for this zone
