@@ -55,7 +55,8 @@ TEST_F(ContentBuildTest, EverySceneAndResourceBuildsWithoutErrors) {
         engine.RunFor(1.0);
     }
     for (const char* path :
-         {"Menus/LevelCLearMenu", "Menus/LevelFailMenu", "Menus/ChallangeCompleted", "Menus/HeadShot", "AdsManager"}) {
+         {"Menus/LevelCLearMenu", "Menus/LevelFailMenu", "Menus/ChallangeCompleted", "Menus/HeadShot",
+          "Menus/ScoreCounterTop", "AdsManager"}) {
         EXPECT_NE(engine::Resources::Instantiate(path), nullptr) << path;
     }
     engine.RunFor(1.0);
