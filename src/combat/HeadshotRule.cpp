@@ -35,8 +35,8 @@ void HeadshotRule::Run(engine::HitZone& zone, const engine::DamageHit& hit) {
 void HeadshotRule::CountHeadshot() {
     // The score saturates: a run of head hits never wraps it negative.
     const int room = std::numeric_limits<int>::max() - kHeadshotScore;
-    Constants.headshotScore = Constants.headshotScore > room ? std::numeric_limits<int>::max()
-                                                              : Constants.headshotScore + kHeadshotScore;
+    Constants.headshotScore =
+        Constants.headshotScore > room ? std::numeric_limits<int>::max() : Constants.headshotScore + kHeadshotScore;
     engine::Resources::Instantiate("Menus/HeadShot");
     ChallengeLadder::headshot.Count();
 }

@@ -50,7 +50,9 @@ struct StreakCase {
 TEST_F(KillDetection, StreaksShowDoubleThenTrippleKillsInsideTheirWindow) {
     const StreakCase cases[] = {
         {"the double kill shortens the window: 1.8 s starts over", {0.0f, 1.5f, 1.8f}, {"", "Double kill", ""}},
-        {"quick kills: a double, then tripples", {0.0f, 0.4f, 0.5f, 0.7f}, {"", "Double kill", "tripple kill", "tripple kill"}},
+        {"quick kills: a double, then tripples",
+         {0.0f, 0.4f, 0.5f, 0.7f},
+         {"", "Double kill", "tripple kill", "tripple kill"}},
         {"over 2 s apart: each kill starts a streak", {0.0f, 2.1f, 4.2f}, {"", "", ""}},
     };
     for (const StreakCase& c : cases) {

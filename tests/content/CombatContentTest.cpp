@@ -30,10 +30,11 @@ TEST_F(CombatContentTest, EveryMissionSceneHoldsTheRulesAndTheSoldiersHeadScores
         EXPECT_FALSE(GameObject::FindObjectsOfType<TacticalEnemyDeath>().empty());
         ASSERT_TRUE(kill_detection::instance);
         ASSERT_TRUE(kill_detection::instance->my_text);
-        EXPECT_TRUE(kill_detection::instance->my_text->transform().IsChildOf(HudMenuListener::Instance->HUD_Main->transform()));
+        EXPECT_TRUE(
+            kill_detection::instance->my_text->transform().IsChildOf(HudMenuListener::Instance->HUD_Main->transform()));
     }
-    GameObject* soldier = engine::Object::Instantiate(SpawnManagerLevels::Instance->ai, engine::Vector3(0.0f),
-                                                      engine::kIdentityRotation);
+    GameObject* soldier =
+        engine::Object::Instantiate(SpawnManagerLevels::Instance->ai, engine::Vector3(0.0f), engine::kIdentityRotation);
     int heads = 0;
     for (const engine::HitZone* zone : soldier->GetComponentsInChildren<engine::HitZone>(true)) {
         if (!zone->IsHead()) continue;

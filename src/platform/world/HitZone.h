@@ -23,7 +23,7 @@ public:
     static constexpr float kHeadMultiplier = 5.0f;
 
     Ref<NpcBrain> npcBrain;  // the owning soldier; found up the parent chain when not set
-    float damageMultiplier = 1.0f;  // scales the player's hits
+    float damageMultiplier = 1.0f;
     float damageForce = 2.0f;  // impulse given to the body part when the hit kills
     std::shared_ptr<const AudioClip> headshotSound;
     bool played = false;            // the headshot kill effects have run for this zone
