@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "combat/kill_detection.h"
 #include "content/ChallengeList.h"
 #include "content/WeaponList.h"
 #include "menus/ChallengeListener.h"
@@ -100,6 +101,7 @@ void AutoplayObserver::Observe() {
     WatchScoreboard();
     WatchHud();
     WatchToast();
+    WatchKillStreak();
     WatchScreens();
     WatchMenus();
     WatchAnalytics();
@@ -196,6 +198,17 @@ void AutoplayObserver::WatchToast() {
     if (shown == toast_) return;
     toast_ = std::move(shown);
     if (!toast_.empty()) Add("toast", "toast \"" + toast_ + "\"", {{"toast", toast_}});
+}
+
+// The announcer blanks its text to a single space: only a real announcement is written.
+void AutoplayObserver::WatchKillStreak() {
+    const kill_detection* announcer = kill_detection::instance.Get();
+    std::string shown = announcer ? Shown(announcer->my_text) : std::string();
+    if (shown == killStreak_) return;
+    killStreak_ = std::move(shown);
+    if (killStreak_.find_first_not_of(' ') != std::string::npos) {
+        Add("streak", "kill streak \"" + killStreak_ + "\"", {{"streak", killStreak_}});
+    }
 }
 
 void AutoplayObserver::WatchScreens() {

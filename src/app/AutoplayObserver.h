@@ -1,7 +1,7 @@
 #pragma once
 // AutoplayObserver: watches a running game once per frame, after the frame, and writes what
 // changed to the transcript: scene loads, soldiers placed, kills and headshots, the HUD's
-// readouts and toasts, screens that open (the level's and the menus'), analytics events, gold,
+// readouts, toasts and kill-streak texts, screens that open (the level's and the menus'), analytics events, gold,
 // gems, the equipped weapon, weapons bought, challenges achieved and collected, and the engine's
 // log lines. It only reads the scene, the profile and the run values; it hooks no game class.
 // Each time an end screen opens it keeps what the screen shows, for the run's summary.
@@ -60,6 +60,7 @@ private:
     void WatchHud();
     void WatchReadout(Readout& readout, std::string shown);
     void WatchToast();
+    void WatchKillStreak();
     void WatchScreens();
     void WatchAnalytics();
     void WatchGold();
@@ -85,6 +86,7 @@ private:
     Readout grenadeText_{"grenades", {}};
     Readout healthText_{"health", {}};
     std::string toast_;
+    std::string killStreak_;
     std::vector<WatchedScreen> screens_;
     std::vector<WatchedScreen> menus_;
     WatchedKey gems_;

@@ -47,7 +47,8 @@ Routine SpawnManagerLevels::UpdateWavesStatus(float waveDelay) {
 Routine SpawnManagerLevels::SpawnWave(int waveNum) {
     const int quota = QuotaOf(Constants.selectedLevel);
     co_await WaitForSeconds(kWaveLead);
-    if (Constants.enemiesKilled == quota && !Constants.levelClear) {
+    // At least the quota: tactical enemies count as kills too and may carry the count past it.
+    if (Constants.enemiesKilled >= quota && !Constants.levelClear) {
         if (GameManager::Instance) StartCoroutine(GameManager::Instance->LevelClear(), "LevelClear");
         co_return;
     }

@@ -49,6 +49,7 @@ void GameContent::RegisterResources() {
     engine::Resources::Register("Menus/LevelFailMenu", EndScreens::BuildLevelFail);
     engine::Resources::Register("Menus/ChallangeCompleted", Popups::BuildChallengeCompleted);
     engine::Resources::Register("Menus/HeadShot", Popups::BuildHeadShot);
+    engine::Resources::Register("Menus/ScoreCounterTop", Popups::BuildScoreCounterTop);
     engine::Resources::Register(std::string(Kro_AdsManager::kTemplatePath), BuildAdsManager);
 }
 

@@ -6,6 +6,7 @@
 #include <numbers>
 #include <string>
 
+#include "content/TacticalSquad.h"
 #include "content/WorldKit.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/LayerMask.h"
@@ -149,5 +150,6 @@ engine::GameObject* LevelLayout::Build(const LevelPlan& plan, int level, LevelCo
         trigger->SetIsTrigger(true);
         trigger->SetRadius(kCoinRadius);
     }
+    TacticalSquad::Place(plan, level, parent);
     return root;
 }

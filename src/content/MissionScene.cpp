@@ -5,6 +5,7 @@
 
 #include "combat/EnemyDeathSequence.h"
 #include "combat/SpawnManagerLevels.h"
+#include "content/CombatFeedback.h"
 #include "content/HudTemplate.h"
 #include "content/LevelLayout.h"
 #include "content/PlayerTemplate.h"
@@ -48,7 +49,8 @@ void MissionScene::Build(const ScenePalette& palette) {
     GameObject::Create("NPC Manager")->AddComponent<engine::NpcRoster>();
     GameObject* envo = BuildEnvironment(palette);
     GameObject* player = PlayerTemplate::Build();
-    HudTemplate::Build(*player->GetComponent<FPSPlayer>());
+    GameObject* hud = HudTemplate::Build(*player->GetComponent<FPSPlayer>());
+    CombatFeedback::Build(*hud);
     BuildSession(palette, *envo, *player);
 }
 

@@ -17,6 +17,10 @@ engine::GameObject* Popups::BuildChallengeCompleted() {
     return Build("ChallangeCompleted", "Challenge Completed!", kChallengeSeconds, 0.8f);
 }
 
+engine::GameObject* Popups::BuildScoreCounterTop() {
+    return Build("ScoreCounterTop", "+1 Kill", kScoreCounterSeconds, 0.9f);
+}
+
 engine::GameObject* Popups::Build(const char* rootName, const char* message, float seconds, float height) {
     engine::GameObject* root = UiKit::Canvas(rootName, kPopupCanvasOrder);
     const UiPlace place{engine::Vector2(0.5f, height), engine::Vector2(0.0f), engine::Vector2(420.0f, 80.0f)};

@@ -1,6 +1,7 @@
 #pragma once
 // Popups: the short-lived notices shown over a level: "Menus/HeadShot" for a head hit and
-// "Menus/ChallangeCompleted" when a challenge stage completes.
+// "Menus/ChallangeCompleted" when a challenge stage completes, "Menus/ScoreCounterTop" for a
+// tactical enemy's kill.
 
 namespace engine {
 class GameObject;
@@ -10,9 +11,11 @@ class Popups {
 public:
     static constexpr float kHeadShotSeconds = 1.2f;
     static constexpr float kChallengeSeconds = 2.5f;
+    static constexpr float kScoreCounterSeconds = 1.0f;
 
     static engine::GameObject* BuildHeadShot();
     static engine::GameObject* BuildChallengeCompleted();
+    static engine::GameObject* BuildScoreCounterTop();
 
 private:
     static engine::GameObject* Build(const char* rootName, const char* message, float seconds, float height);

@@ -1,5 +1,6 @@
 #include "content/SoldierTemplate.h"
 
+#include "content/SoundTable.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/GameObject.h"
 #include "platform/kits/MinimapMarker.h"
@@ -16,7 +17,7 @@ constexpr float kSlowMoSeconds = 1.5f;
 
 void TuneHead(engine::HitZone& zone) {
     if (!zone.IsHead()) return;
-    zone.headshotSound = engine::AudioClip::Create("headshot", 0.6f);
+    zone.headshotSound = SoundTable::Clip("headshot");
     zone.slowMoKillChance = kSlowMoKillChance;
     zone.slowMoTime = kSlowMoSeconds;
 }

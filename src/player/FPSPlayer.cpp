@@ -53,6 +53,7 @@ constexpr float kMaxKickBlend = 0.15f;
 constexpr float kLevelFadeInSeconds = 1.5f;
 constexpr float kRestartFadeOutSeconds = 1.2f;
 constexpr int kWaveGameType = 2;
+constexpr float kBulletTimeCheckSeconds = 0.1f;
 
 // Layer pairs whose bodies never touch: the player's side, its weapons and effects.
 constexpr std::pair<int, int> kIgnoredLayerPairs[] = {{11, 12}, {12, 12}, {8, 2}, {8, 13}, {8, 12}, {8, 11}, {8, 10}};
@@ -445,6 +446,16 @@ void FPSPlayer::StopMovement() const {
     MovementControllerComponent->inputX = 0.0f;
     MovementControllerComponent->inputY = 0.0f;
     MovementControllerComponent->cancelSprint = true;
+}
+
+// Bullet time.
+
+Routine FPSPlayer::ActivateBulletTime(float duration) {
+    if (bulletTimeActive) co_return;
+    bulletTimeActive = true;
+    const float startTime = Time::time();
+    while (Time::time() <= startTime + duration) co_await engine::WaitForSeconds(kBulletTimeCheckSeconds);
+    bulletTimeActive = false;
 }
 
 // Screen effects of a hit.

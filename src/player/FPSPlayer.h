@@ -168,6 +168,9 @@ public:
     engine::Routine LerpSaturationOn(float from, float to, float seconds);
     engine::Routine LerpSaturationOff(float from, float to, float seconds);
     engine::Routine LerpVignette(float from, float to, float seconds);
+    // Keeps bullet time on for `duration` seconds of game time; a running bullet time is
+    // neither extended nor restarted.
+    engine::Routine ActivateBulletTime(float duration);
 
     // "ApplyDamageArray" and "Die".
     bool OnMessage(std::string_view name, const std::any& argument) override;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -38,8 +39,29 @@ TEST_F(AutoplayEndToEnd, AClearedFirstLevelPaysItsRewardUnlocksTheNextAndLogsThe
     EXPECT_EQ(events[0], "ModeNum_1_LevelStarted_0");
     EXPECT_TRUE(events[1].starts_with("FPS")) << events[1];
     EXPECT_EQ(events[2], "Level_Clear__ModeNum_1_LevelNum_0");
-    EXPECT_EQ(run.Names("screen", "screen"), std::vector<std::string>{"LevelCLearMenu"});
+    // Head hits pop up over the level; the clear screen is the last screen.
+    const auto screens = run.Names("screen", "screen");
+    ASSERT_FALSE(screens.empty());
+    EXPECT_EQ(screens.back(), "LevelCLearMenu");
+    EXPECT_EQ(std::count(screens.begin(), screens.end(), "LevelCLearMenu"), 1);
     EXPECT_EQ(run.Names("placed", "text").size(), 6u);
+}
+
+TEST_F(AutoplayEndToEnd, TheClearRewardPaysTheHeadshotsOfTheTranscript) {
+    const Played run = Fps("autoplay --mode 1 --level 1 --seed 1 --json");
+    ASSERT_EQ(run.status, 0) << run.out;
+    ASSERT_EQ(run.Summary()["result"], "clear") << run.out;
+    const auto headshots = run.Events("headshot");
+    ASSERT_FALSE(headshots.empty()) << "the bot aims at heads";
+    int score = 0;
+    for (const auto& line : headshots) {
+        EXPECT_EQ(line["headshotScore"].get<int>(), score + 10) << line.dump();
+        score = line["headshotScore"].get<int>();
+    }
+    EXPECT_EQ(run.Summary()["reward"]["headshots"], score);
+    // The sixth head hit completes the first headshot challenge.
+    const auto achieved = run.Names("challenge", "key");
+    EXPECT_EQ(std::count(achieved.begin(), achieved.end(), "Chlng_1"), headshots.size() >= 6 ? 1 : 0);
 }
 
 TEST_F(AutoplayEndToEnd, AnIdleBotDiesAndIsPaidTheConsolationReward) {

@@ -54,8 +54,8 @@ TEST_F(ContentBuildTest, EverySceneAndResourceBuildsWithoutErrors) {
         EXPECT_NE(GameObject::Find("Level 1"), nullptr) << palette.scene;
         engine.RunFor(1.0);
     }
-    for (const char* path :
-         {"Menus/LevelCLearMenu", "Menus/LevelFailMenu", "Menus/ChallangeCompleted", "Menus/HeadShot", "AdsManager"}) {
+    for (const char* path : {"Menus/LevelCLearMenu", "Menus/LevelFailMenu", "Menus/ChallangeCompleted",
+                             "Menus/HeadShot", "Menus/ScoreCounterTop", "AdsManager"}) {
         EXPECT_NE(engine::Resources::Instantiate(path), nullptr) << path;
     }
     engine.RunFor(1.0);

@@ -326,6 +326,17 @@ TEST_F(FPSPlayerTest, ACameraKickBlendsByDamageAndByOnly0025WhenBlocked) {
     EXPECT_FLOAT_EQ(kick(1.0f, nullptr), 0.0f) << "no kick in third person";
 }
 
+TEST_F(FPSPlayerTest, BulletTimeHoldsForItsDurationAndARunningOneIsNotExtended) {
+    player->StartCoroutine(player->ActivateBulletTime(1.0f));
+    EXPECT_TRUE(player->bulletTimeActive);
+    engine.RunFor(0.5);
+    player->StartCoroutine(player->ActivateBulletTime(5.0f));  // already on: no effect
+    engine.RunFor(0.45);
+    EXPECT_TRUE(player->bulletTimeActive);
+    engine.RunFor(0.2);
+    EXPECT_FALSE(player->bulletTimeActive) << "off once its second has passed, at the next 0.1 s check";
+}
+
 TEST_F(FPSPlayerTest, ReadoutsRoundHalvesToEvenAndColourByThreshold) {
     struct Shown {
         float value;

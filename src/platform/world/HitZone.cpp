@@ -27,7 +27,8 @@ void HitZone::TakeDamage(const DamageHit& hit) {
         Debug::Log("HitZone '{}': no soldier or no soldier health to damage", gameObject().name());
         return;
     }
-    PassDamage(hit.damage * damageMultiplier, hit);
+    // The multiplier weighs the player's aim; anyone else's hit lands as it came.
+    PassDamage(hit.byPlayer ? hit.damage * damageMultiplier : hit.damage, hit);
     WorldEvents::Get().zoneStruck.Invoke(*this, hit);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // HitZone: a body part of a soldier that weapons and explosions strike. It hands each hit on
-// to its soldier's health, scaled by the zone's multiplier, with the zone's damage force and
-// body part, then announces it as WorldEvents::zoneStruck.
+// to its soldier's health, the player's scaled by the zone's multiplier and anyone else's
+// unchanged, with the zone's damage force and body part, then announces it as
+// WorldEvents::zoneStruck.
 
 #include "platform/core/Component.h"
 #include "platform/core/MathTypes.h"

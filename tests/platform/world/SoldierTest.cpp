@@ -96,7 +96,7 @@ TEST_F(Soldiers, ReportsThePlayerBehindIt) {
     EXPECT_FALSE(soldier->playerIsBehind);
 }
 
-TEST_F(Soldiers, HitZonesScaleDamageUnlessTheGameRuleDecides) {
+TEST_F(Soldiers, HitZonesScaleOnlyThePlayersDamageThenAnnounceTheHit) {
     NpcBrain* soldier = Soldier(Vector3(0));
     engine.Step(0.02);
     NpcHealth& health = *soldier->npcHealth;
@@ -107,6 +107,8 @@ TEST_F(Soldiers, HitZonesScaleDamageUnlessTheGameRuleDecides) {
     EXPECT_FLOAT_EQ(health.hitPoints, 90.0f);
     Zone(*soldier, "LeftLeg").TakeDamage(PlayerHit(8));
     EXPECT_FLOAT_EQ(health.hitPoints, 84.0f);
+    Zone(*soldier, "Head").ApplyDamage(2, Vector3(0), Vector3(0), nullptr, false, false);
+    EXPECT_FLOAT_EQ(health.hitPoints, 82.0f) << "someone else's hit lands unscaled, on the head too";
 
     // Every listener hears each struck zone once the soldier has taken the hit.
     struct Heard {
@@ -121,11 +123,11 @@ TEST_F(Soldiers, HitZonesScaleDamageUnlessTheGameRuleDecides) {
         });
     }
     Zone(*soldier, "Chest").ApplyDamage(4, Vector3(0), Vector3(0), nullptr, false, true);
-    EXPECT_FLOAT_EQ(health.hitPoints, 80.0f);
+    EXPECT_FLOAT_EQ(health.hitPoints, 78.0f);
     EXPECT_TRUE(health.lastHitByExplosion);
     ASSERT_EQ(first.size(), 1u);
     EXPECT_EQ(first[0].zone, "Chest");
-    EXPECT_FLOAT_EQ(first[0].hitPoints, 80.0f);
+    EXPECT_FLOAT_EQ(first[0].hitPoints, 78.0f);
     EXPECT_TRUE(first[0].byExplosion);
     EXPECT_EQ(second.size(), 1u);
 }

@@ -1,0 +1,16 @@
+#include "combat/TacticalEnemyDeath.h"
+
+#include "combat/kill_detection.h"
+#include "platform/core/Resources.h"
+#include "platform/kits/TacticalHealth.h"
+#include "platform/kits/TacticalNpcKit.h"
+#include "profile/Constants.h"
+
+void TacticalEnemyDeath::Awake() { engine::TacticalNpcKit::Get().characterDied.AddListener(Run, this); }
+
+void TacticalEnemyDeath::Run(engine::TacticalHealth& /*health*/) {
+    --Constants.enemiesLeft;
+    ++Constants.enemiesKilled;
+    engine::Resources::Instantiate("Menus/ScoreCounterTop");
+    if (kill_detection::instance) kill_detection::instance->detect_kill_please();
+}
