@@ -3,8 +3,8 @@
 // changed to the transcript: scene loads, soldiers placed, kills and headshots, the HUD's
 // readouts and toasts, screens that open (the level's and the menus'), analytics events, gold,
 // gems, the equipped weapon, weapons bought, challenges achieved and collected, and the engine's
-// log lines, and the blasts of explosives with what each hit. It only reads the scene, the profile and the run values; it hooks no game class.
-// Each time an end screen opens it keeps what the screen shows, for the run's summary.
+// log lines, and the blasts of explosives with what each hit. It only reads the scene, the profile and the run values;
+// it hooks no game class. Each time an end screen opens it keeps what the screen shows, for the run's summary.
 
 #include <optional>
 #include <string>
@@ -13,8 +13,8 @@
 
 #include "app/Transcript.h"
 #include "combat/ExplosiveBlast.h"
-#include "platform/core/ListenerList.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/ListenerList.h"
 #include "platform/log/Debug.h"
 
 namespace engine {

@@ -55,6 +55,5 @@ std::optional<engine::Vector3> BarrelSpotter::Find(engine::GameObject& player, e
 
 bool BarrelSpotter::UnderCrosshair(const engine::WeaponUnit& unit) {
     return ArmedBarrelHitBy(engine::Physics::Raycast(unit.MuzzleOrigin(), unit.LookDirection(), unit.range,
-                                                     unit.rayMask, engine::QueryTriggerInteraction::Ignore)) !=
-           nullptr;
+                                                     unit.rayMask, engine::QueryTriggerInteraction::Ignore)) != nullptr;
 }

@@ -60,9 +60,9 @@ void Blast2DScene::Build() {
             const float x = -3.0f + static_cast<float>(column) * 1.2f + (column >= kColumns / 2 ? 0.6f : 0.0f);
             const Vector3 at(x, 0.5f + static_cast<float>(row), 0.0f);
             const bool ball = (row + column) % 2 == 1;
-            GameObject* piece = Piece(ball ? "Ball" : "Crate", at,
-                                      ball ? engine::PrimitiveType::Sphere : engine::PrimitiveType::Cube,
-                                      ball ? kBallColor : kCrateColor);
+            GameObject* piece =
+                Piece(ball ? "Ball" : "Crate", at, ball ? engine::PrimitiveType::Sphere : engine::PrimitiveType::Cube,
+                      ball ? kBallColor : kCrateColor);
             if (ball) {
                 piece->AddComponent<engine::CircleCollider2D>()->SetRadius(0.5f);
             } else {

@@ -165,7 +165,8 @@ TEST_F(ExplosiveTest, ASoldierIsHitOnceThroughItsHealthAndThePlayerThroughItsVit
 
 TEST_F(ExplosiveTest, ABlastSetsOffAnExplosivePropAndAMineInTurn) {
     ExplosiveOnContact* barrel = Barrel();
-    auto* prop = test::PlaceBox(Vector3(3.0f, kHeight, 0), Vector3(0.5f), "Prop")->AddComponent<engine::ExplosiveProp>();
+    auto* prop =
+        test::PlaceBox(Vector3(3.0f, kHeight, 0), Vector3(0.5f), "Prop")->AddComponent<engine::ExplosiveProp>();
     auto* mine = test::PlaceBox(Vector3(-3.0f, kHeight, 0), Vector3(0.5f), "Mine")->AddComponent<engine::LandMine>();
     Blow(*barrel);
     EXPECT_TRUE(prop->detonated);
