@@ -168,10 +168,11 @@ TEST_F(ExplosiveTest, ABlastSetsOffAnExplosivePropAndAMineInTurn) {
     auto* prop =
         test::PlaceBox(Vector3(3.0f, kHeight, 0), Vector3(0.5f), "Prop")->AddComponent<engine::ExplosiveProp>();
     auto* mine = test::PlaceBox(Vector3(-3.0f, kHeight, 0), Vector3(0.5f), "Mine")->AddComponent<engine::LandMine>();
+    const float share = barrel->DamageAt(3.0f);  // the barrel is gone after its blast
     Blow(*barrel);
     EXPECT_TRUE(prop->detonated);
     EXPECT_TRUE(mine->detonated);
-    EXPECT_NEAR(prop->hitPoints, 100.0f - barrel->DamageAt(3.0f), 1e-3f);
+    EXPECT_NEAR(prop->hitPoints, 100.0f - share, 1e-3f);
 }
 
 }  // namespace
