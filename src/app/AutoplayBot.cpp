@@ -136,7 +136,11 @@ void AutoplayBot::Play(double realSeconds) {
     }
     Aim aim{point, std::nullopt};
     const bool throwing = inView && TryGrenade(*target, aim);
-    const bool onTarget = !throwing && unit && CrosshairOnSoldier(*unit);
+    const std::optional<Vector3> barrel =
+        throwing || !unit ? std::nullopt : barrels_.Find(*player_, ViewOrigin(), unit->rayMask);
+    if (barrel) aim.point = *barrel;
+    const bool onTarget =
+        !throwing && unit && (barrel ? BarrelSpotter::UnderCrosshair(*unit) : CrosshairOnSoldier(*unit));
     // A single shot goes where the view points now: hold the aim while one is on a soldier.
     if (!(onTarget && unit->semiAuto)) TurnToward(aim, realSeconds);
     Shoot(unit, onTarget);

@@ -5,8 +5,9 @@
 // the action buttons and clicks on visible, interactable buttons: it turns toward the nearest
 // living soldier in view at a bounded rate, fires while the crosshair is on a soldier, reloads
 // an empty magazine, throws a grenade at two soldiers standing close together, presses the
-// medkit button when hurt and sidesteps while it fights. Once an end screen has opened it
-// presses the chosen button of it. An idle bot does nothing in the level.
+// medkit button when hurt, shoots an explosive barrel with soldiers beside it, and sidesteps
+// while it fights. Once an end screen has opened it presses the chosen button of it. An idle bot
+// does nothing in the level.
 //
 // Add it to the engine before anything asks for the input system, so that what it stages in a
 // frame is latched in that same frame. Its decisions read game time and scene state only.
@@ -14,6 +15,7 @@
 #include <optional>
 #include <string>
 
+#include "app/BarrelSpotter.h"
 #include "platform/core/EngineSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/MathTypes.h"
@@ -79,6 +81,7 @@ private:
     Settings settings_;
     engine::Ref<engine::GameObject> player_;
     engine::Ref<engine::WeaponInventory> inventory_;
+    BarrelSpotter barrels_;
     engine::Ref<engine::GameObject> endScreen_;
     int endScreenFrame_ = -1;
     bool pressed_ = false;

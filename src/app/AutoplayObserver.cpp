@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
+#include "combat/ExplosiveEvents.h"
 #include "combat/kill_detection.h"
 #include "content/ChallengeList.h"
 #include "content/WeaponList.h"
@@ -92,12 +95,17 @@ AutoplayObserver::AutoplayObserver(Transcript& transcript)
         screens_.push_back({name, nullptr});
     }
     for (const MenuScreen& menu : kMenuScreens) menus_.push_back({menu.name, nullptr});
+    blastListener_ =
+        ExplosiveEvents::Get().blasted.AddListener([this](const ExplosiveBlast& blast) { blasts_.push_back(blast); });
 }
+
+AutoplayObserver::~AutoplayObserver() { ExplosiveEvents::Get().blasted.RemoveListener(blastListener_); }
 
 void AutoplayObserver::Observe() {
     WatchLog();
     WatchScene();
     WatchSoldiers();
+    WatchBlasts();
     WatchScoreboard();
     WatchHud();
     WatchToast();
@@ -150,6 +158,20 @@ void AutoplayObserver::WatchSoldiers() {
         Add("placed", fmt::format("soldier {} placed at {}", soldiersPlaced_, Position(at)),
             {{"soldier", soldiersPlaced_}, {"position", {at.x, at.y, at.z}}});
     }
+}
+
+void AutoplayObserver::WatchBlasts() {
+    for (const ExplosiveBlast& blast : blasts_) {
+        std::string text = fmt::format("blast: {} at {}", blast.source, Position(blast.position));
+        nlohmann::json hits = nlohmann::json::array();
+        for (const ExplosiveBlast::Hit& hit : blast.hits) {
+            text += fmt::format("{} {} {:.1f}", &hit == blast.hits.data() ? " hit" : ",", hit.name, hit.damage);
+            hits.push_back({{"name", hit.name}, {"damage", std::round(hit.damage * 10.0f) / 10.0f}});
+        }
+        if (blast.hits.empty()) text += " hit nothing";
+        Add("blast", text, {{"source", blast.source}, {"hits", hits}});
+    }
+    blasts_.clear();
 }
 
 void AutoplayObserver::WatchScoreboard() {

@@ -3,8 +3,8 @@
 // changed to the transcript: scene loads, soldiers placed, kills and headshots, the HUD's
 // readouts, toasts and kill-streak texts, screens that open (the level's and the menus'), analytics events, gold,
 // gems, the equipped weapon, weapons bought, challenges achieved and collected, and the engine's
-// log lines. It only reads the scene, the profile and the run values; it hooks no game class.
-// Each time an end screen opens it keeps what the screen shows, for the run's summary.
+// log lines, and the blasts of explosives with what each hit. It only reads the scene, the profile and the run values;
+// it hooks no game class. Each time an end screen opens it keeps what the screen shows, for the run's summary.
 
 #include <optional>
 #include <string>
@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "app/Transcript.h"
+#include "combat/ExplosiveBlast.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/ListenerList.h"
 #include "platform/log/Debug.h"
 
 namespace engine {
@@ -35,6 +37,9 @@ public:
     };
 
     explicit AutoplayObserver(Transcript& transcript);
+    ~AutoplayObserver();
+    AutoplayObserver(const AutoplayObserver&) = delete;
+    AutoplayObserver& operator=(const AutoplayObserver&) = delete;
 
     void Observe();
 
@@ -56,6 +61,7 @@ private:
     void WatchLog();
     void WatchScene();
     void WatchSoldiers();
+    void WatchBlasts();
     void WatchScoreboard();
     void WatchHud();
     void WatchReadout(Readout& readout, std::string shown);
@@ -80,6 +86,8 @@ private:
     std::vector<engine::Ref<engine::NpcBrain>> soldiers_;
     int soldiersPlaced_ = 0;
     int kills_ = 0;
+    engine::ListenerId blastListener_ = 0;
+    std::vector<ExplosiveBlast> blasts_;  // announced since the last look
     int headshotScore_ = 0;
     Readout killText_{"kills", {}};
     Readout medkitText_{"medkits", {}};

@@ -1,5 +1,6 @@
 #include "content/GameContent.h"
 
+#include "content/Blast2DScene.h"
 #include "content/ChallengeScreen.h"
 #include "content/EndScreens.h"
 #include "content/InfoPanels.h"
@@ -41,6 +42,7 @@ void GameContent::RegisterScenes() {
         engine::SceneManager::Register(std::string(palette.scene), [palette] { MissionScene::Build(palette); });
     }
     engine::SceneManager::Register("Loading", BuildLoadingScene);
+    engine::SceneManager::Register(Blast2DScene::kName, Blast2DScene::Build);
 }
 
 void GameContent::RegisterResources() {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "content/TacticalSquad.h"
+#include "content/ExplosiveBarrels.h"
 #include "content/WorldKit.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/LayerMask.h"
@@ -151,5 +152,6 @@ engine::GameObject* LevelLayout::Build(const LevelPlan& plan, int level, LevelCo
         trigger->SetRadius(kCoinRadius);
     }
     TacticalSquad::Place(plan, level, parent);
+    ExplosiveBarrels::Place(plan, level, parent);
     return root;
 }
