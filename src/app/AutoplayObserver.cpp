@@ -99,6 +99,7 @@ void AutoplayObserver::Observe() {
     WatchSoldiers();
     WatchScoreboard();
     WatchHud();
+    setPieces_.Observe();
     WatchToast();
     WatchScreens();
     WatchMenus();

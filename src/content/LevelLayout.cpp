@@ -6,6 +6,7 @@
 #include <numbers>
 #include <string>
 
+#include "content/LevelSetPieces.h"
 #include "content/WorldKit.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/LayerMask.h"
@@ -143,5 +144,6 @@ engine::GameObject* LevelLayout::Build(const LevelPlan& plan, int level, LevelCo
         trigger->SetIsTrigger(true);
         trigger->SetRadius(kCoinRadius);
     }
+    LevelSetPieces::Add(level, parent, plan);
     return root;
 }
