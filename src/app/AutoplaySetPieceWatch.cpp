@@ -7,11 +7,8 @@
 #include "combat/CutsceneManager.h"
 #include "combat/ObjectivesManager.h"
 #include "platform/core/Time.h"
-#include "platform/framework/WeaponInventory.h"
 #include "platform/physics/Collider.h"
-#include "player/FPSPlayer.h"
 #include "screens/HudMenuListener.h"
-#include "session/GameManager.h"
 
 void AutoplaySetPieceWatch::Observe() {
     WatchMountedGun();
@@ -59,8 +56,8 @@ void AutoplaySetPieceWatch::WatchCutscene() {
         opening_ = trigger ? &trigger->gameObject() : nullptr;
     }
     if (!manager || !hud) return;
-    const bool hidden = !(hud->HUD_Main && hud->HUD_Main->activeSelf()) &&
-                        !(hud->HUD_MountedGun && hud->HUD_MountedGun->activeSelf());
+    const bool hidden =
+        !(hud->HUD_Main && hud->HUD_Main->activeSelf()) && !(hud->HUD_MountedGun && hud->HUD_MountedGun->activeSelf());
     const bool camera = manager->animationCamera && manager->animationCamera->gameObject().activeSelf();
     const bool playing = cutscenePlaying_ ? hidden : hidden && (opening_ || camera);
     if (playing == cutscenePlaying_) return;
@@ -69,11 +66,9 @@ void AutoplaySetPieceWatch::WatchCutscene() {
         Add("cutscene", "cutscene started", {{"event", "start"}});
         return;
     }
-    const FPSPlayer* player = GameManager::Instance ? GameManager::Instance->fpsPlayerComponent.Get() : nullptr;
-    const engine::WeaponInventory* inventory = player ? player->WeaponInventoryComponent.Get() : nullptr;
-    const int slot = inventory ? inventory->currentWeapon : -1;
-    Add("cutscene", fmt::format("cutscene handed back (weapon slot {})", slot),
-        {{"event", "handback"}, {"weaponSlot", slot}});
+    const bool mounted = hud->HUD_MountedGun && hud->HUD_MountedGun->activeSelf();
+    Add("cutscene", mounted ? "cutscene handed back to the mounted gun" : "cutscene handed back",
+        {{"event", "handback"}, {"mounted", mounted}});
 }
 
 void AutoplaySetPieceWatch::WatchObjectives() {

@@ -9,7 +9,7 @@
 class TDM_DeathCamEnabler final : public engine::Component {
 public:
     engine::Ref<engine::Transform> target;
-    engine::Vector3 targetOffset{0.0f, 4.0f, -3.0f};        // world axes, from the target
+    engine::Vector3 targetOffset{0.0f, 4.0f, -3.0f};       // world axes, from the target
     engine::Vector3 targetOffsetLookAt{0.0f, 4.0f, 0.0f};  // the up used when turning
 
     void FixedUpdate() override;

@@ -95,8 +95,8 @@ void LevelSetPieces::AddEmplacement(engine::Transform& parent, const LevelPlan& 
     GameObject* zone = Visual("MountedGunZone", parent, engine::PrimitiveType::Cube, place, kZoneSize, kZoneColor);
     zone->transform().SetLocalEulerAngles(Vector3(0.0f, Yaw(plan), 0.0f));
     zone->AddComponent<engine::BoxCollider>()->SetIsTrigger(true);
-    GameObject* gun = Visual("Mounted Gun", parent, engine::PrimitiveType::Cube, place + ahead * 0.9f + Vector3(0, 0.1f, 0),
-                             Vector3(0.3f, 0.3f, 1.2f), kGunColor);
+    GameObject* gun = Visual("Mounted Gun Stand", parent, engine::PrimitiveType::Cube,
+                             place + ahead * 0.9f + Vector3(0, 0.1f, 0), Vector3(0.3f, 0.3f, 1.2f), kGunColor);
     gun->transform().SetLocalEulerAngles(Vector3(0.0f, Yaw(plan), 0.0f));
     auto* script = zone->AddComponent<MountedGunScript>();
     script->mountedGun = gun;
@@ -156,8 +156,8 @@ void LevelSetPieces::AddCutscene(engine::Transform& parent, const LevelPlan& pla
           AnimationEvent(kOpeningHandOver, "AnimationLevel1")});
     GameObject* canvas = UiKit::Canvas("Cutscene Canvas", kCutsceneCanvasOrder, &opening->transform());
     UiKit::ActionButton("BtnSkipCutScene", canvas->transform(),
-                        UiPlace{Vector2(1.0f, 0.0f), Vector2(-110.0f, 60.0f), Vector2(160.0f, 70.0f)}, "Skip",
-                        *handler, &AnimationHandler::SkipCutScene);
+                        UiPlace{Vector2(1.0f, 0.0f), Vector2(-110.0f, 60.0f), Vector2(160.0f, 70.0f)}, "Skip", *handler,
+                        &AnimationHandler::SkipCutScene);
 }
 
 // Three beacons near the spawn: hold out, hold out longer, and the list's closing record.
