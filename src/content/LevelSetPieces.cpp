@@ -75,7 +75,7 @@ void GrantLevelWeapons() {
     }
 }
 
-engine::Animation* Clip(GameObject& object, std::string name, float length, std::vector<AnimationEvent> events) {
+engine::Animation* Clip(GameObject& object, const std::string& name, float length, std::vector<AnimationEvent> events) {
     return object.AddComponent<engine::Animation>(
         std::vector<AnimationClip>{AnimationClip(name, length, false, std::move(events))}, name);
 }
