@@ -20,6 +20,7 @@
 #include "platform/world/NpcRoster.h"
 #include "platform/world/WorldTags.h"
 #include "player/FPSPlayer.h"
+#include "profile/WeaponSlots.h"
 #include "screens/HudMenuListener.h"
 
 using engine::InputAction;
@@ -96,6 +97,7 @@ engine::Button* ButtonNamed(engine::GameObject& root, std::string_view name) {
 void AutoplayBot::FrameStep(double realSeconds) {
     LeaveEndScreen();
     if (endScreen_ || settings_.idle || !FindPlayer()) return;
+    if (FollowSetPiece(realSeconds)) return;
     Play(realSeconds);
 }
 
@@ -328,4 +330,48 @@ Vector3 AutoplayBot::ViewOrigin() const {
 Vector3 AutoplayBot::ViewForward() const {
     const engine::Camera* camera = engine::Camera::main();
     return camera ? camera->transform().forward() : Vector3(0.0f, 0.0f, 1.0f);
+}
+
+namespace {
+
+engine::Button* ShownButton(std::string_view name) {
+    engine::GameObject* object = engine::GameObject::Find(name);
+    engine::Button* button = object ? object->GetComponent<engine::Button>() : nullptr;
+    return button && button->IsInteractable() ? button : nullptr;
+}
+
+// Both layouts hidden: the level is not yet open, or a cutscene has the view.
+bool HudShown() {
+    const HudMenuListener* hud = HudMenuListener::Instance.Get();
+    return hud && ((hud->HUD_Main && hud->HUD_Main->activeSelf()) ||
+                   (hud->HUD_MountedGun && hud->HUD_MountedGun->activeSelf()));
+}
+
+}  // namespace
+
+// A player watches a cutscene (or skips it), walks into the gun emplacement's zone before
+// fighting, and leaves the mounted gun once it is out of rounds.
+bool AutoplayBot::FollowSetPiece(double realSeconds) {
+    // The skip button is pressed once the cutscene has taken the view (the HUD is gone).
+    if (!HudShown()) {
+        StopFighting();
+        engine::Button* skip = HudMenuListener::Instance ? ShownButton("BtnSkipCutScene") : nullptr;
+        if (skip && settings_.skipCutscene) skip->Click();
+        return true;
+    }
+    const engine::WeaponUnit* unit = inventory_ ? inventory_->CurrentUnit() : nullptr;
+    if (unit && inventory_->currentWeapon == WeaponSlots::kMountedGun && unit->bulletsLeft <= 0) {
+        if (engine::Button* leave = ShownButton("BtnUnMount")) leave->Click();
+    }
+    const engine::GameObject* zone = engine::GameObject::Find("MountedGunZone");
+    const engine::Collider* entry = zone ? zone->GetComponent<engine::Collider>() : nullptr;
+    if (!entry || !entry->enabled()) return false;
+    if (firing_) InputSystem::Current().ReleaseAction(InputAction::Fire);
+    firing_ = false;
+    Vector3 point = zone->transform().position();
+    point.y = ViewOrigin().y;
+    TurnToward(Aim{point, std::nullopt}, realSeconds);
+    const bool facing = AimError(Aim{point, std::nullopt}) < 30.0f;
+    InputSystem::Current().SetMoveStick(Vector2(0.0f, facing ? settings_.approachStick : 0.0f));
+    return true;
 }

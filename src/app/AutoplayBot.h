@@ -41,6 +41,7 @@ public:
         float sidestepPeriod = 1.2f;  // seconds of game time per side
         float sidestepStick = 0.6f;
         float approachStick = 0.6f;  // forward, toward a soldier out of view
+        bool skipCutscene = true;    // press a cutscene's skip button, else watch it to the end
     };
 
     explicit AutoplayBot(Settings settings) : settings_(std::move(settings)) {}
@@ -74,6 +75,8 @@ private:
     void HealWhenHurt();
     void Sidestep(bool inView);
     void StopFighting();
+    // A cutscene, the gun emplacement's zone or an empty mounted gun: true when it takes the frame.
+    bool FollowSetPiece(double realSeconds);
     bool CrosshairOnSoldier(const engine::WeaponUnit& unit) const;
     engine::Vector3 ViewOrigin() const;
     engine::Vector3 ViewForward() const;

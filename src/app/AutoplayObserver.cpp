@@ -108,6 +108,7 @@ void AutoplayObserver::Observe() {
     WatchBlasts();
     WatchScoreboard();
     WatchHud();
+    setPieces_.Observe();
     WatchToast();
     WatchKillStreak();
     WatchScreens();

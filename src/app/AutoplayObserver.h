@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/AutoplaySetPieceWatch.h"
 #include "app/Transcript.h"
 #include "combat/ExplosiveBlast.h"
 #include "platform/core/GameObject.h"
@@ -107,4 +108,5 @@ private:
     engine::Ref<engine::GameObject> openingScreen_;
     int openingFrame_ = -1;
     std::optional<EndScreen> endScreen_;
+    AutoplaySetPieceWatch setPieces_{transcript_};
 };

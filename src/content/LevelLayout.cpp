@@ -8,6 +8,7 @@
 
 #include "content/TacticalSquad.h"
 #include "content/ExplosiveBarrels.h"
+#include "content/LevelSetPieces.h"
 #include "content/WorldKit.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/LayerMask.h"
@@ -153,5 +154,6 @@ engine::GameObject* LevelLayout::Build(const LevelPlan& plan, int level, LevelCo
     }
     TacticalSquad::Place(plan, level, parent);
     ExplosiveBarrels::Place(plan, level, parent);
+    LevelSetPieces::Add(level, parent, plan);
     return root;
 }

@@ -44,7 +44,7 @@ protected:
         GameContent::Register();
         engine::Prefs().SetInt(Keys::TotalMedkits, medkits);
         engine::Prefs().SetInt(Keys::TotalGrenades, grenades);
-        AutoplayLevelStart::Prepare(1, 1);
+        AutoplayLevelStart::Prepare(1, 2);  // a level without an opening cutscene
         engine::SceneManager::LoadScene("DreamLand");
         engine->RunFor(0.5);
         player = engine::GameObject::FindWithTag("Player")->GetComponent<FPSPlayer>();

@@ -109,7 +109,7 @@ TEST_F(ContentBuildTest, LayoutsRepeatForOneLevelAndDifferBetweenLevelsAndScenes
 
 TEST_F(ContentBuildTest, TheHudAndThePlayerHaveEveryElementTheyName) {
     engine::Prefs().SetInt(Keys::TotalMedkits, 2);
-    LoadMission("TheArena", 3);
+    LoadMission("TheArena", 2);  // a level that opens without a cutscene
     HudMenuListener* hud = HudMenuListener::Instance.Get();
     ASSERT_NE(hud, nullptr);
     for (const auto* text :
@@ -123,7 +123,7 @@ TEST_F(ContentBuildTest, TheHudAndThePlayerHaveEveryElementTheyName) {
     }
     EXPECT_NE(hud->dialogueBox->transform().GetChild(0)->gameObject().GetComponent<engine::Text>(), nullptr);
     EXPECT_FALSE(hud->rotatingGunEmersiveUI->activeSelf());
-    EXPECT_EQ(hud->totalEnemiesText->text, "/8");
+    EXPECT_EQ(hud->totalEnemiesText->text, "/6");
 
     // The controls the bot presses by name reach the HUD's operations.
     engine::Button* medkit = ButtonNamed(hud->gameObject(), "BtnMedkit");

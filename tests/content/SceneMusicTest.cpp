@@ -30,7 +30,7 @@ TEST_F(SceneMusicTest, TheMainMenuAndALevelStartMusicThatLoops) {
     ASSERT_EQ(menu.size(), 1u) << "one music track, before any button is pressed";
     EXPECT_TRUE(menu[0].second) << menu[0].first;
 
-    LoadMission("DreamLand", 1);
+    LoadMission("DreamLand", 2);  // level 1 silences it for its opening
     engine.RunFor(1.0);
     const auto level = Sounding();
     ASSERT_EQ(level.size(), 1u) << "the level's music in place of the menu's, before any soldier";
