@@ -89,7 +89,7 @@ TEST_F(AutoplayEndToEnd, TheLastLevelOfTheThirdModeClears) {
     EXPECT_EQ(run.status, 0);
     ASSERT_FALSE(run.lines.empty());
     EXPECT_EQ(run.Summary()["result"], "clear") << run.out;
-    EXPECT_EQ(run.Summary()["kills"], 20);
+    EXPECT_GE(run.Summary()["kills"], 20) << "the quota; a tactical squad's kills may pass it";
 }
 
 TEST_F(AutoplayEndToEnd, AfterTheEndScreenTheChosenButtonLeadsOn) {
