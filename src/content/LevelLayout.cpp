@@ -6,6 +6,7 @@
 #include <numbers>
 #include <string>
 
+#include "content/LevelPickups.h"
 #include "content/WorldKit.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/LayerMask.h"
@@ -142,6 +143,8 @@ engine::GameObject* LevelLayout::Build(const LevelPlan& plan, int level, LevelCo
         auto* trigger = coin->AddComponent<engine::SphereCollider>();
         trigger->SetIsTrigger(true);
         trigger->SetRadius(kCoinRadius);
+        LevelPickups::PayingCoin(*coin, level, i);
     }
+    LevelPickups::Build(parent, plan, level);
     return root;
 }

@@ -169,7 +169,7 @@ public:
     engine::Routine LerpSaturationOff(float from, float to, float seconds);
     engine::Routine LerpVignette(float from, float to, float seconds);
 
-    // "ApplyDamageArray" and "Die".
+    // "ApplyDamageArray", "Die" and a pickup's "HealPlayer".
     bool OnMessage(std::string_view name, const std::any& argument) override;
     void Start() override;
     void Update() override;
