@@ -7,7 +7,11 @@
 #include <glm/trigonometric.hpp>
 #include <limits>
 
+#include "combat/Coins_pickup.h"
+#include "combat/WeaponPickup.h"
 #include "platform/core/Time.h"
+#include "platform/framework/AmmoPickup.h"
+#include "platform/framework/HealthPickup.h"
 #include "platform/framework/LookController.h"
 #include "platform/framework/WeaponInventory.h"
 #include "platform/framework/WeaponUnit.h"
@@ -91,6 +95,21 @@ engine::Button* ButtonNamed(engine::GameObject& root, std::string_view name) {
     return nullptr;
 }
 
+// Every coin still to take and every pickup lying in the level, in scene order.
+std::vector<engine::GameObject*> Collectables() {
+    std::vector<engine::GameObject*> found;
+    for (const Coins_pickup* coin : engine::GameObject::FindObjectsOfType<Coins_pickup>()) {
+        if (!coin->taken()) found.push_back(&coin->gameObject());
+    }
+    for (const WeaponPickup* item : engine::GameObject::FindObjectsOfType<WeaponPickup>())
+        found.push_back(&item->gameObject());
+    for (const engine::AmmoPickup* item : engine::GameObject::FindObjectsOfType<engine::AmmoPickup>())
+        found.push_back(&item->gameObject());
+    for (const engine::HealthPickup* item : engine::GameObject::FindObjectsOfType<engine::HealthPickup>())
+        found.push_back(&item->gameObject());
+    return found;
+}
+
 }  // namespace
 
 void AutoplayBot::FrameStep(double realSeconds) {
@@ -132,6 +151,7 @@ void AutoplayBot::Play(double realSeconds) {
     HealWhenHurt();
     if (!target) {
         StopFighting();
+        Collect(realSeconds);
         return;
     }
     Aim aim{point, std::nullopt};
@@ -307,6 +327,32 @@ void AutoplayBot::Sidestep(bool inView) {
     const auto turn = static_cast<long>(std::floor(engine::Time::timeAsDouble() / settings_.sidestepPeriod));
     const float side = turn % 2 == 0 ? settings_.sidestepStick : -settings_.sidestepStick;
     InputSystem::Current().SetMoveStick(inView ? Vector2(side, 0.0f) : Vector2(side, settings_.approachStick));
+}
+
+void AutoplayBot::Collect(double realSeconds) {
+    const double now = engine::Time::timeAsDouble();
+    if (collecting_ && now - collectingSince_ > settings_.collectGiveUpSeconds) {
+        givenUp_.push_back(collecting_.id());
+        collecting_ = nullptr;
+    }
+    if (!collecting_) {
+        float nearest = std::numeric_limits<float>::max();
+        for (engine::GameObject* item : Collectables()) {
+            if (std::ranges::find(givenUp_, item->id()) != givenUp_.end()) continue;
+            const float distance = glm::distance(player_->transform().position(), item->transform().position());
+            if (distance < nearest) {
+                nearest = distance;
+                collecting_ = item;
+            }
+        }
+        if (!collecting_) return;
+        collectingSince_ = now;
+    }
+    // Eye level, looking along the ground toward the item, walking straight at it.
+    Vector3 point = collecting_->transform().position();
+    point.y = ViewOrigin().y;
+    TurnToward(Aim{point, std::nullopt}, realSeconds);
+    InputSystem::Current().SetMoveStick(Vector2(0.0f, settings_.collectStick));
 }
 
 void AutoplayBot::StopFighting() {

@@ -5,7 +5,8 @@
 // the action buttons and clicks on visible, interactable buttons: it turns toward the nearest
 // living soldier in view at a bounded rate, fires while the crosshair is on a soldier, reloads
 // an empty magazine, throws a grenade at two soldiers standing close together, presses the
-// medkit button when hurt and sidesteps while it fights. Once an end screen has opened it
+// medkit button when hurt and sidesteps while it fights. With no soldier to fight it walks to
+// the nearest coin or pickup lying in the level, giving one up after a while. Once an end screen has opened it
 // presses the chosen button of it. An idle bot does nothing in the level.
 //
 // Add it to the engine before anything asks for the input system, so that what it stages in a
@@ -13,6 +14,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/core/EngineSystem.h"
 #include "platform/core/GameObject.h"
@@ -39,6 +41,8 @@ public:
         float sidestepPeriod = 1.2f;  // seconds of game time per side
         float sidestepStick = 0.6f;
         float approachStick = 0.6f;  // forward, toward a soldier out of view
+        float collectStick = 1.0f;   // forward, toward a coin or pickup
+        float collectGiveUpSeconds = 6.0f;
     };
 
     explicit AutoplayBot(Settings settings) : settings_(std::move(settings)) {}
@@ -72,6 +76,8 @@ private:
     void HealWhenHurt();
     void Sidestep(bool inView);
     void StopFighting();
+    // Walks toward the nearest coin or pickup still lying in the level, if any.
+    void Collect(double realSeconds);
     bool CrosshairOnSoldier(const engine::WeaponUnit& unit) const;
     engine::Vector3 ViewOrigin() const;
     engine::Vector3 ViewForward() const;
@@ -87,4 +93,7 @@ private:
     double throwHoldUntil_ = 0.0;
     double nextGrenadeTime_ = 0.0;
     double nextMedkitTime_ = 0.0;
+    engine::Ref<engine::GameObject> collecting_;
+    double collectingSince_ = 0.0;
+    std::vector<engine::ObjectId> givenUp_;
 };

@@ -3,7 +3,9 @@
 // changed to the transcript: scene loads, soldiers placed, kills and headshots, the HUD's
 // readouts and toasts, screens that open (the level's and the menus'), analytics events, gold,
 // gems, the equipped weapon, weapons bought, challenges achieved and collected, and the engine's
-// log lines. It only reads the scene, the profile and the run values; it hooks no game class.
+// log lines, and the coins and pickups taken as the pickups announce them (what a coin paid, a
+// weapon's reserve before and after, a weapon granted or dropped). Beside those announcements
+// it only reads the scene, the profile and the run values.
 // Each time an end screen opens it keeps what the screen shows, for the run's summary.
 
 #include <optional>
@@ -12,6 +14,8 @@
 #include <vector>
 
 #include "app/Transcript.h"
+#include "combat/WeaponPickupUse.h"
+#include "platform/core/ListenerList.h"
 #include "platform/core/GameObject.h"
 #include "platform/log/Debug.h"
 
@@ -35,6 +39,9 @@ public:
     };
 
     explicit AutoplayObserver(Transcript& transcript);
+    AutoplayObserver(const AutoplayObserver&) = delete;
+    AutoplayObserver& operator=(const AutoplayObserver&) = delete;
+    ~AutoplayObserver();
 
     void Observe();
 
@@ -69,6 +76,9 @@ private:
     void WatchKeys(std::vector<WatchedKey>& keys, const char* kind, const char* label);
     void WatchKey(WatchedKey& key, const char* kind, const char* label);
     void ReadEndScreen();
+    void ListenToPickups();
+    void CoinTaken(int score, int paid);
+    void WeaponPickupUsed(const WeaponPickupUse& use);
 
     Transcript& transcript_;
     engine::LogCapture log_;
@@ -97,4 +107,6 @@ private:
     engine::Ref<engine::GameObject> openingScreen_;
     int openingFrame_ = -1;
     std::optional<EndScreen> endScreen_;
+    engine::ListenerId coinListener_ = 0;
+    engine::ListenerId weaponPickupListener_ = 0;
 };
