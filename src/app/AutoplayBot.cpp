@@ -38,6 +38,8 @@ constexpr float kThrowAlignDegrees = 1.5f;
 constexpr double kThrowHoldSeconds = 1.0;  // the off-hand throw raises the grenade before it leaves
 constexpr double kGrenadeCooldown = 4.0;
 constexpr double kMedkitCooldown = 1.0;
+constexpr const char* kPlayerSpawnerTag = "PlayerSpawner";
+constexpr float kSpawnReach = 1.0f;  // metres from the spawn that count as back at it
 const char* const kEndScreens[] = {"LevelCLearMenu", "LevelFailMenu"};
 
 struct Angles {
@@ -151,7 +153,7 @@ void AutoplayBot::Play(double realSeconds) {
     HealWhenHurt();
     if (!target) {
         StopFighting();
-        Collect(realSeconds);
+        if (settings_.collect) Collect(realSeconds);
         return;
     }
     Aim aim{point, std::nullopt};
@@ -345,11 +347,18 @@ void AutoplayBot::Collect(double realSeconds) {
                 collecting_ = item;
             }
         }
-        if (!collecting_) return;
         collectingSince_ = now;
     }
-    // Eye level, looking along the ground toward the item, walking straight at it.
-    Vector3 point = collecting_->transform().position();
+    // With nothing left to take it goes back to the spawn, where the level's fights are laid out.
+    const engine::GameObject* spawn = engine::GameObject::FindWithTag(kPlayerSpawnerTag);
+    const engine::GameObject* goal = collecting_ ? collecting_.Get() : spawn;
+    if (!goal) return;
+    Vector3 point = goal->transform().position();
+    if (!collecting_ && glm::distance(player_->transform().position() * Vector3(1, 0, 1), point * Vector3(1, 0, 1)) <
+                            kSpawnReach) {
+        return;
+    }
+    // Eye level, looking along the ground toward the goal, walking straight at it.
     point.y = ViewOrigin().y;
     TurnToward(Aim{point, std::nullopt}, realSeconds);
     InputSystem::Current().SetMoveStick(Vector2(0.0f, settings_.collectStick));

@@ -6,7 +6,8 @@
 // living soldier in view at a bounded rate, fires while the crosshair is on a soldier, reloads
 // an empty magazine, throws a grenade at two soldiers standing close together, presses the
 // medkit button when hurt and sidesteps while it fights. With no soldier to fight it walks to
-// the nearest coin or pickup lying in the level, giving one up after a while. Once an end screen has opened it
+// the nearest coin or pickup lying in the level, giving one up after a while, and then back to
+// its spawn. Once an end screen has opened it
 // presses the chosen button of it. An idle bot does nothing in the level.
 //
 // Add it to the engine before anything asks for the input system, so that what it stages in a
@@ -41,6 +42,7 @@ public:
         float sidestepPeriod = 1.2f;  // seconds of game time per side
         float sidestepStick = 0.6f;
         float approachStick = 0.6f;  // forward, toward a soldier out of view
+        bool collect = true;         // walks to coins and pickups when no soldier is left to fight
         float collectStick = 1.0f;   // forward, toward a coin or pickup
         float collectGiveUpSeconds = 6.0f;
     };
@@ -76,7 +78,7 @@ private:
     void HealWhenHurt();
     void Sidestep(bool inView);
     void StopFighting();
-    // Walks toward the nearest coin or pickup still lying in the level, if any.
+    // Walks toward the nearest coin or pickup still lying in the level, else back to the spawn.
     void Collect(double realSeconds);
     bool CrosshairOnSoldier(const engine::WeaponUnit& unit) const;
     engine::Vector3 ViewOrigin() const;
