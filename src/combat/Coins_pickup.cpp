@@ -15,6 +15,10 @@
 
 void Coins_pickup::Awake() { FPSPlayerComponent = ScenePlayer::Current(); }
 
+// Kept from the first frame, when every sibling exists: a going object's components are no
+// longer found.
+void Coins_pickup::Start() { sound_ = GetComponent<engine::AudioSource>(); }
+
 void Coins_pickup::OnTriggerEnter(engine::Collider& other) {
     if (taken_ || other.gameObject().tag() != engine::WorldTags::kPlayer) return;
     taken_ = true;
@@ -36,7 +40,7 @@ void Coins_pickup::OnTriggerEnter(engine::Collider& other) {
 // The coin's own source stops with the coin, so its clip is played where the coin was, on a
 // sound of its own that outlives it.
 void Coins_pickup::OnDisable() {
-    const engine::AudioSource* source = GetComponent<engine::AudioSource>();
+    const engine::AudioSource* source = sound_.Get();
     if (!source || !source->clip) return;
     engine::OneShotAudio::Play(source->clip, transform().position(),
                                {source->volume, source->spatialBlend, source->pitch, source->minDistance,

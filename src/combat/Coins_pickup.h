@@ -9,6 +9,10 @@
 
 class FPSPlayer;
 
+namespace engine {
+class AudioSource;
+}
+
 class Coins_pickup final : public engine::Component {
 public:
     static constexpr int kCoinScore = 10;
@@ -22,9 +26,11 @@ public:
     bool taken() const { return taken_; }
 
     void Awake() override;
+    void Start() override;
     void OnTriggerEnter(engine::Collider& other) override;
     void OnDisable() override;
 
 private:
+    engine::Ref<engine::AudioSource> sound_;
     bool taken_ = false;
 };
