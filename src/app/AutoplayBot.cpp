@@ -354,8 +354,8 @@ void AutoplayBot::Collect(double realSeconds) {
     const engine::GameObject* goal = collecting_ ? collecting_.Get() : spawn;
     if (!goal) return;
     Vector3 point = goal->transform().position();
-    if (!collecting_ && glm::distance(player_->transform().position() * Vector3(1, 0, 1), point * Vector3(1, 0, 1)) <
-                            kSpawnReach) {
+    if (!collecting_ &&
+        glm::distance(player_->transform().position() * Vector3(1, 0, 1), point * Vector3(1, 0, 1)) < kSpawnReach) {
         return;
     }
     // Eye level, looking along the ground toward the goal, walking straight at it.

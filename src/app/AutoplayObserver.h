@@ -15,8 +15,8 @@
 
 #include "app/Transcript.h"
 #include "combat/WeaponPickupUse.h"
-#include "platform/core/ListenerList.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/ListenerList.h"
 #include "platform/log/Debug.h"
 
 namespace engine {

@@ -42,7 +42,7 @@ void Coins_pickup::OnTriggerEnter(engine::Collider& other) {
 void Coins_pickup::OnDisable() {
     const engine::AudioSource* source = sound_.Get();
     if (!source || !source->clip) return;
-    engine::OneShotAudio::Play(source->clip, transform().position(),
-                               {source->volume, source->spatialBlend, source->pitch, source->minDistance,
-                                source->maxDistance});
+    engine::OneShotAudio::Play(
+        source->clip, transform().position(),
+        {source->volume, source->spatialBlend, source->pitch, source->minDistance, source->maxDistance});
 }

@@ -3,7 +3,8 @@
 #include "platform/core/Random.h"
 
 void ScenePickups::Start() {
-    for (engine::GameObject* point : engine::GameObject::FindGameObjectsWithTag(kPointTag)) pickupsPoints.push_back(point);
+    for (engine::GameObject* point : engine::GameObject::FindGameObjectsWithTag(kPointTag))
+        pickupsPoints.push_back(point);
     std::erase_if(pickupsPoints, [](const engine::Ref<engine::GameObject>& point) { return !point; });
     for (const engine::Template& pickup : pickups) {
         if (pickupsPoints.empty()) return;

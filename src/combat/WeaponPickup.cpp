@@ -80,7 +80,8 @@ void WeaponPickup::TopUp(engine::WeaponUnit& unit) const {
 }
 
 void WeaponPickup::Grant(engine::WeaponInventory& inventory, engine::WeaponUnit& unit, WeaponPickupUse& use) {
-    if (inventory.totalWeapons >= inventory.maxWeapons && unit.addsToTotalWeaps) use.droppedSlot = MakeRoom(inventory, unit);
+    if (inventory.totalWeapons >= inventory.maxWeapons && unit.addsToTotalWeaps)
+        use.droppedSlot = MakeRoom(inventory, unit);
     unit.owned = true;
     unit.dropWillDupe = !removeOnUse;
     // On the inventory's runner: the pickup itself may be gone before the weapon is raised.

@@ -26,7 +26,7 @@ public:
     float removeTime = 30.0f;  // seconds of game time
     std::shared_ptr<const engine::AudioClip> pickupSound;
     std::shared_ptr<const engine::AudioClip> fullSound;
-    std::string weaponPickupReticle;  // the sprite the crosshair shows over it
+    std::string weaponPickupReticle;            // the sprite the crosshair shows over it
     engine::Ref<engine::GameObject> weaponObj;  // the inventory's weapon with `weaponNumber`
     int weaponToDrop = 0;
     engine::Ref<engine::WeaponInventory> WeaponInventoryComponent;

@@ -4,11 +4,11 @@
 
 #include "platform/audio/OneShotAudio.h"
 #include "platform/core/GameObject.h"
-#include "platform/physics/Collider.h"
-#include "platform/world/WorldTags.h"
 #include "platform/framework/HealthPickup.h"
 #include "platform/framework/WeaponInventory.h"
 #include "platform/framework/WeaponUnit.h"
+#include "platform/physics/Collider.h"
+#include "platform/world/WorldTags.h"
 
 namespace engine {
 
