@@ -7,7 +7,11 @@
 #include <glm/trigonometric.hpp>
 #include <limits>
 
+#include "combat/Coins_pickup.h"
+#include "combat/WeaponPickup.h"
 #include "platform/core/Time.h"
+#include "platform/framework/AmmoPickup.h"
+#include "platform/framework/HealthPickup.h"
 #include "platform/framework/LookController.h"
 #include "platform/framework/WeaponInventory.h"
 #include "platform/framework/WeaponUnit.h"
@@ -35,6 +39,8 @@ constexpr float kThrowAlignDegrees = 1.5f;
 constexpr double kThrowHoldSeconds = 1.0;  // the off-hand throw raises the grenade before it leaves
 constexpr double kGrenadeCooldown = 4.0;
 constexpr double kMedkitCooldown = 1.0;
+constexpr const char* kPlayerSpawnerTag = "PlayerSpawner";
+constexpr float kSpawnReach = 1.0f;  // metres from the spawn that count as back at it
 const char* const kEndScreens[] = {"LevelCLearMenu", "LevelFailMenu"};
 
 struct Angles {
@@ -92,6 +98,21 @@ engine::Button* ButtonNamed(engine::GameObject& root, std::string_view name) {
     return nullptr;
 }
 
+// Every coin still to take and every pickup lying in the level, in scene order.
+std::vector<engine::GameObject*> Collectables() {
+    std::vector<engine::GameObject*> found;
+    for (const Coins_pickup* coin : engine::GameObject::FindObjectsOfType<Coins_pickup>()) {
+        if (!coin->taken()) found.push_back(&coin->gameObject());
+    }
+    for (const WeaponPickup* item : engine::GameObject::FindObjectsOfType<WeaponPickup>())
+        found.push_back(&item->gameObject());
+    for (const engine::AmmoPickup* item : engine::GameObject::FindObjectsOfType<engine::AmmoPickup>())
+        found.push_back(&item->gameObject());
+    for (const engine::HealthPickup* item : engine::GameObject::FindObjectsOfType<engine::HealthPickup>())
+        found.push_back(&item->gameObject());
+    return found;
+}
+
 }  // namespace
 
 void AutoplayBot::FrameStep(double realSeconds) {
@@ -134,6 +155,7 @@ void AutoplayBot::Play(double realSeconds) {
     HealWhenHurt();
     if (!target) {
         StopFighting();
+        if (settings_.collect) Collect(realSeconds);
         return;
     }
     Aim aim{point, std::nullopt};
@@ -309,10 +331,47 @@ void AutoplayBot::HealWhenHurt() {
 
 // In a fight it steps from side to side; with no soldier in view it walks on toward the
 // nearest one, veering to either side in turn, to get round what is in the way.
+// In a fight it steps from side to side; toward a soldier out of view it keeps to one side for
+// longer, so that it slides round the cover between them instead of pressing against it.
 void AutoplayBot::Sidestep(bool inView) {
-    const auto turn = static_cast<long>(std::floor(engine::Time::timeAsDouble() / settings_.sidestepPeriod));
-    const float side = turn % 2 == 0 ? settings_.sidestepStick : -settings_.sidestepStick;
+    const double period = inView ? settings_.sidestepPeriod : settings_.sidestepPeriod * settings_.detourPeriods;
+    const auto turn = static_cast<long>(std::floor(engine::Time::timeAsDouble() / period));
+    const float stick = inView ? settings_.sidestepStick : 1.0f;
+    const float side = turn % 2 == 0 ? stick : -stick;
     InputSystem::Current().SetMoveStick(inView ? Vector2(side, 0.0f) : Vector2(side, settings_.approachStick));
+}
+
+void AutoplayBot::Collect(double realSeconds) {
+    const double now = engine::Time::timeAsDouble();
+    if (collecting_ && now - collectingSince_ > settings_.collectGiveUpSeconds) {
+        givenUp_.push_back(collecting_.id());
+        collecting_ = nullptr;
+    }
+    if (!collecting_) {
+        float nearest = std::numeric_limits<float>::max();
+        for (engine::GameObject* item : Collectables()) {
+            if (std::ranges::find(givenUp_, item->id()) != givenUp_.end()) continue;
+            const float distance = glm::distance(player_->transform().position(), item->transform().position());
+            if (distance < nearest) {
+                nearest = distance;
+                collecting_ = item;
+            }
+        }
+        collectingSince_ = now;
+    }
+    // With nothing left to take it goes back to the spawn, where the level's fights are laid out.
+    const engine::GameObject* spawn = engine::GameObject::FindWithTag(kPlayerSpawnerTag);
+    const engine::GameObject* goal = collecting_ ? collecting_.Get() : spawn;
+    if (!goal) return;
+    Vector3 point = goal->transform().position();
+    if (!collecting_ &&
+        glm::distance(player_->transform().position() * Vector3(1, 0, 1), point * Vector3(1, 0, 1)) < kSpawnReach) {
+        return;
+    }
+    // Eye level, looking along the ground toward the goal, walking straight at it.
+    point.y = ViewOrigin().y;
+    TurnToward(Aim{point, std::nullopt}, realSeconds);
+    InputSystem::Current().SetMoveStick(Vector2(0.0f, settings_.collectStick));
 }
 
 void AutoplayBot::StopFighting() {

@@ -6,14 +6,16 @@
 // living soldier in view at a bounded rate, fires while the crosshair is on a soldier, reloads
 // an empty magazine, throws a grenade at two soldiers standing close together, presses the
 // medkit button when hurt, shoots an explosive barrel with soldiers beside it, and sidesteps
-// while it fights. Once an end screen has opened it presses the chosen button of it. An idle bot
-// does nothing in the level.
+// while it fights. With no soldier to fight it walks to the nearest coin or pickup lying in the
+// level, giving one up after a while, and then back to its spawn. Once an end screen has opened
+// it presses the chosen button of it. An idle bot does nothing in the level.
 //
 // Add it to the engine before anything asks for the input system, so that what it stages in a
 // frame is latched in that same frame. Its decisions read game time and scene state only.
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/BarrelSpotter.h"
 #include "platform/core/EngineSystem.h"
@@ -40,8 +42,12 @@ public:
         float grenadeMaxRange = 14.0f;
         float sidestepPeriod = 1.2f;  // seconds of game time per side
         float sidestepStick = 0.6f;
+        float detourPeriods = 3.0f;  // sidestep periods per side toward a soldier out of view
         float approachStick = 0.6f;  // forward, toward a soldier out of view
         bool skipCutscene = true;    // press a cutscene's skip button, else watch it to the end
+        bool collect = true;         // walks to coins and pickups when no soldier is left to fight
+        float collectStick = 1.0f;   // forward, toward a coin or pickup
+        float collectGiveUpSeconds = 6.0f;
     };
 
     explicit AutoplayBot(Settings settings) : settings_(std::move(settings)) {}
@@ -77,6 +83,8 @@ private:
     void StopFighting();
     // A cutscene, the gun emplacement's zone or an empty mounted gun: true when it takes the frame.
     bool FollowSetPiece(double realSeconds);
+    // Walks toward the nearest coin or pickup still lying in the level, else back to the spawn.
+    void Collect(double realSeconds);
     bool CrosshairOnSoldier(const engine::WeaponUnit& unit) const;
     engine::Vector3 ViewOrigin() const;
     engine::Vector3 ViewForward() const;
@@ -93,4 +101,7 @@ private:
     double throwHoldUntil_ = 0.0;
     double nextGrenadeTime_ = 0.0;
     double nextMedkitTime_ = 0.0;
+    engine::Ref<engine::GameObject> collecting_;
+    double collectingSince_ = 0.0;
+    std::vector<engine::ObjectId> givenUp_;
 };

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "combat/ExplosiveEvents.h"
+#include "combat/PickupEvents.h"
 #include "combat/kill_detection.h"
 #include "content/ChallengeList.h"
 #include "content/WeaponList.h"
@@ -97,9 +98,42 @@ AutoplayObserver::AutoplayObserver(Transcript& transcript)
     for (const MenuScreen& menu : kMenuScreens) menus_.push_back({menu.name, nullptr});
     blastListener_ =
         ExplosiveEvents::Get().blasted.AddListener([this](const ExplosiveBlast& blast) { blasts_.push_back(blast); });
+    ListenToPickups();
 }
 
-AutoplayObserver::~AutoplayObserver() { ExplosiveEvents::Get().blasted.RemoveListener(blastListener_); }
+// The observer goes before the engine that holds the hubs.
+AutoplayObserver::~AutoplayObserver() {
+    ExplosiveEvents::Get().blasted.RemoveListener(blastListener_);
+    PickupEvents& events = PickupEvents::Get();
+    events.coinTaken.RemoveListener(coinListener_);
+    events.weaponPickupUsed.RemoveListener(weaponPickupListener_);
+}
+
+void AutoplayObserver::ListenToPickups() {
+    PickupEvents& events = PickupEvents::Get();
+    coinListener_ = events.coinTaken.AddListener([this](int score, int paid) { CoinTaken(score, paid); });
+    weaponPickupListener_ =
+        events.weaponPickupUsed.AddListener([this](const WeaponPickupUse& use) { WeaponPickupUsed(use); });
+}
+
+void AutoplayObserver::CoinTaken(int score, int paid) {
+    Add("coin", fmt::format("coin taken (+{} coins, paid {} gold, coins {})", score, paid, Constants.coinCollected),
+        {{"score", score}, {"paid", paid}, {"coinCollected", Constants.coinCollected}});
+}
+
+void AutoplayObserver::WeaponPickupUsed(const WeaponPickupUse& use) {
+    std::string text = fmt::format("weapon pickup {}: ammo {} -> {}", use.weaponNumber, use.ammoBefore, use.ammoAfter);
+    if (use.granted) text += ", granted";
+    if (use.droppedSlot >= 0) text += fmt::format(", dropped slot {}", use.droppedSlot);
+    if (use.consumed) text += ", taken";
+    Add("pickup", text,
+        {{"weapon", use.weaponNumber},
+         {"ammoBefore", use.ammoBefore},
+         {"ammoAfter", use.ammoAfter},
+         {"granted", use.granted},
+         {"dropped", use.droppedSlot},
+         {"consumed", use.consumed}});
+}
 
 void AutoplayObserver::Observe() {
     WatchLog();

@@ -3,8 +3,10 @@
 // changed to the transcript: scene loads, soldiers placed, kills and headshots, the HUD's
 // readouts, toasts and kill-streak texts, screens that open (the level's and the menus'), analytics events, gold,
 // gems, the equipped weapon, weapons bought, challenges achieved and collected, and the engine's
-// log lines, and the blasts of explosives with what each hit. It only reads the scene, the profile and the run values;
-// it hooks no game class. Each time an end screen opens it keeps what the screen shows, for the run's summary.
+// log lines, the blasts of explosives with what each hit, and the coins and pickups taken as
+// the pickups announce them (what a coin paid, a weapon's reserve before and after, a weapon
+// granted or dropped). Beside those announcements it only reads the scene, the profile and the
+// run values. Each time an end screen opens it keeps what the screen shows, for the run's summary.
 
 #include <optional>
 #include <string>
@@ -14,6 +16,7 @@
 #include "app/AutoplaySetPieceWatch.h"
 #include "app/Transcript.h"
 #include "combat/ExplosiveBlast.h"
+#include "combat/WeaponPickupUse.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/ListenerList.h"
 #include "platform/log/Debug.h"
@@ -77,6 +80,9 @@ private:
     void WatchKeys(std::vector<WatchedKey>& keys, const char* kind, const char* label);
     void WatchKey(WatchedKey& key, const char* kind, const char* label);
     void ReadEndScreen();
+    void ListenToPickups();
+    void CoinTaken(int score, int paid);
+    void WeaponPickupUsed(const WeaponPickupUse& use);
 
     Transcript& transcript_;
     engine::LogCapture log_;
@@ -109,4 +115,6 @@ private:
     int openingFrame_ = -1;
     std::optional<EndScreen> endScreen_;
     AutoplaySetPieceWatch setPieces_{transcript_};
+    engine::ListenerId coinListener_ = 0;
+    engine::ListenerId weaponPickupListener_ = 0;
 };

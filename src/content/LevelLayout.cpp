@@ -6,9 +6,10 @@
 #include <numbers>
 #include <string>
 
-#include "content/TacticalSquad.h"
 #include "content/ExplosiveBarrels.h"
+#include "content/LevelPickups.h"
 #include "content/LevelSetPieces.h"
+#include "content/TacticalSquad.h"
 #include "content/WorldKit.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/LayerMask.h"
@@ -151,9 +152,11 @@ engine::GameObject* LevelLayout::Build(const LevelPlan& plan, int level, LevelCo
         auto* trigger = coin->AddComponent<engine::SphereCollider>();
         trigger->SetIsTrigger(true);
         trigger->SetRadius(kCoinRadius);
+        LevelPickups::PayingCoin(*coin, level, i);
     }
     TacticalSquad::Place(plan, level, parent);
     ExplosiveBarrels::Place(plan, level, parent);
     LevelSetPieces::Add(level, parent, plan);
+    LevelPickups::Build(parent, plan, level);
     return root;
 }

@@ -10,6 +10,7 @@
 #include "platform/core/Time.h"
 #include "platform/framework/BleedEffect.h"
 #include "platform/framework/CameraRig.h"
+#include "platform/framework/HealthPickup.h"
 #include "platform/framework/HealthReadout.h"
 #include "platform/framework/HungerReadout.h"
 #include "platform/framework/InGameMenu.h"
@@ -228,6 +229,10 @@ bool FPSPlayer::OnMessage(std::string_view name, const std::any& argument) {
     }
     if (name == kDieMessage) {
         Die();
+        return true;
+    }
+    if (name == engine::kHealPlayerMessage) {
+        if (const auto* amount = std::any_cast<float>(&argument)) HealPlayer(*amount, false);
         return true;
     }
     return false;

@@ -172,7 +172,7 @@ public:
     // neither extended nor restarted.
     engine::Routine ActivateBulletTime(float duration);
 
-    // "ApplyDamageArray" and "Die".
+    // "ApplyDamageArray", "Die" and a pickup's "HealPlayer".
     bool OnMessage(std::string_view name, const std::any& argument) override;
     void Start() override;
     void Update() override;

@@ -1,5 +1,8 @@
 #include "screens/ScreenServices.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "device/AudioManager.h"
 #include "monetisation/Kro_AdsManager.h"
 #include "platform/core/Transform.h"
@@ -28,7 +31,10 @@ void ScreenServices::ShowInterstitial() {
 
 void ScreenServices::AddGold(int amount) {
     engine::PreferenceStore& prefs = engine::Prefs();
-    prefs.SetInt(Keys::TotalGold, prefs.GetInt(Keys::TotalGold, 0) + amount);
+    // The stored balance comes from outside: the sum saturates instead of overflowing.
+    const long long sum = static_cast<long long>(prefs.GetInt(Keys::TotalGold, 0)) + amount;
+    prefs.SetInt(Keys::TotalGold, static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(),
+                                                                         std::numeric_limits<int>::max())));
 }
 
 void ScreenServices::SetText(const engine::Ref<engine::Text>& text, std::string value) {

@@ -19,7 +19,7 @@ struct ScreenServices {
     // Network A's interstitial, else network B's video.
     static void ShowInterstitial();
 
-    // Adds `amount` to the stored "TotalGold".
+    // Adds `amount` to the stored "TotalGold", saturating at the int range.
     static void AddGold(int amount);
 
     static void SetText(const engine::Ref<engine::Text>& text, std::string value);

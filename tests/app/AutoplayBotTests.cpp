@@ -32,7 +32,8 @@ engine::EngineSettings AutoplayFrames() {
 class BotInLevel : public ::testing::Test {
 protected:
     // Opens level 1 of mode 1 with the bot and `medkits` and `grenades` in the profile, and
-    // runs it half a second, well before the first soldier is placed.
+    // runs it half a second, well before the first soldier is placed, the bot standing at the
+    // spawn (it collects nothing) so that the soldiers a test places stand where it says.
     void Open(bool idle, int medkits, int grenades) {
         engine.reset();  // one engine at a time
         engine = std::make_unique<engine::Engine>(AutoplayFrames());
@@ -40,6 +41,7 @@ protected:
         engine::UsePreferenceStore(std::make_unique<engine::MemoryPreferenceStore>());
         AutoplayBot::Settings settings;
         settings.idle = idle;
+        settings.collect = false;
         engine->AddSystem(std::make_unique<AutoplayBot>(settings));
         GameContent::Register();
         engine::Prefs().SetInt(Keys::TotalMedkits, medkits);

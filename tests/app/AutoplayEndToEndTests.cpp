@@ -25,10 +25,19 @@ TEST_F(AutoplayEndToEnd, AClearedFirstLevelPaysItsRewardUnlocksTheNextAndLogsThe
     EXPECT_EQ(reward["kills"], 25 * kills);
     const int total = 30 + 25 * kills + reward["coins"].get<int>() + reward["headshots"].get<int>();
     EXPECT_EQ(reward["total"], total);
-    // A fresh profile: the first-start gold, then exactly the reward.
+    // The coin part is what the coins taken in the transcript scored.
+    int coinScore = 0;
+    int coinGold = 0;
+    for (const auto& coin : run.Events("coin")) {
+        coinScore += coin["score"].get<int>();
+        coinGold += coin["paid"].get<int>();
+    }
+    EXPECT_GT(coinScore, 0) << run.out;
+    EXPECT_EQ(reward["coins"], coinScore);
+    // A fresh profile: the first-start gold, each coin's gold when taken, then exactly the reward.
     EXPECT_EQ(summary["gold"]["before"], 1000);
-    EXPECT_EQ(summary["gold"]["after"], 1000 + total);
-    EXPECT_EQ(Fps("profile get TotalGold").out, std::to_string(1000 + total) + "\n");
+    EXPECT_EQ(summary["gold"]["after"], 1000 + coinGold + total);
+    EXPECT_EQ(Fps("profile get TotalGold").out, std::to_string(1000 + coinGold + total) + "\n");
     for (const char* key : {"UnlockedLevelsM1", "CurrentLevelM1"}) {
         EXPECT_EQ(summary[key]["after"].get<int>(), summary[key]["before"].get<int>() + 1) << key;
     }

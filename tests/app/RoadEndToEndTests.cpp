@@ -61,12 +61,15 @@ TEST_F(RoadEndToEnd, AFreshProfileBuysAWeaponClearsTwoLevelsCollectsItsChallenge
     }
     EXPECT_EQ(summary["AchievementPoints"]["after"], collectedPoints);
 
-    // Gold: the first-start 1000, less the price, plus each clear's reward and the collections.
+    // Gold: the first-start 1000, less the price, plus each clear's reward, the coins' gold and the
+    // collections.
     int rewards = 0;
     const auto paid = run.Events("reward");
     ASSERT_EQ(paid.size(), 2u) << run.out;
     for (const auto& reward : paid) rewards += reward["reward"]["total"].get<int>();
-    const int gold = 1000 - static_cast<int>(weapons[1]._PriceGold) + rewards + collectedGold;
+    int coinGold = 0;
+    for (const auto& coin : run.Events("coin")) coinGold += coin["paid"].get<int>();
+    const int gold = 1000 - static_cast<int>(weapons[1]._PriceGold) + rewards + coinGold + collectedGold;
     EXPECT_EQ(summary["TotalGold"]["after"], gold);
     EXPECT_EQ(Total(run, "collect", "Chlng_Collected_6"), 1);
     EXPECT_EQ(Fps("profile get TotalGold", "a.db").out, std::to_string(gold) + "\n");

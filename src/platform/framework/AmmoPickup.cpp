@@ -7,6 +7,8 @@
 #include "platform/framework/HealthPickup.h"
 #include "platform/framework/WeaponInventory.h"
 #include "platform/framework/WeaponUnit.h"
+#include "platform/physics/Collider.h"
+#include "platform/world/WorldTags.h"
 
 namespace engine {
 
@@ -27,6 +29,11 @@ bool AmmoPickup::OnMessage(std::string_view name, const std::any& argument) {
     if (name != kPickUpItemMessage) return false;
     if (auto* const* user = std::any_cast<GameObject*>(&argument); user && *user) PickUpItem(**user);
     return true;
+}
+
+void AmmoPickup::OnTriggerEnter(Collider& other) {
+    if (player && !IsDestroyed() && other.gameObject().FindInParentsWithTag(WorldTags::kPlayer) == player.Get())
+        PickUpItem(*player);
 }
 
 }  // namespace engine

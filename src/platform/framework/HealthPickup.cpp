@@ -2,6 +2,8 @@
 
 #include "platform/audio/OneShotAudio.h"
 #include "platform/core/GameObject.h"
+#include "platform/physics/Collider.h"
+#include "platform/world/WorldTags.h"
 
 namespace engine {
 
@@ -15,6 +17,11 @@ bool HealthPickup::OnMessage(std::string_view name, const std::any& argument) {
     if (name != kPickUpItemMessage) return false;
     if (auto* const* user = std::any_cast<GameObject*>(&argument); user && *user) PickUpItem(**user);
     return true;
+}
+
+void HealthPickup::OnTriggerEnter(Collider& other) {
+    if (player && !IsDestroyed() && other.gameObject().FindInParentsWithTag(WorldTags::kPlayer) == player.Get())
+        PickUpItem(*player);
 }
 
 }  // namespace engine

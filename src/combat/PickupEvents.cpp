@@ -1,0 +1,5 @@
+#include "combat/PickupEvents.h"
+
+#include "platform/core/Engine.h"
+
+PickupEvents& PickupEvents::Get() { return engine::Engine::Current().System<PickupEvents>(); }
