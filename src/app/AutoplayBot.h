@@ -39,6 +39,9 @@ public:
         float sidestepPeriod = 1.2f;  // seconds of game time per side
         float sidestepStick = 0.6f;
         float approachStick = 0.6f;  // forward, toward a soldier out of view
+        // A survival run: the bot stops fighting once the HUD has announced the end of this
+        // many waves; 0 fights on.
+        int stopAfterWaves = 0;
     };
 
     explicit AutoplayBot(Settings settings) : settings_(std::move(settings)) {}
@@ -56,6 +59,8 @@ private:
     };
 
     void Play(double realSeconds);
+    // The survival waves the bot was to fight are over; it stops fighting when they first are.
+    bool WavesDone();
     void LeaveEndScreen();
     bool FindPlayer();
     // The nearest living hostile soldier in view, else the nearest living one, and where to aim.
@@ -87,4 +92,5 @@ private:
     double throwHoldUntil_ = 0.0;
     double nextGrenadeTime_ = 0.0;
     double nextMedkitTime_ = 0.0;
+    int wavesEnded_ = 0;  // the last wave the HUD announced as ended
 };

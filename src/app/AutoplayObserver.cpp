@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "combat/MyWaveManager.h"
 #include "content/ChallengeList.h"
 #include "content/WeaponList.h"
 #include "menus/ChallengeListener.h"
@@ -24,6 +25,7 @@
 #include "screens/HudMenuListener.h"
 #include "screens/LevelFailListener.h"
 #include "session/GameManager.h"
+#include "session/GameManagerSurvival.h"
 
 namespace {
 
@@ -86,7 +88,8 @@ AutoplayObserver::AutoplayObserver(Transcript& transcript)
       weaponsOwned_(KeysOf(Keys::PlayerLock, WeaponList::Elements().size())),
       challengesAchieved_(KeysOf(Keys::Chlng, ChallengeList::Challenges().size())),
       challengesCollected_(KeysOf(Keys::Chlng_Collected, ChallengeList::Challenges().size())),
-      gold_(engine::Prefs().GetInt(Keys::TotalGold)) {
+      gold_(engine::Prefs().GetInt(Keys::TotalGold)),
+      cash_(KeyOf(Keys::TotalCash)) {
     for (const char* name : {kClearScreen, kFailScreen, "ChallangeCompleted", "HeadShot", "LevelPauseMenu"}) {
         screens_.push_back({name, nullptr});
     }
@@ -105,6 +108,7 @@ void AutoplayObserver::Observe() {
     WatchAnalytics();
     WatchGold();
     WatchProfile();
+    WatchSurvival();
     ReadEndScreen();
 }
 
@@ -286,4 +290,29 @@ void AutoplayObserver::ReadEndScreen() {
     Add("reward", text, {{"result", shown.result}, {"reward", reward}});
     endScreen_ = std::move(shown);
     openingScreen_ = nullptr;
+}
+
+// The map a survival run shows, each wave as it starts (with its size) and ends, and the cash
+// the waves pay. The toasts, the wave events and the interstitial lines come through the HUD,
+// the analytics and the log.
+void AutoplayObserver::WatchSurvival() {
+    if (GameManagerSurvival* session = GameManagerSurvival::Instance.Get(); session && survivalSession_ != session) {
+        survivalSession_ = session;
+        survivalWave_ = 0;
+        survivalCountSeen_ = 0;
+        Add("survival", fmt::format("survival map: Environment{}", session->map()), {{"map", session->map()}});
+    }
+    const MyWaveManager* waves = MyWaveManager::Instance.Get();
+    if (!waves) return;
+    if (waves->waveNumber != survivalWave_ && waves->waveRunning()) {
+        survivalWave_ = waves->waveNumber;
+        Add("wave", fmt::format("wave {} starts: {} soldiers", survivalWave_, waves->enemies),
+            {{"wave", survivalWave_}, {"event", "start"}, {"size", waves->enemies}});
+    }
+    if (waves->count > survivalCountSeen_) {
+        survivalCountSeen_ = waves->count;
+        ++survivalWavesEnded_;
+        Add("wave", fmt::format("wave {} ended", waves->waveNumber), {{"wave", waves->waveNumber}, {"event", "end"}});
+    }
+    WatchKey(cash_, "cash", "cash");
 }

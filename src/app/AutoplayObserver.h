@@ -19,6 +19,8 @@ namespace engine {
 class NpcBrain;
 }
 
+class GameManagerSurvival;
+
 class AutoplayObserver {
 public:
     // What the end screen showed when it opened.
@@ -41,6 +43,8 @@ public:
     // The end screen opened last, once it has shown its reward.
     const std::optional<EndScreen>& endScreen() const { return endScreen_; }
     int sceneLoads() const { return sceneLoads_; }
+    // Survival waves that have ended since the observer started.
+    int survivalWavesEnded() const { return survivalWavesEnded_; }
 
 private:
     struct Readout {
@@ -69,6 +73,7 @@ private:
     void WatchKeys(std::vector<WatchedKey>& keys, const char* kind, const char* label);
     void WatchKey(WatchedKey& key, const char* kind, const char* label);
     void ReadEndScreen();
+    void WatchSurvival();
 
     Transcript& transcript_;
     engine::LogCapture log_;
@@ -97,4 +102,10 @@ private:
     engine::Ref<engine::GameObject> openingScreen_;
     int openingFrame_ = -1;
     std::optional<EndScreen> endScreen_;
+    // A survival run: the map shown, the wave seen running and the waves that ended.
+    engine::Ref<GameManagerSurvival> survivalSession_;
+    int survivalWave_ = 0;
+    int survivalCountSeen_ = 0;  // of the current run's wave manager
+    int survivalWavesEnded_ = 0;
+    WatchedKey cash_;
 };
