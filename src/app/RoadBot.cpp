@@ -219,6 +219,10 @@ void RoadBot::OnModeMenu() {
         if (!Tap("BtnBack")) GiveUp("the mode menu shows no back button");
         return;
     }
+    if (settings_.survival) {
+        if (!Tap("BtnSurvival")) GiveUp("the mode menu shows no survival button");
+        return;
+    }
     if (!Tap("BtnLevelSelection")) GiveUp("the mode menu shows no level selection button");
 }
 

@@ -27,8 +27,8 @@ public:
         int mode = 1;
         int levels = 1;
         double tapSeconds = 0.5;
-        // The road plays one survival run through the main menu's survival button in place of
-        // its levels, and leaves the run's fail screen through the menu.
+        // The road plays one survival run, through the survival button of the main menu or of
+        // the mode menu, in place of its levels, and leaves the run's fail screen through the menu.
         bool survival = false;
     };
 
