@@ -307,12 +307,12 @@ void AutoplayObserver::WatchSurvival() {
     if (waves->waveNumber != survivalWave_ && waves->waveRunning()) {
         survivalWave_ = waves->waveNumber;
         Add("wave", fmt::format("wave {} starts: {} soldiers", survivalWave_, waves->enemies),
-            {{"wave", survivalWave_}, {"event", "start"}, {"size", waves->enemies}});
+            {{"wave", survivalWave_}, {"phase", "start"}, {"size", waves->enemies}});
     }
     if (waves->count > survivalCountSeen_) {
         survivalCountSeen_ = waves->count;
         ++survivalWavesEnded_;
-        Add("wave", fmt::format("wave {} ended", waves->waveNumber), {{"wave", waves->waveNumber}, {"event", "end"}});
+        Add("wave", fmt::format("wave {} ended", waves->waveNumber), {{"wave", waves->waveNumber}, {"phase", "end"}});
     }
     WatchKey(cash_, "cash", "cash");
 }
