@@ -101,9 +101,9 @@ TEST(MyWaveManager, ADeathOutsideTheRunningWaveEndsNothing) {
 
 TEST(MyWaveManager, TheSurviveWaveLadderCompletesItsStagesInOrderAndRestartsTheCount) {
     struct Row {
-        int counter;     // "Chlng_survivewave" before the wave
-        int done;        // stages already complete: 0 none, 1 Chlng_4, 2 also Chlng_11, 3 all
-        int completed;   // the challenge the wave completes; -1 none
+        int counter;    // "Chlng_survivewave" before the wave
+        int done;       // stages already complete: 0 none, 1 Chlng_4, 2 also Chlng_11, 3 all
+        int completed;  // the challenge the wave completes; -1 none
         int counterAfter;
     };
     const Row rows[] = {{0, 0, -1, 1}, {2, 0, 4, 0}, {5, 1, 11, 0}, {14, 2, 18, 0}, {2, 1, -1, 3}, {40, 3, -1, 41}};
