@@ -18,21 +18,34 @@
 
 namespace {
 
+constexpr std::string_view kSurvivalScene = "Survival";
+
 // The profile values the summary shows before and after the run.
 struct Snapshot {
     int gold = 0;
     int unlocked = 0;
     int current = 0;
+    int cash = 0;
 
     static Snapshot Take(int mode) {
         const engine::PreferenceStore& prefs = engine::Prefs();
         return {prefs.GetInt(Keys::TotalGold), prefs.GetInt(Keys::UnlockedLevelsM(mode)),
-                prefs.GetInt(Keys::CurrentLevelM(mode))};
+                prefs.GetInt(Keys::CurrentLevelM(mode)), prefs.GetInt(Keys::TotalCash)};
     }
 };
 
-void Summarize(Transcript& transcript, const std::string& result, const AutoplayObserver& observer, int mode,
-               const Snapshot& before) {
+// A survival run's summary adds the waves that ended and the cash they paid.
+void AddSurvivalLines(std::vector<std::string>& lines, nlohmann::json& data, const AutoplayObserver& observer,
+                      const Snapshot& before, const Snapshot& after) {
+    lines.push_back(fmt::format("waves ended {}", observer.survivalWavesEnded()));
+    lines.push_back(fmt::format("TotalCash {} -> {}", before.cash, after.cash));
+    data["wavesEnded"] = observer.survivalWavesEnded();
+    data["TotalCash"] = {{"before", before.cash}, {"after", after.cash}};
+}
+
+void Summarize(Transcript& transcript, const std::string& result, const AutoplayObserver& observer,
+               const AutoplayOptions& options, const Snapshot& before) {
+    const int mode = options.mode;
     const Snapshot after = Snapshot::Take(mode);
     const auto& screen = observer.endScreen();
     const int kills = screen ? screen->kills : Constants.enemiesKilled;
@@ -44,7 +57,7 @@ void Summarize(Transcript& transcript, const std::string& result, const Autoplay
         rewardText += fmt::format("{}{} {}", rewardText.empty() ? "" : ", ", part, shown);
         reward[part] = Transcript::NumberOrText(shown);
     }
-    const std::vector<std::string> lines{
+    std::vector<std::string> lines{
         "result " + result,
         fmt::format("kills {}", kills),
         "reward " + (rewardText.empty() ? std::string("none") : rewardText),
@@ -52,12 +65,14 @@ void Summarize(Transcript& transcript, const std::string& result, const Autoplay
         fmt::format("{} {} -> {}", unlockedKey, before.unlocked, after.unlocked),
         fmt::format("{} {} -> {}", currentKey, before.current, after.current),
     };
-    transcript.AddSummary(lines, {{"result", result},
-                                  {"kills", kills},
-                                  {"reward", reward},
-                                  {"gold", {{"before", before.gold}, {"after", after.gold}}},
-                                  {unlockedKey, {{"before", before.unlocked}, {"after", after.unlocked}}},
-                                  {currentKey, {{"before", before.current}, {"after", after.current}}}});
+    nlohmann::json data{{"result", result},
+                        {"kills", kills},
+                        {"reward", reward},
+                        {"gold", {{"before", before.gold}, {"after", after.gold}}},
+                        {unlockedKey, {{"before", before.unlocked}, {"after", after.unlocked}}},
+                        {currentKey, {{"before", before.current}, {"after", after.current}}}};
+    if (options.survival) AddSurvivalLines(lines, data, observer, before, after);
+    transcript.AddSummary(lines, std::move(data));
 }
 
 }  // namespace
@@ -75,15 +90,22 @@ int Autoplay::Run(const AutoplayOptions& options, std::ostream& out, const std::
     settings.frameSeconds = kFrameSeconds;
     engine::Engine engine(settings);
     // First of the engine's systems, so what the bot stages is latched in the same frame.
-    auto& bot = engine.AddSystem(std::make_unique<AutoplayBot>(
-        AutoplayBot::Settings{.idle = options.idle, .endScreenButton = ButtonOf(options.then)}));
+    auto& bot = engine.AddSystem(
+        std::make_unique<AutoplayBot>(AutoplayBot::Settings{.idle = options.idle,
+                                                            .endScreenButton = ButtonOf(options.then),
+                                                            .stopAfterWaves = options.survival ? options.waves : 0}));
     registerContent();
-    AutoplayLevelStart::Prepare(options.mode, options.level);
+    if (options.survival) {
+        AutoplayLevelStart::PrepareSurvival();
+    } else {
+        AutoplayLevelStart::Prepare(options.mode, options.level);
+    }
     const Snapshot before = Snapshot::Take(options.mode);
 
     Transcript transcript(out, options.json);
     AutoplayObserver observer(transcript);
-    engine::SceneManager::LoadScene(std::string(*ModeScenes::LevelSceneOf(options.mode)));
+    engine::SceneManager::LoadScene(options.survival ? std::string(kSurvivalScene)
+                                                     : std::string(*ModeScenes::LevelSceneOf(options.mode)));
     const auto frame = [&] {
         engine.Step(kFrameSeconds);
         observer.Observe();
@@ -92,7 +114,7 @@ int Autoplay::Run(const AutoplayOptions& options, std::ostream& out, const std::
     if (!observer.endScreen()) {
         transcript.Add(engine::Time::timeAsDouble(), "timeout",
                        fmt::format("timeout after {} s of game time", options.maxSeconds));
-        Summarize(transcript, "timeout", observer, options.mode, before);
+        Summarize(transcript, "timeout", observer, options, before);
         return kExitTimeout;
     }
     const std::string button = ButtonOf(options.then);
@@ -108,6 +130,6 @@ int Autoplay::Run(const AutoplayOptions& options, std::ostream& out, const std::
                            fmt::format("{} pressed: no scene loaded within {} s", button, kLeaveSeconds));
         }
     }
-    Summarize(transcript, observer.endScreen()->result, observer, options.mode, before);
+    Summarize(transcript, observer.endScreen()->result, observer, options, before);
     return 0;
 }

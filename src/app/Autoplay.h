@@ -20,6 +20,8 @@ struct AutoplayOptions {
     double maxSeconds = 900.0;  // of game time; on the road, of driver time per level
     bool road = false;          // played from the main menu
     int levels = 1;             // levels the road plays
+    bool survival = false;      // a survival run in place of a mission level
+    int waves = 3;              // survival waves the bot fights before it stops and dies
 };
 
 class Autoplay {

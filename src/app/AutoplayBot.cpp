@@ -26,6 +26,7 @@
 #include "player/FPSPlayer.h"
 #include "profile/WeaponSlots.h"
 #include "screens/HudMenuListener.h"
+#include "screens/ScreenServices.h"
 
 using engine::InputAction;
 using engine::InputSystem;
@@ -62,6 +63,21 @@ int ShownCount(const engine::Ref<engine::Text>& text) {
     const std::string& shown = text->text;
     const auto [end, error] = std::from_chars(shown.data(), shown.data() + shown.size(), count);
     return error == std::errc() ? count : 0;
+}
+
+// The wave whose end the HUD's toast announces ("Wave 3 Ended"); 0 when it shows no such toast.
+int EndedWaveShown() {
+    const HudMenuListener* hud = HudMenuListener::Instance.Get();
+    if (!hud || !hud->dialogueBox || !hud->dialogueBox->activeInHierarchy()) return 0;
+    const engine::Text* text = ScreenServices::FirstChildText(hud->dialogueBox);
+    if (!text) return 0;
+    constexpr std::string_view kPrefix = "Wave ", kSuffix = " Ended";
+    const std::string_view shown = text->text;
+    if (!shown.starts_with(kPrefix) || !shown.ends_with(kSuffix)) return 0;
+    int wave = 0;
+    const std::string_view number = shown.substr(kPrefix.size(), shown.size() - kPrefix.size() - kSuffix.size());
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), wave);
+    return error == std::errc() && end == number.data() + number.size() ? wave : 0;
 }
 
 // The body parts the bot aims at, best first.
@@ -117,9 +133,18 @@ std::vector<engine::GameObject*> Collectables() {
 
 void AutoplayBot::FrameStep(double realSeconds) {
     LeaveEndScreen();
-    if (endScreen_ || settings_.idle || !FindPlayer()) return;
+    if (endScreen_ || settings_.idle || WavesDone() || !FindPlayer()) return;
     if (FollowSetPiece(realSeconds)) return;
     Play(realSeconds);
+}
+
+bool AutoplayBot::WavesDone() {
+    if (settings_.stopAfterWaves <= 0) return false;
+    if (wavesEnded_ >= settings_.stopAfterWaves) return true;
+    wavesEnded_ = std::max(wavesEnded_, EndedWaveShown());
+    if (wavesEnded_ < settings_.stopAfterWaves) return false;
+    StopFighting();
+    return true;
 }
 
 void AutoplayBot::LeaveEndScreen() {

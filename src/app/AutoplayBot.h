@@ -48,6 +48,9 @@ public:
         bool collect = true;         // walks to coins and pickups when no soldier is left to fight
         float collectStick = 1.0f;   // forward, toward a coin or pickup
         float collectGiveUpSeconds = 6.0f;
+        // A survival run: the bot stops fighting once the HUD has announced the end of this
+        // many waves; 0 fights on.
+        int stopAfterWaves = 0;
     };
 
     explicit AutoplayBot(Settings settings) : settings_(std::move(settings)) {}
@@ -65,6 +68,8 @@ private:
     };
 
     void Play(double realSeconds);
+    // The survival waves the bot was to fight are over; it stops fighting when they first are.
+    bool WavesDone();
     void LeaveEndScreen();
     bool FindPlayer();
     // The nearest living hostile soldier in view, else the nearest living one, and where to aim.
@@ -104,4 +109,5 @@ private:
     engine::Ref<engine::GameObject> collecting_;
     double collectingSince_ = 0.0;
     std::vector<engine::ObjectId> givenUp_;
+    int wavesEnded_ = 0;  // the last wave the HUD announced as ended
 };

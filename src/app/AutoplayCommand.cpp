@@ -50,9 +50,16 @@ void AutoplayCommand::AddChoiceOptions() {
         ->needs(road_)
         ->capture_default_str();
     level_->excludes(road_);
+    CLI::Option* survival =
+        autoplay_->add_flag("--survival", options_.survival, "A survival run (from the main menu with --road)");
+    survival->excludes(level_);
+    autoplay_->add_option("--waves", options_.waves, "Survival waves the bot fights before it stops and dies")
+        ->check(CLI::Range(1, 1000))
+        ->needs(survival)
+        ->capture_default_str();
     autoplay_->callback([this] {
-        if (!options_.road && (autoplay_->count("--mode") == 0 || level_->count() == 0)) {
-            throw CLI::ValidationError("autoplay", "--mode and --level are required without --road");
+        if (!options_.road && !options_.survival && (autoplay_->count("--mode") == 0 || level_->count() == 0)) {
+            throw CLI::ValidationError("autoplay", "--mode and --level are required without --road or --survival");
         }
     });
 }

@@ -21,6 +21,8 @@ void AutoplayLevelStart::Prepare(int mode, int level) {
     SelectLevel(mode, level);
 }
 
+void AutoplayLevelStart::PrepareSurvival() { MainMenuFirstStart(); }
+
 void AutoplayLevelStart::MainMenuFirstStart() {
     engine::PreferenceStore& prefs = engine::Prefs();
     SetIntIfMissing(Keys::TotalGold, 1000);

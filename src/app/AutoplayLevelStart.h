@@ -7,6 +7,8 @@
 class AutoplayLevelStart {
 public:
     static void Prepare(int mode, int level);
+    // The main menu's survival button: only the main menu's first-start keys.
+    static void PrepareSurvival();
 
 private:
     static void MainMenuFirstStart();

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "combat/ExplosiveEvents.h"
+#include "combat/MyWaveManager.h"
 #include "combat/PickupEvents.h"
 #include "combat/kill_detection.h"
 #include "content/ChallengeList.h"
@@ -29,6 +30,7 @@
 #include "screens/HudMenuListener.h"
 #include "screens/LevelFailListener.h"
 #include "session/GameManager.h"
+#include "session/GameManagerSurvival.h"
 
 namespace {
 
@@ -91,7 +93,8 @@ AutoplayObserver::AutoplayObserver(Transcript& transcript)
       weaponsOwned_(KeysOf(Keys::PlayerLock, WeaponList::Elements().size())),
       challengesAchieved_(KeysOf(Keys::Chlng, ChallengeList::Challenges().size())),
       challengesCollected_(KeysOf(Keys::Chlng_Collected, ChallengeList::Challenges().size())),
-      gold_(engine::Prefs().GetInt(Keys::TotalGold)) {
+      gold_(engine::Prefs().GetInt(Keys::TotalGold)),
+      cash_(KeyOf(Keys::TotalCash)) {
     for (const char* name : {kClearScreen, kFailScreen, "ChallangeCompleted", "HeadShot", "LevelPauseMenu"}) {
         screens_.push_back({name, nullptr});
     }
@@ -150,6 +153,7 @@ void AutoplayObserver::Observe() {
     WatchAnalytics();
     WatchGold();
     WatchProfile();
+    WatchSurvival();
     ReadEndScreen();
 }
 
@@ -357,4 +361,29 @@ void AutoplayObserver::ReadEndScreen() {
     Add("reward", text, {{"result", shown.result}, {"reward", reward}});
     endScreen_ = std::move(shown);
     openingScreen_ = nullptr;
+}
+
+// The map a survival run shows, each wave as it starts (with its size) and ends, and the cash
+// the waves pay. The toasts, the wave events and the interstitial lines come through the HUD,
+// the analytics and the log.
+void AutoplayObserver::WatchSurvival() {
+    if (GameManagerSurvival* session = GameManagerSurvival::Instance.Get(); session && survivalSession_ != session) {
+        survivalSession_ = session;
+        survivalWave_ = 0;
+        survivalCountSeen_ = 0;
+        Add("survival", fmt::format("survival map: Environment{}", session->map()), {{"map", session->map()}});
+    }
+    const MyWaveManager* waves = MyWaveManager::Instance.Get();
+    if (!waves) return;
+    if (waves->waveNumber != survivalWave_ && waves->waveRunning()) {
+        survivalWave_ = waves->waveNumber;
+        Add("wave", fmt::format("wave {} starts: {} soldiers", survivalWave_, waves->enemies),
+            {{"wave", survivalWave_}, {"phase", "start"}, {"size", waves->enemies}});
+    }
+    if (waves->count > survivalCountSeen_) {
+        survivalCountSeen_ = waves->count;
+        ++survivalWavesEnded_;
+        Add("wave", fmt::format("wave {} ended", waves->waveNumber), {{"wave", waves->waveNumber}, {"phase", "end"}});
+    }
+    WatchKey(cash_, "cash", "cash");
 }

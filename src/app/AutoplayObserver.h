@@ -25,6 +25,8 @@ namespace engine {
 class NpcBrain;
 }
 
+class GameManagerSurvival;
+
 class AutoplayObserver {
 public:
     // What the end screen showed when it opened.
@@ -50,6 +52,8 @@ public:
     // The end screen opened last, once it has shown its reward.
     const std::optional<EndScreen>& endScreen() const { return endScreen_; }
     int sceneLoads() const { return sceneLoads_; }
+    // Survival waves that have ended since the observer started.
+    int survivalWavesEnded() const { return survivalWavesEnded_; }
 
 private:
     struct Readout {
@@ -83,6 +87,7 @@ private:
     void ListenToPickups();
     void CoinTaken(int score, int paid);
     void WeaponPickupUsed(const WeaponPickupUse& use);
+    void WatchSurvival();
 
     Transcript& transcript_;
     engine::LogCapture log_;
@@ -117,4 +122,10 @@ private:
     AutoplaySetPieceWatch setPieces_{transcript_};
     engine::ListenerId coinListener_ = 0;
     engine::ListenerId weaponPickupListener_ = 0;
+    // A survival run: the map shown, the wave seen running and the waves that ended.
+    engine::Ref<GameManagerSurvival> survivalSession_;
+    int survivalWave_ = 0;
+    int survivalCountSeen_ = 0;  // of the current run's wave manager
+    int survivalWavesEnded_ = 0;
+    WatchedKey cash_;
 };

@@ -121,10 +121,12 @@ int AutoplayRoad::Run(const AutoplayOptions& options, std::ostream& out, std::os
     // The level bot leaves the end screens to the road's bot.
     AutoplayBot::Settings levelBot;
     levelBot.idle = options.idle;
+    levelBot.stopAfterWaves = options.survival ? options.waves : 0;
     engine.AddSystem(std::make_unique<AutoplayBot>(levelBot));
     RoadBot::Settings roadBot;
     roadBot.mode = options.mode;
-    roadBot.levels = options.levels;
+    roadBot.levels = options.survival ? 1 : options.levels;
+    roadBot.survival = options.survival;
     const RoadBot& road = engine.AddSystem(std::make_unique<RoadBot>(roadBot));
     registerContent();
     if (engine::SceneManager::GetBuildIndex(kFirstScene) < 0) {
@@ -132,12 +134,13 @@ int AutoplayRoad::Run(const AutoplayOptions& options, std::ostream& out, std::os
         return kExitFailure;
     }
     std::vector<Change> counts = CountsBefore();
+    if (options.survival) counts.push_back({std::string(Keys::TotalCash), Stored(Keys::TotalCash), 0});
 
     Transcript transcript(out, options.json);
     AutoplayObserver observer(transcript);
-    RoadProgressLine progressLine(err, errIsTerminal, options.mode, options.levels);
+    RoadProgressLine progressLine(err, errIsTerminal, options.mode, roadBot.levels);
     engine::SceneManager::LoadScene(kFirstScene);
-    const double limit = options.maxSeconds * (options.levels + 1);
+    const double limit = options.maxSeconds * (roadBot.levels + 1);
     double seconds = 0.0;
     for (; !engine.HasQuit() && seconds < limit; seconds += Autoplay::kFrameSeconds) {
         engine.Step(Autoplay::kFrameSeconds);
@@ -153,6 +156,6 @@ int AutoplayRoad::Run(const AutoplayOptions& options, std::ostream& out, std::os
         result = "timeout";
         status = kExitTimeout;
     }
-    Summarize(transcript, result, road.progress(), options.levels, std::move(counts));
+    Summarize(transcript, result, road.progress(), roadBot.levels, std::move(counts));
     return status;
 }

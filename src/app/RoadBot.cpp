@@ -16,6 +16,7 @@
 #include "platform/ui/Button.h"
 #include "screens/LevelFailListener.h"
 #include "session/GameManager.h"
+#include "session/GameManagerSurvival.h"
 
 namespace {
 
@@ -113,7 +114,7 @@ void RoadBot::FrameStep(double realSeconds) {
 // The screen in front: in a mission level its end screen; in the menus the challenges screen
 // and the inventory over whatever is left of the menus below them.
 RoadBot::Seen RoadBot::FindScreen() {
-    if (GameManager::Instance) {
+    if (GameManager::Instance || GameManagerSurvival::Instance) {
         if (auto* clear = OpenOfType<LevelClearMenuScript>()) return {Screen::LevelClear, RootOf(*clear)};
         if (auto* fail = OpenOfType<LevelFailListener>()) return {Screen::LevelFail, RootOf(*fail)};
         return {};
@@ -175,6 +176,10 @@ void RoadBot::OnMainMenu() {
             if (!inventoryVisited_) GiveUp("the main menu shows no inventory button");
             return;
         }
+        if (settings_.survival) {
+            if (!Tap("BtnSurvival")) GiveUp("the main menu shows no survival button");
+            return;
+        }
         if (!Tap("BtnPlay")) GiveUp("the main menu shows no play button");
         return;
     }
@@ -212,6 +217,10 @@ void RoadBot::OnInventory(InventoryManager& inventory) {
 void RoadBot::OnModeMenu() {
     if (finishedLevels()) {
         if (!Tap("BtnBack")) GiveUp("the mode menu shows no back button");
+        return;
+    }
+    if (settings_.survival) {
+        if (!Tap("BtnSurvival")) GiveUp("the mode menu shows no survival button");
         return;
     }
     if (!Tap("BtnLevelSelection")) GiveUp("the mode menu shows no level selection button");
@@ -272,7 +281,7 @@ void RoadBot::OnLevelClear() {
 // A fail is played again once; a second one counts the level and leaves through the menu.
 void RoadBot::OnLevelFail() {
     if (step_ != 0) return;
-    if (!retried_ && Tap("BtnRestart")) {
+    if (!settings_.survival && !retried_ && Tap("BtnRestart")) {
         retried_ = true;
         return;
     }

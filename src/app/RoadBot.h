@@ -27,6 +27,9 @@ public:
         int mode = 1;
         int levels = 1;
         double tapSeconds = 0.5;
+        // The road plays one survival run, through the survival button of the main menu or of
+        // the mode menu, in place of its levels, and leaves the run's fail screen through the menu.
+        bool survival = false;
     };
 
     // What the road has done so far.

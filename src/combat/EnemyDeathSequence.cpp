@@ -1,5 +1,6 @@
 #include "combat/EnemyDeathSequence.h"
 
+#include "combat/MyWaveManager.h"
 #include "combat/SpawnManagerLevels.h"
 #include "platform/kits/MinimapMarker.h"
 #include "platform/world/NpcBrain.h"
@@ -22,8 +23,11 @@ void EnemyDeathSequence::Run(engine::NpcHealth& health) {
     if (auto* marker = health.GetComponentInChildren<engine::MinimapMarker>(true)) marker->RemoveMarker();
     if (HudMenuListener::Instance) HudMenuListener::Instance->UpdateTotalEnemies();
 
-    // The next wave comes from the scene's spawner; a scene without one places no more enemies.
-    if (SpawnManagerLevels::Instance) {
+    // In a survival run the wave manager hears of every death; elsewhere the next wave comes
+    // from the scene's spawner, and a scene without one places no more enemies.
+    if (MyWaveManager::Instance) {
+        MyWaveManager::Instance->CheckEnemiesStatus(health.gameObject());
+    } else if (SpawnManagerLevels::Instance) {
         SpawnManagerLevels::Instance->StartCoroutine(SpawnManagerLevels::Instance->UpdateWavesStatus(0.0f),
                                                      "UpdateWavesStatus");
     }

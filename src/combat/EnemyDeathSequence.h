@@ -2,7 +2,8 @@
 // EnemyDeathSequence: what every enemy death into a ragdoll does in a gameplay scene that holds
 // this component. It counts the kill challenge and the scoreboard, hides the enemy's aim-assist
 // collider and minimap marker, refreshes the HUD, and asks the scene's spawner for the next
-// wave. It listens to the world's soldierDied for as long as it lives.
+// wave (the survival wave manager in a survival run). It listens to the world's soldierDied for
+// as long as it lives.
 
 #include "platform/core/Component.h"
 

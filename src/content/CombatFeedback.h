@@ -1,5 +1,5 @@
 #pragma once
-// CombatFeedback: the mission scene's game rules that answer the world's combat events: the
+// CombatFeedback: a gameplay scene's game rules that answer the world's combat events: the
 // headshot rule on soldiers' hit zones, the tactical enemies' death step, and the kill-streak
 // announcer with its text on the HUD's main layout.
 

@@ -12,6 +12,7 @@
 #include "content/ModeMenuScreen.h"
 #include "content/Popups.h"
 #include "content/StoreScreen.h"
+#include "content/SurvivalScene.h"
 #include "monetisation/Kro_AdsManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Resources.h"
@@ -35,13 +36,15 @@ void GameContent::Register() {
     RegisterResources();
 }
 
-// Build order: the main menu first (build index 0), the level scenes, then the loading scene.
+// Build order: the main menu first (build index 0), the level scenes, the loading scene, then
+// the survival scene and the flat blast scene.
 void GameContent::RegisterScenes() {
     engine::SceneManager::Register("MainMenu", MainMenuScene::Build);
     for (const ScenePalette& palette : MissionScene::Palettes()) {
         engine::SceneManager::Register(std::string(palette.scene), [palette] { MissionScene::Build(palette); });
     }
     engine::SceneManager::Register("Loading", BuildLoadingScene);
+    engine::SceneManager::Register(std::string(SurvivalScene::kSceneName), SurvivalScene::Build);
     engine::SceneManager::Register(Blast2DScene::kName, Blast2DScene::Build);
 }
 

@@ -96,7 +96,10 @@ void LevelPickups::PayingCoin(GameObject& coin, int level, std::size_t index) {
 }
 
 void LevelPickups::Build(engine::Transform& parent, const LevelPlan& plan, int level) {
-    if (!HasPickups(level)) return;
+    if (HasPickups(level)) Scatter(parent, plan);
+}
+
+void LevelPickups::Scatter(engine::Transform& parent, const LevelPlan& plan) {
     // The spawn lines are kept clear of cover, so a point on one can be walked to.
     const std::size_t points = std::min(plan.enemySpawns.size(), kMaxPoints);
     for (std::size_t i = 0; i < points; ++i) {

@@ -28,4 +28,7 @@ public:
     static void PayingCoin(engine::GameObject& coin, int level, std::size_t index);
     // The pickup points and their scatterer, on the levels that have pickups.
     static void Build(engine::Transform& parent, const LevelPlan& plan, int level);
+    // Pickup points along the first spawn lines and a scatterer of a weapon, an ammunition box
+    // and a medkit over them.
+    static void Scatter(engine::Transform& parent, const LevelPlan& plan);
 };

@@ -1,5 +1,6 @@
 #include "profile/ChallengeLadder.h"
 
+#include <limits>
 #include <string>
 
 #include "platform/core/Resources.h"
@@ -29,7 +30,8 @@ const LadderGoal* GoalOn(const ChallengeRow& row, std::string_view counterKey) {
 
 std::optional<int> ChallengeLadder::Count() const {
     auto& prefs = engine::Prefs();
-    const int count = prefs.GetInt(counterKey_, 0) + 1;
+    const int stored = prefs.GetInt(counterKey_, 0);
+    const int count = stored < std::numeric_limits<int>::max() ? stored + 1 : stored;
     prefs.SetInt(counterKey_, count);
     for (const ChallengeRow& row : ChallengeTable::Rows()) {
         const LadderGoal* stage = GoalOn(row, counterKey_);

@@ -9,7 +9,6 @@
 #include "platform/core/Time.h"
 #include "platform/framework/BleedEffect.h"
 #include "platform/framework/WeaponInventory.h"
-#include "platform/framework/WeaponUnit.h"
 #include "platform/log/Debug.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/services/AnalyticsClient.h"
@@ -20,6 +19,7 @@
 #include "profile/ProfileKeys.h"
 #include "profile/WeaponSlots.h"
 #include "screens/HudMenuListener.h"
+#include "session/PlayerLoadout.h"
 
 using engine::GameObject;
 using engine::Routine;
@@ -30,11 +30,6 @@ namespace {
 constexpr int kTargetFrameRate = 120;
 constexpr float kFpsReportDelay = 5.0f;
 constexpr float kDeltaSmoothing = 0.1f;
-
-engine::WeaponInventory* SceneInventory() {
-    GameObject* weapons = GameObject::Find("FPS Weapons");
-    return weapons != nullptr ? weapons->GetComponent<engine::WeaponInventory>() : nullptr;
-}
 
 void PlayMusic(std::string_view stop, std::string_view play) {
     if (!AudioManager::Instance) return;
@@ -80,17 +75,7 @@ void GameManager::Start() {
     engine::AnalyticsClient::Current().LogEvent("ModeNum_" + std::to_string(Constants.selectedMode) + "_LevelStarted_" +
                                                 std::to_string(engine::Prefs().GetInt(Keys::CurrentLevel, 0)));
 
-    auto& prefs = engine::Prefs();
-    Constants.currentWeapon = prefs.GetInt(Keys::PrimaryWeaponIndex, 0);
-    if (engine::WeaponInventory* inventory = SceneInventory()) {
-        if (engine::WeaponUnit* chosen = inventory->UnitAt(Constants.currentWeapon)) chosen->owned = true;
-        inventory->firstWeapon = Constants.currentWeapon;
-        if (!inventory->grenadeOrder.empty() && inventory->grenadeOrder[0]) {
-            if (auto* grenade = inventory->grenadeOrder[0]->GetComponent<engine::WeaponUnit>()) {
-                grenade->ammo = prefs.GetInt(Keys::TotalGrenades, 0);
-            }
-        }
-    }
+    PlayerLoadout::Equip();
     ShowGunAfterDisablingAnimCamera(Constants.currentWeapon);
     ListenForThePlayersDeath();
 }
@@ -118,9 +103,7 @@ Routine GameManager::LogFPS() {
 }
 
 void GameManager::ShowGunAfterDisablingAnimCamera(int weaponNum) {
-    engine::WeaponInventory* inventory = fpsPlayerComponent && fpsPlayerComponent->WeaponInventoryComponent
-                                             ? fpsPlayerComponent->WeaponInventoryComponent.Get()
-                                             : SceneInventory();
+    engine::WeaponInventory* inventory = PlayerLoadout::InventoryOf(fpsPlayerComponent.Get());
     if (inventory == nullptr) return;
     StartCoroutine(inventory->SelectWeapon(weaponNum, false, false));
 }

@@ -2,11 +2,12 @@
 
 #include "player/FPSPlayer.h"
 #include "session/GameManager.h"
+#include "session/GameManagerSurvival.h"
 
-// The one place that decides which session's player this is: a survival session's player
-// (GameManagerSurvival's fpsPlayerScript) is chosen here, before the level session's, once a
-// survival session exists.
+// A survival session's player comes first: a survival scene holds no level session.
 FPSPlayer* ScenePlayer::Current() {
+    if (const GameManagerSurvival* survival = GameManagerSurvival::Instance.Get())
+        return survival->fpsPlayerScript.Get();
     const GameManager* level = GameManager::Instance.Get();
     return level ? level->fpsPlayerComponent.Get() : nullptr;
 }

@@ -23,6 +23,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 #include "screens/ScreenServices.h"
+#include "session/GameManagerSurvival.h"
 
 namespace {
 
@@ -107,7 +108,10 @@ const Press kPresses[] = {
          EXPECT_FALSE(T::Tagged("MainMenu"));
      }},
     {"", "BtnSurvival", nullptr, nullptr, 0.5,
-     [](T& t) { EXPECT_TRUE(t.Logged("Scene 'Survival' couldn't be loaded")); }},
+     [](T&) {
+         EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "Survival");
+         EXPECT_TRUE(GameManagerSurvival::Instance);
+     }},
     {"", "BtnInventory", nullptr, nullptr, kTap,
      [](T&) {
          EXPECT_TRUE(T::Tagged("InventoryMenu"));
@@ -139,9 +143,10 @@ const Press kPresses[] = {
          EXPECT_EQ(GameObject::FindObjectOfType<ModeSelectionListner>(), nullptr);
      }},
     {"Menus/ModeSelectionMenu", "BtnSurvival", nullptr, nullptr, 0.5,
-     [](T& t) {
+     [](T&) {
          EXPECT_TRUE(T::Analytics("Mode_Survival"));
-         EXPECT_TRUE(t.Logged("Scene 'Survival' couldn't be loaded"));
+         EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "Survival");
+         EXPECT_TRUE(GameManagerSurvival::Instance);
      }},
     {"Menus/ModeSelectionMenu", "BtnBack", nullptr, nullptr, kTap,
      [](T&) {

@@ -20,15 +20,11 @@
 #include "platform/world/SoldierBuilder.h"
 #include "profile/Constants.h"
 #include "session/GameManager.h"
+#include "support/Created.h"
 #include "support/Frames.h"
 #include "support/FreshConstants.h"
 
 namespace test {
-
-struct Created {
-    std::string path;
-    float time;
-};
 
 class MissionScene {
 public:

@@ -1,0 +1,130 @@
+#include "content/SurvivalScene.h"
+
+#include <string>
+
+#include "combat/EnemyDeathSequence.h"
+#include "combat/MyWaveManager.h"
+#include "content/CombatFeedback.h"
+#include "content/HudTemplate.h"
+#include "content/LevelLayout.h"
+#include "content/LevelPickups.h"
+#include "content/MissionScene.h"
+#include "content/PlayerTemplate.h"
+#include "content/SoldierTemplate.h"
+#include "content/SoundTable.h"
+#include "content/UiKit.h"
+#include "content/WorldKit.h"
+#include "device/AudioManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/scene/MeshRenderer.h"
+#include "platform/ui/Image.h"
+#include "platform/world/NpcRoster.h"
+#include "player/FPSPlayer.h"
+#include "session/GameManagerSurvival.h"
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vector2;
+using engine::Vector3;
+
+namespace {
+
+// The survival layouts draw from levels of the mission generator no mission level uses.
+constexpr int kLayoutLevel = 100;
+constexpr float kWallHeight = 4.0f;
+constexpr float kWallThickness = 1.0f;
+constexpr int kOverlayCanvasOrder = 30;  // above the HUD, below the end screens
+
+const std::array<SurvivalMap, 3> kMaps{{
+    {"Environment1", 61, Color(0.4f, 0.45f, 0.3f), Color(0.5f, 0.42f, 0.35f), Color(0.45f, 0.35f, 0.25f)},
+    {"Environment2", 67, Color(0.62f, 0.58f, 0.5f), Color(0.4f, 0.38f, 0.36f), Color(0.35f, 0.4f, 0.45f)},
+    {"Environment3", 71, Color(0.25f, 0.27f, 0.3f), Color(0.45f, 0.47f, 0.5f), Color(0.55f, 0.3f, 0.25f)},
+}};
+
+void AddBounds(engine::Transform& parent, const SurvivalMap& map) {
+    const float half = MissionScene::kArenaHalfSize;
+    const float span = 2.0f * half;
+    WorldKit::Block("Ground", parent, Vector3(0.0f, -0.5f, 0.0f), Vector3(span, 1.0f, span), map.ground);
+    const float edge = half + kWallThickness / 2.0f;
+    const Vector3 alongX(span + 2.0f * kWallThickness, kWallHeight, kWallThickness);
+    const Vector3 alongZ(kWallThickness, kWallHeight, span);
+    WorldKit::Block("Wall North", parent, Vector3(0.0f, kWallHeight / 2.0f, edge), alongX, map.walls);
+    WorldKit::Block("Wall South", parent, Vector3(0.0f, kWallHeight / 2.0f, -edge), alongX, map.walls);
+    WorldKit::Block("Wall East", parent, Vector3(edge, kWallHeight / 2.0f, 0.0f), alongZ, map.walls);
+    WorldKit::Block("Wall West", parent, Vector3(-edge, kWallHeight / 2.0f, 0.0f), alongZ, map.walls);
+}
+
+// The gun on a stand beside the player's start; the run's end takes it away.
+void AddGunStand(engine::Transform& parent, Vector3 playerSpawn) {
+    GameObject* stand = WorldKit::Block("Gun Stand", parent, playerSpawn + Vector3(1.5f, -0.5f, 0.0f),
+                                        Vector3(0.4f, 1.0f, 0.4f), Color(0.3f, 0.3f, 0.3f));
+    GameObject* gun = GameObject::Create("Gun", &parent);
+    gun->SetTag(std::string(SurvivalScene::kGunTag));
+    gun->transform().SetLocalPosition(stand->transform().localPosition() + Vector3(0.0f, 0.6f, 0.0f));
+    gun->transform().SetLocalScale(Vector3(0.15f, 0.15f, 0.8f));
+    gun->AddComponent<engine::MeshRenderer>(engine::PrimitiveType::Cube, Color(0.1f, 0.1f, 0.12f));
+}
+
+}  // namespace
+
+const std::array<SurvivalMap, 3>& SurvivalScene::Maps() { return kMaps; }
+
+void SurvivalScene::Build() {
+    GameObject::Create("AudioManager")->AddComponent<AudioManager>(SoundTable::Build());
+    GameObject::Create("NPC Manager")->AddComponent<engine::NpcRoster>();
+    GameObject* player = PlayerTemplate::Build();
+    auto* fpsPlayer = player->GetComponent<FPSPlayer>();
+    CombatFeedback::Build(*HudTemplate::Build(*fpsPlayer));
+    GameObject* fakeLoading = nullptr;
+    GameObject* loadingPanel = BuildOverlay(fakeLoading);
+
+    auto* session = GameObject::Create("GameManagerSurvival")->AddComponent<GameManagerSurvival>();
+    session->fpsPlayerScript = fpsPlayer;
+    session->loadingPanel = loadingPanel;
+    engine::Ref<GameObject>* maps[] = {&session->Environment1, &session->Environment2, &session->Environment3};
+    engine::Ref<GameObject>* spawners[] = {&session->envo1PlayerSpawner, &session->envo2PlayerSpawner,
+                                           &session->envo3PlayerSpawner};
+    for (std::size_t m = 0; m < kMaps.size(); ++m) {
+        GameObject* spawner = nullptr;
+        *maps[m] = BuildMap(kMaps[m], spawner);
+        *spawners[m] = spawner;
+    }
+
+    GameObject* waves = GameObject::Create("WaveManager");
+    auto* manager = waves->AddComponent<MyWaveManager>();
+    manager->EnemyTemplate = SoldierTemplate::Make();
+    manager->FakeLoading = fakeLoading;
+    waves->AddComponent<EnemyDeathSequence>();
+}
+
+GameObject* SurvivalScene::BuildMap(const SurvivalMap& map, GameObject*& playerSpawner) {
+    const LevelPlan plan = LevelLayout::Plan(map.layoutSeed, kLayoutLevel);
+    GameObject* root = GameObject::Create(std::string(map.name));
+    engine::Transform& parent = root->transform();
+    AddBounds(parent, map);
+    for (std::size_t i = 0; i < plan.covers.size(); ++i) {
+        WorldKit::Block("Cover " + std::to_string(i + 1), parent, plan.covers[i].centre, plan.covers[i].size,
+                        map.cover);
+    }
+    for (std::size_t i = 0; i < plan.enemySpawns.size(); ++i) {
+        const Vector3 spawn = plan.enemySpawns[i];
+        WorldKit::Marker("EnemySpawner " + std::to_string(i + 1), kEnemySpawnerTag, parent, spawn,
+                         WorldKit::YawToward(spawn, plan.playerSpawn));
+    }
+    playerSpawner = WorldKit::Marker("PlayerSpawner", GameObject::kUntagged, parent, plan.playerSpawn,
+                                     WorldKit::YawToward(plan.playerSpawn, plan.enemySpawns.front()));
+    AddGunStand(parent, plan.playerSpawn);
+    LevelPickups::Scatter(parent, plan);
+    root->SetActive(false);  // the session shows the chosen map
+    return root;
+}
+
+GameObject* SurvivalScene::BuildOverlay(GameObject*& fakeLoading) {
+    GameObject* canvas = UiKit::Canvas("SurvivalOverlay", kOverlayCanvasOrder);
+    engine::Transform& parent = canvas->transform();
+    GameObject* loadingPanel = UiKit::LoadingPanel(parent);
+    fakeLoading = &UiKit::FullScreen("FakeLoading", parent, Color(0.0f, 0.0f, 0.0f, 0.9f))->gameObject();
+    UiKit::Label("Text", fakeLoading->transform(), UiPlace{Vector2(0.5f), Vector2(0.0f), Vector2(400.0f, 60.0f)},
+                 "Loading...", 40);
+    return loadingPanel;
+}

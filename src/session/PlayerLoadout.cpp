@@ -1,0 +1,34 @@
+#include "session/PlayerLoadout.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/framework/WeaponInventory.h"
+#include "platform/framework/WeaponUnit.h"
+#include "platform/prefs/Prefs.h"
+#include "player/FPSPlayer.h"
+#include "profile/Constants.h"
+#include "profile/ProfileKeys.h"
+
+engine::WeaponInventory* PlayerLoadout::SceneInventory() {
+    engine::GameObject* weapons = engine::GameObject::Find("FPS Weapons");
+    return weapons != nullptr ? weapons->GetComponent<engine::WeaponInventory>() : nullptr;
+}
+
+engine::WeaponInventory* PlayerLoadout::InventoryOf(const FPSPlayer* player) {
+    if (player != nullptr && player->WeaponInventoryComponent) return player->WeaponInventoryComponent.Get();
+    return SceneInventory();
+}
+
+int PlayerLoadout::Equip() {
+    const engine::PreferenceStore& prefs = engine::Prefs();
+    Constants.currentWeapon = prefs.GetInt(Keys::PrimaryWeaponIndex, 0);
+    engine::WeaponInventory* inventory = SceneInventory();
+    if (inventory == nullptr) return Constants.currentWeapon;
+    if (engine::WeaponUnit* chosen = inventory->UnitAt(Constants.currentWeapon)) chosen->owned = true;
+    inventory->firstWeapon = Constants.currentWeapon;
+    if (!inventory->grenadeOrder.empty() && inventory->grenadeOrder[0]) {
+        if (auto* grenade = inventory->grenadeOrder[0]->GetComponent<engine::WeaponUnit>()) {
+            grenade->ammo = prefs.GetInt(Keys::TotalGrenades, 0);
+        }
+    }
+    return Constants.currentWeapon;
+}

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "combat/MyWaveManager.h"
+#include "combat/WeaponPickup.h"
+#include "content/ContentFixture.h"
+#include "content/SurvivalScene.h"
+#include "platform/framework/HealthPickup.h"
+#include "platform/ui/Button.h"
+#include "player/FPSPlayer.h"
+#include "session/GameManagerSurvival.h"
+
+using engine::GameObject;
+
+namespace {
+
+class SurvivalSceneTest : public test::ContentFixture {
+protected:
+    void LoadSurvival() {
+        engine::SceneManager::LoadScene("Survival");
+        engine.RunFor(0.1);
+    }
+    // Kills the player and runs until the fail screen is up; null when it never comes.
+    GameObject* DieAndFail() {
+        GameManagerSurvival::Instance->fpsPlayerScript->Die();
+        engine.RunUntil([] { return GameObject::Find("LevelFailMenu") != nullptr; }, 10.0);
+        engine.RunFor(0.1);
+        return GameObject::Find("LevelFailMenu");
+    }
+    static bool Press(const GameObject& screen, std::string_view name) {
+        for (engine::Button* button : screen.GetComponentsInChildren<engine::Button>()) {
+            if (button->gameObject().name() == name && button->IsInteractable()) return button->Click();
+        }
+        return false;
+    }
+};
+
+TEST_F(SurvivalSceneTest, ThreeMapsOfTheirOwnOneShownWithThePlayerOnItsSpawnPoint) {
+    LoadSurvival();
+    const GameManagerSurvival* session = GameManagerSurvival::Instance.Get();
+    ASSERT_NE(session, nullptr);
+    std::set<std::vector<float>> layouts;
+    const engine::Ref<GameObject> maps[] = {session->Environment1, session->Environment2, session->Environment3};
+    for (int m = 1; m <= 3; ++m) {
+        const GameObject& map = *maps[m - 1];
+        EXPECT_EQ(map.name(), "Environment" + std::to_string(m));
+        EXPECT_EQ(map.activeSelf(), m == session->map());
+        int spawners = 0;
+        std::vector<float> covers;
+        for (const engine::Transform* child : map.transform().children()) {
+            spawners += child->gameObject().tag() == "enemyspawner";
+            if (child->gameObject().name().starts_with("Cover")) covers.push_back(child->localPosition().x);
+        }
+        EXPECT_GE(spawners, 3) << map.name();
+        EXPECT_FALSE(covers.empty()) << map.name();
+        layouts.insert(covers);
+    }
+    EXPECT_EQ(layouts.size(), 3u) << "each map has its own cover layout";
+    const engine::Vector3 at = session->fpsPlayerScript->transform().position();
+    const engine::Vector3 start = session->playerSpawner->transform().position();
+    EXPECT_NEAR(at.x, start.x, 1e-3f);
+    EXPECT_NEAR(at.z, start.z, 1e-3f);
+    ASSERT_NE(MyWaveManager::Instance.Get(), nullptr);
+    EXPECT_FALSE(MyWaveManager::Instance->SpawnerNodes.empty());
+    // Only the shown map's points.
+    for (const auto& node : MyWaveManager::Instance->SpawnerNodes) {
+        EXPECT_EQ(node->transform().parent(), &maps[session->map() - 1]->transform());
+    }
+}
+
+// The shown map scatters the pickups over its own points, and they serve the survival player.
+TEST_F(SurvivalSceneTest, TheShownMapsPickupsAreHandedTheSurvivalPlayer) {
+    LoadSurvival();
+    const GameManagerSurvival* session = GameManagerSurvival::Instance.Get();
+    ASSERT_NE(session, nullptr);
+    const auto medkits = GameObject::FindObjectsOfType<engine::HealthPickup>();
+    ASSERT_EQ(medkits.size(), 1u);
+    EXPECT_EQ(medkits[0]->player.Get(), &session->fpsPlayerScript->gameObject());
+    EXPECT_EQ(GameObject::FindObjectsOfType<WeaponPickup>().size(), 1u);
+}
+
+// The fail screen a survival run ends on pays, and its buttons replay the run or leave for the
+// main menu.
+TEST_F(SurvivalSceneTest, TheFailScreensRestartReplaysTheRunAndItsMenuButtonLeavesForTheMainMenu) {
+    LoadSurvival();
+    const engine::Ref<GameManagerSurvival> first = GameManagerSurvival::Instance;
+    GameObject* fail = DieAndFail();
+    ASSERT_NE(fail, nullptr);
+    EXPECT_EQ(GameObject::FindWithTag("gun"), nullptr) << "the run's end takes the gun away";
+    EXPECT_EQ(engine::Prefs().GetInt(Keys::TotalGold), 0) << "no level, no kills: nothing to pay";
+    ASSERT_TRUE(Press(*fail, "BtnRestart"));
+    engine.RunUntil([&] { return !first && GameManagerSurvival::Instance; }, 10.0);
+    ASSERT_TRUE(GameManagerSurvival::Instance);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "Survival");
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+
+    fail = DieAndFail();
+    ASSERT_NE(fail, nullptr);
+    ASSERT_TRUE(Press(*fail, "BtnMenu"));
+    engine.RunUntil([] { return engine::SceneManager::GetActiveScene().name == "MainMenu"; }, 10.0);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "MainMenu");
+    EXPECT_EQ(Constants.selectedMode, 0);
+}
+
+}  // namespace
