@@ -93,6 +93,7 @@ int Autoplay::Run(const AutoplayOptions& options, std::ostream& out, const std::
     auto& bot = engine.AddSystem(
         std::make_unique<AutoplayBot>(AutoplayBot::Settings{.idle = options.idle,
                                                             .endScreenButton = ButtonOf(options.then),
+                                                            .skipCutscene = !options.watchCutscenes,
                                                             .stopAfterWaves = options.survival ? options.waves : 0}));
     registerContent();
     if (options.survival) {

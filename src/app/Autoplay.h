@@ -15,6 +15,7 @@ struct AutoplayOptions {
     int level = 1;
     std::uint32_t seed = 1;
     bool idle = false;
+    bool watchCutscenes = false;  // watch a level's opening cutscene to its end instead of skipping it
     bool json = false;
     std::string then = "quit";  // next, restart, menu or quit
     double maxSeconds = 900.0;  // of game time; on the road, of driver time per level

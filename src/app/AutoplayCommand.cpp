@@ -67,6 +67,8 @@ void AutoplayCommand::AddChoiceOptions() {
 void AutoplayCommand::AddRunOptions() {
     autoplay_->add_option("--seed", options_.seed, "Seed of the engine's random generator")->capture_default_str();
     autoplay_->add_flag("--idle", options_.idle, "A bot that never fires or uses anything");
+    autoplay_->add_flag("--watch-cutscenes", options_.watchCutscenes,
+                        "Watch a level's opening cutscene to its end instead of pressing its skip button");
     autoplay_->add_flag("--json", options_.json, "Print the transcript and the summary as JSON lines");
     autoplay_->add_option("--then", options_.then, "After the end screen: press next, restart or menu, or quit")
         ->check(CLI::IsMember({"next", "restart", "menu", "quit"}))

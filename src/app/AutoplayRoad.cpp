@@ -121,6 +121,7 @@ int AutoplayRoad::Run(const AutoplayOptions& options, std::ostream& out, std::os
     // The level bot leaves the end screens to the road's bot.
     AutoplayBot::Settings levelBot;
     levelBot.idle = options.idle;
+    levelBot.skipCutscene = !options.watchCutscenes;
     levelBot.stopAfterWaves = options.survival ? options.waves : 0;
     engine.AddSystem(std::make_unique<AutoplayBot>(levelBot));
     RoadBot::Settings roadBot;

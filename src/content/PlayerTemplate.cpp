@@ -1,5 +1,6 @@
 #include "content/PlayerTemplate.h"
 
+#include "combat/TDM_DeathCamEnabler.h"
 #include "content/UiKit.h"
 #include "content/WeaponCatalogue.h"
 #include "platform/audio/AudioSource.h"
@@ -10,6 +11,7 @@
 #include "platform/framework/PlayerBuilder.h"
 #include "platform/framework/WeaponInventory.h"
 #include "platform/kits/MobilePostEffects.h"
+#include "platform/scene/Camera.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -67,7 +69,26 @@ GameObject* PlayerTemplate::Build() {
     AddSounds(*root);
     AddCanvas(*root);
     AddFadePanel(*root);
+    AddDeathCam(*root);
     return root;
+}
+
+// A follow camera, off while the player lives, that trails the body once the player has died.
+void PlayerTemplate::AddDeathCam(GameObject& root) {
+    GameObject* object = GameObject::Create("DeathCam");
+    auto* camera = object->AddComponent<engine::Camera>();
+    auto* follow = object->AddComponent<TDM_DeathCamEnabler>();
+    follow->target = &root.transform();
+    camera->SetEnabled(false);
+    follow->SetEnabled(false);
+    // The listener goes with the camera, so it can take the camera as it is.
+    root.GetComponent<FPSPlayer>()->died.AddListener(
+        [camera, follow](FPSPlayer& player) {
+            follow->transform().SetPosition(player.transform().position() + follow->targetOffset);
+            camera->SetEnabled(true);
+            follow->SetEnabled(true);
+        },
+        follow);
 }
 
 void PlayerTemplate::AddSounds(GameObject& root) {

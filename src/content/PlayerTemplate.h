@@ -17,4 +17,5 @@ private:
     static void AddSounds(engine::GameObject& root);
     static void AddCanvas(engine::GameObject& root);
     static void AddFadePanel(engine::GameObject& root);
+    static void AddDeathCam(engine::GameObject& root);
 };

@@ -101,6 +101,36 @@ TEST_F(AutoplayEndToEnd, TheLastLevelOfTheThirdModeClears) {
     EXPECT_GE(run.Summary()["kills"], 20) << "the quota; a tactical squad's kills may pass it";
 }
 
+// The opening cutscene of levels 1 and 3: skipped with its button it hands back at once, watched
+// it hands back when its animation ends; level 3 hands the player to the mounted gun, and both
+// paths go on to clear the level.
+TEST_F(AutoplayEndToEnd, TheOpeningCutsceneIsSkippedOrWatchedAndHandsBackToTheRightWeapon) {
+    struct Case {
+        int level;
+        const char* watch;
+        bool mounted;
+    };
+    double skippedAt = 0.0;
+    for (const Case c : {Case{1, "", false}, Case{1, " --watch-cutscenes", false}, Case{3, "", true}}) {
+        SCOPED_TRACE(c.level);
+        SCOPED_TRACE(c.watch);
+        const Played run = Fps("autoplay --mode 1 --level " + std::to_string(c.level) + c.watch + " --json",
+                               "cutscene" + std::to_string(c.level) + ".db");
+        ASSERT_EQ(run.status, 0) << run.out;
+        const auto cutscene = run.Events("cutscene");
+        ASSERT_EQ(cutscene.size(), 2u) << run.out;
+        EXPECT_EQ(cutscene[0]["text"], "cutscene started");
+        EXPECT_EQ(cutscene[1]["mounted"], c.mounted);
+        const double handedBack = cutscene[1]["time"].get<double>();
+        const bool watched = *c.watch != '\0';
+        if (c.level == 1 && !watched) skippedAt = handedBack;
+        if (watched) {
+            EXPECT_GT(handedBack, skippedAt + 2.0) << "watched to the end of its animation";
+        }
+        EXPECT_EQ(run.Summary()["result"], "clear");
+    }
+}
+
 TEST_F(AutoplayEndToEnd, AfterTheEndScreenTheChosenButtonLeadsOn) {
     const Played next = Fps("autoplay --mode 1 --level 3 --then next --json", "next.db");
     ASSERT_EQ(next.status, 0) << next.out;

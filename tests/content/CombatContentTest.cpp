@@ -4,6 +4,7 @@
 
 #include "combat/HeadshotRule.h"
 #include "combat/SpawnManagerLevels.h"
+#include "combat/TDM_DeathCamEnabler.h"
 #include "combat/TacticalEnemyDeath.h"
 #include "combat/kill_detection.h"
 #include "content/ContentFixture.h"
@@ -13,8 +14,11 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/kits/TacticalHealth.h"
 #include "platform/kits/TacticalHitBox.h"
+#include "platform/scene/Camera.h"
 #include "platform/world/HitZone.h"
+#include "player/FPSPlayer.h"
 #include "screens/HudMenuListener.h"
+#include "session/GameManager.h"
 
 using engine::GameObject;
 
@@ -66,6 +70,28 @@ TEST_F(CombatContentTest, EveryFourthLevelHoldsATacticalSquadWhoseKillsCountAndA
     EXPECT_NE(GameObject::Find("ScoreCounterTop"), nullptr);
     engine.RunFor(0.6);
     EXPECT_EQ(kill_detection::instance->my_text->text, " ");
+}
+
+}  // namespace
+
+namespace {
+
+// The follow camera stays off while the player lives and trails the body once it has died.
+TEST_F(CombatContentTest, TheDeathCameraTrailsThePlayerOnceItHasDied) {
+    LoadMission("DreamLand", 2);
+    GameObject* camera = GameObject::Find("DeathCam");
+    ASSERT_NE(camera, nullptr);
+    const auto* follow = camera->GetComponent<TDM_DeathCamEnabler>();
+    EXPECT_FALSE(follow->enabled());
+    FPSPlayer* player = GameManager::Instance->fpsPlayerComponent.Get();
+    player->Die();
+    EXPECT_TRUE(follow->enabled());
+    EXPECT_TRUE(camera->GetComponent<engine::Camera>()->enabled());
+    engine.RunFor(1.0);
+    const engine::Vector3 wanted = player->transform().position() + follow->targetOffset;
+    EXPECT_LT(glm::distance(camera->transform().position(), wanted), 0.5f);
+    const engine::Vector3 toPlayer = glm::normalize(player->transform().position() - camera->transform().position());
+    EXPECT_GT(glm::dot(camera->transform().forward(), toPlayer), 0.99f) << "it looks at the body";
 }
 
 }  // namespace
