@@ -42,6 +42,17 @@ void PlayMusic(std::string_view stop, std::string_view play) {
 void GameManager::Awake() { Instance = this; }
 
 void GameManager::OnEnable() {
+    // The scoreboard is reset on creation, before any first frame, so the HUD that starts
+    // next shows this level's count and not the last one's.
+    Constants.waveNumber = 0;
+    Constants.levelClear = false;
+    Constants.enemiesKilled = 0;
+    Constants.waveLastAI = false;
+    Constants.isInLevelAnalytic = true;
+    Constants.enemiesSpawned = 0;
+    Constants.headshotScore = 0;
+    Constants.coinCollected = 0;
+
     if (Envo) Envo->SetActive(true);
     const int level = Constants.selectedLevel;
     if (level >= 1 && level <= static_cast<int>(Levels.size())) {
@@ -60,15 +71,6 @@ void GameManager::OnEnable() {
 void GameManager::Start() {
     engine::Application::SetTargetFrameRate(kTargetFrameRate);
     PlayMusic("mainmenu", "gameplaybg");
-
-    Constants.waveNumber = 0;
-    Constants.levelClear = false;
-    Constants.enemiesKilled = 0;
-    Constants.waveLastAI = false;
-    Constants.isInLevelAnalytic = true;
-    Constants.enemiesSpawned = 0;
-    Constants.headshotScore = 0;
-    Constants.coinCollected = 0;
 
     engine::BleedEffect::SetMinBloodAmount(0.0f);
     StartCoroutine(LogFPS(), "LogFPS");

@@ -20,6 +20,10 @@ using engine::WaitForSeconds;
 
 void GameManagerSurvival::Awake() {
     Instance = this;  // the scene's pickups ask for its player before the first frame
+    // The fail screen pays 12 gold a kill: count this run's kills only, so that kills already
+    // paid by an earlier level or run are not paid again. Reset on creation, before the HUD's
+    // first frame shows the count.
+    Constants.enemiesKilled = 0;
     map_ = engine::Random::Range(1, kMapCount + 1);
     const Ref<GameObject>* maps[] = {&Environment1, &Environment2, &Environment3};
     const Ref<GameObject>* spawners[] = {&envo1PlayerSpawner, &envo2PlayerSpawner, &envo3PlayerSpawner};
@@ -42,9 +46,6 @@ void GameManagerSurvival::Start() {
         StartCoroutine(inventory->SelectWeapon(weapon, false, false));
     }
     Constants.enemiesLeft = static_cast<int>(agents.size());
-    // The fail screen pays 12 gold a kill: count this run's kills only, so that kills already
-    // paid by an earlier level or run are not paid again.
-    Constants.enemiesKilled = 0;
     if (fpsPlayerScript) fpsPlayerScript->died.AddListener([this](FPSPlayer&) { FailMenu(); }, this);
 }
 
