@@ -10,6 +10,8 @@
 #include "platform/world/WorldTags.h"
 #include "player/FPSPlayer.h"
 #include "profile/Constants.h"
+#include "profile/ProfileKeys.h"
+#include "profile/ProfileTotals.h"
 #include "screens/ScreenServices.h"
 #include "session/ScenePlayer.h"
 
@@ -30,7 +32,7 @@ void Coins_pickup::OnTriggerEnter(engine::Collider& other) {
         if (Constants.coinCollected <= std::numeric_limits<int>::max() - score) Constants.coinCollected += score;
         if (const FPSPlayer* player = FPSPlayerComponent.Get(); player && player->coinEffect)
             player->coinEffect->SetActive(true);
-        ScreenServices::AddGold(paid);
+        ProfileTotals::Add(Keys::TotalGold, paid);
     }
     if (auto* marker = GetComponent<engine::MinimapMarker>()) marker->RemoveMarker();
     Destroy(&gameObject(), kRemoveDelay);

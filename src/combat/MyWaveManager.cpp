@@ -12,6 +12,7 @@
 #include "profile/ChallengeLadder.h"
 #include "profile/Constants.h"
 #include "profile/ProfileKeys.h"
+#include "profile/ProfileTotals.h"
 #include "screens/HudMenuListener.h"
 
 using engine::GameObject;
@@ -22,13 +23,6 @@ namespace {
 
 constexpr float kLoadingLead = 2.0f;  // from the wave's end to the loading overlay
 constexpr float kLoadingHalf = 1.5f;  // the overlay's time before and after the interstitial
-
-// `stored` + `amount`, held within the range of a stored integer.
-int SaturatingAdd(int stored, std::int64_t amount) {
-    const std::int64_t sum = static_cast<std::int64_t>(stored) + amount;
-    return static_cast<int>(
-        std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
 
 }  // namespace
 
@@ -85,8 +79,7 @@ void MyWaveManager::EndWave() {
     Toast("Wave " + std::to_string(waveNumber) + " Ended");
     engine::AnalyticsClient::Current().LogEvent("Survival_Wave_" + std::to_string(waveNumber));
     SurvivalWaveChallenge();
-    engine::PreferenceStore& prefs = engine::Prefs();
-    prefs.SetInt(Keys::TotalCash, SaturatingAdd(prefs.GetInt(Keys::TotalCash, 0), WavePay(waveNumber)));
+    ProfileTotals::Add(Keys::TotalCash, WavePay(waveNumber));
     StartCoroutine(WaveLoading(), "WaveLoading");
     Invoke(
         "StartWave", [this] { StartWave(); }, kNextWaveDelay);

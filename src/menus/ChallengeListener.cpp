@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <vector>
 
-#include "menus/ProfileTotals.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/ui/InputField.h"
 #include "profile/ProfileKeys.h"
+#include "profile/ProfileTotals.h"
 #include "screens/ScreenServices.h"
 
 namespace {

@@ -6,7 +6,6 @@
 #include <glm/common.hpp>
 
 #include "menus/MenuScreens.h"
-#include "menus/ProfileTotals.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
@@ -16,6 +15,7 @@
 #include "profile/ChallengeLadder.h"
 #include "profile/Constants.h"
 #include "profile/ProfileKeys.h"
+#include "profile/ProfileTotals.h"
 #include "profile/WeaponSlots.h"
 #include "screens/ScreenServices.h"
 
@@ -282,8 +282,8 @@ void InventoryManager::GiveOneMedikit() {
 }
 
 void InventoryManager::RewardForWatchVideo() {
-    _TotalGold = static_cast<float>(engine::Prefs().GetInt(Keys::TotalGold, 0) + kVideoGold);
-    engine::Prefs().SetInt(Keys::TotalGold, static_cast<int>(std::lround(_TotalGold)));
+    ProfileTotals::Add(Keys::TotalGold, kVideoGold);
+    _TotalGold = static_cast<float>(engine::Prefs().GetInt(Keys::TotalGold, 0));
     ScreenServices::SetText(TotalGold, NumberLabel(_TotalGold));
 }
 

@@ -8,6 +8,7 @@
 #include "platform/services/AnalyticsClient.h"
 #include "profile/Constants.h"
 #include "profile/ProfileKeys.h"
+#include "profile/ProfileTotals.h"
 #include "screens/ScreenServices.h"
 #include "session/ModeScenes.h"
 
@@ -57,7 +58,7 @@ void LevelClearMenuScript::Start() {
     ScreenServices::SetText(coinsReward, Constants.coinCollected);
     totalGoldTemp = mission + kills + Constants.coinCollected + Constants.headshotScore;
     ScreenServices::SetText(totalGold, totalGoldTemp);
-    ScreenServices::AddGold(totalGoldTemp);
+    ProfileTotals::Add(Keys::TotalGold, totalGoldTemp);
     ScreenServices::SetText(doubleRewardButtonText, std::to_string(totalGoldTemp) + "  x 2");
     ScreenServices::ShowRectBanner();
 }
@@ -72,7 +73,7 @@ void LevelClearMenuScript::UnlockNextLevel() const {
 }
 
 void LevelClearMenuScript::DoubleReward() {
-    ScreenServices::AddGold(totalGoldTemp);
+    ProfileTotals::Add(Keys::TotalGold, totalGoldTemp);
     ScreenServices::SetActive(doubleRewardButton, false);
     StartCoroutine(ShowDialogue("Congratulations you recieved " + std::to_string(2 * totalGoldTemp) + " Gold"),
                    "ShowDialogue");

@@ -7,7 +7,6 @@
 #include "menus/LevelSelectionListener.h"
 #include "menus/MenuScreens.h"
 #include "menus/Modes.h"
-#include "menus/ProfileTotals.h"
 #include "platform/core/Application.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Time.h"
@@ -17,6 +16,7 @@
 #include "platform/services/Screen.h"
 #include "profile/Constants.h"
 #include "profile/ProfileKeys.h"
+#include "profile/ProfileTotals.h"
 #include "profile/WeaponSlots.h"
 #include "screens/ScreenServices.h"
 

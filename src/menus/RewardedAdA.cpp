@@ -3,11 +3,11 @@
 #include "menus/InventoryManager.h"
 #include "menus/LevelSelectionListener.h"
 #include "menus/MainMenuListener.h"
-#include "menus/ProfileTotals.h"
 #include "menus/StoreMenuListner.h"
 #include "monetisation/Kro_AdsManager.h"
 #include "platform/core/GameObject.h"
 #include "profile/ProfileKeys.h"
+#include "profile/ProfileTotals.h"
 
 namespace {
 

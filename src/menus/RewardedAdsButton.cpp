@@ -1,10 +1,10 @@
 #include "menus/RewardedAdsButton.h"
 
-#include "menus/ProfileTotals.h"
 #include "platform/log/Debug.h"
 #include "platform/services/AdNetworkB.h"
 #include "profile/ChallengeLadder.h"
 #include "profile/ProfileKeys.h"
+#include "profile/ProfileTotals.h"
 #include "screens/ScreenServices.h"
 
 void RewardedAdsButton::Start() {

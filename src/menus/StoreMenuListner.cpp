@@ -1,10 +1,10 @@
 #include "menus/StoreMenuListner.h"
 
-#include "menus/ProfileTotals.h"
 #include "platform/core/Time.h"
 #include "platform/prefs/Prefs.h"
 #include "profile/Constants.h"
 #include "profile/ProfileKeys.h"
+#include "profile/ProfileTotals.h"
 #include "screens/ScreenServices.h"
 
 void StoreMenuListner::Awake() {

@@ -7,11 +7,8 @@
 #include "platform/services/AnalyticsClient.h"
 #include "profile/Constants.h"
 #include "profile/ProfileKeys.h"
+#include "profile/ProfileTotals.h"
 #include "screens/ScreenServices.h"
-
-namespace {
-constexpr float kLeaveStepSeconds = 2.0f;
-}  // namespace
 
 void LevelFailListener::Start() {
     const int mission = MissionReward(Constants.selectedLevel);
@@ -20,7 +17,7 @@ void LevelFailListener::Start() {
     ScreenServices::SetText(killRewardText, kills);
     totalGoldTemp = mission + kills;
     Constants.isInLevelAnalytic = false;
-    ScreenServices::AddGold(totalGoldTemp);
+    ProfileTotals::Add(Keys::TotalGold, totalGoldTemp);
     engine::Time::SetTimeScale(0.0f);
     ScreenServices::ShowRectBanner();
     engine::AnalyticsClient::Current().LogEvent("Level_Fail__ModeNum_" + std::to_string(Constants.selectedMode) +
@@ -34,7 +31,8 @@ void LevelFailListener::Restart() {
     ScreenServices::Stop("levelfail");
     ScreenServices::Play("selectbtn");
     engine::Time::SetTimeScale(1.0f);
-    StartCoroutine(Leave({}, engine::SceneManager::GetActiveScene().buildIndex), "Leave");
+    StartCoroutine(ScreenServices::LeaveLevel(loadingPanel, {}, engine::SceneManager::GetActiveScene().buildIndex),
+                   "Leave");
 }
 
 void LevelFailListener::Menu() {
@@ -42,22 +40,8 @@ void LevelFailListener::Menu() {
     ScreenServices::Play("selectbtn");
     Constants.selectedMode = 0;
     // The time scale stays 0: the main menu sets it back when it opens.
-    StartCoroutine(Leave("MainMenu", -1), "Leave");
+    StartCoroutine(ScreenServices::LeaveLevel(loadingPanel, "MainMenu", -1), "Leave");
     Constants.firstTime = false;
 }
 
 void LevelFailListener::Store() { engine::Resources::Instantiate("Menus/StoreMenu"); }
-
-engine::Routine LevelFailListener::Leave(std::string sceneName, int buildIndex) {
-    ScreenServices::HideRectBanner();
-    ScreenServices::SetActive(loadingPanel, true);
-    // Real time: the game under this screen is frozen.
-    co_await engine::WaitForSecondsRealtime(kLeaveStepSeconds);
-    ScreenServices::ShowInterstitial();
-    co_await engine::WaitForSecondsRealtime(kLeaveStepSeconds);
-    if (sceneName.empty()) {
-        engine::SceneManager::LoadScene(buildIndex);
-    } else {
-        engine::SceneManager::LoadScene(sceneName);
-    }
-}

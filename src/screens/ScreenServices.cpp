@@ -1,13 +1,10 @@
 #include "screens/ScreenServices.h"
 
-#include <algorithm>
-#include <limits>
-
 #include "device/AudioManager.h"
 #include "monetisation/Kro_AdsManager.h"
+#include "platform/core/SceneManager.h"
 #include "platform/core/Transform.h"
 #include "platform/prefs/Prefs.h"
-#include "profile/ProfileKeys.h"
 
 void ScreenServices::Play(std::string_view sound) {
     if (AudioManager::Instance) AudioManager::Instance->Play(sound);
@@ -25,16 +22,27 @@ void ScreenServices::HideRectBanner() {
     if (Kro_AdsManager* ads = Kro_AdsManager::Instance()) ads->HideRectBannerBotLeft();
 }
 
+void ScreenServices::ShowBanner() {
+    if (Kro_AdsManager* ads = Kro_AdsManager::Instance()) ads->ShowBanner();
+}
+
 void ScreenServices::ShowInterstitial() {
     if (Kro_AdsManager* ads = Kro_AdsManager::Instance()) ads->ShowAThenB();
 }
 
-void ScreenServices::AddGold(int amount) {
-    engine::PreferenceStore& prefs = engine::Prefs();
-    // The stored balance comes from outside: the sum saturates instead of overflowing.
-    const long long sum = static_cast<long long>(prefs.GetInt(Keys::TotalGold, 0)) + amount;
-    prefs.SetInt(Keys::TotalGold, static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(),
-                                                                         std::numeric_limits<int>::max())));
+engine::Routine ScreenServices::LeaveLevel(engine::Ref<engine::GameObject> loadingPanel, std::string sceneName,
+                                           int buildIndex) {
+    constexpr float kStepSeconds = 2.0f;
+    HideRectBanner();
+    SetActive(loadingPanel, true);
+    co_await engine::WaitForSecondsRealtime(kStepSeconds);
+    ShowInterstitial();
+    co_await engine::WaitForSecondsRealtime(kStepSeconds);
+    if (sceneName.empty()) {
+        engine::SceneManager::LoadScene(buildIndex);
+    } else {
+        engine::SceneManager::LoadScene(sceneName);
+    }
 }
 
 void ScreenServices::SetText(const engine::Ref<engine::Text>& text, std::string value) {

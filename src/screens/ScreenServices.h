@@ -8,6 +8,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Routine.h"
 #include "platform/ui/Text.h"
 
 struct ScreenServices {
@@ -16,11 +17,14 @@ struct ScreenServices {
 
     static void ShowRectBanner();
     static void HideRectBanner();
+    static void ShowBanner();
     // Network A's interstitial, else network B's video.
     static void ShowInterstitial();
-
-    // Adds `amount` to the stored "TotalGold", saturating at the int range.
-    static void AddGold(int amount);
+    // The way out of a level screen: hide the rectangle banner, show `loadingPanel`, and on real
+    // time (the level may be frozen) ask for an interstitial after 2 seconds and load the scene
+    // 2 seconds later, by build index when `sceneName` is empty.
+    static engine::Routine LeaveLevel(engine::Ref<engine::GameObject> loadingPanel, std::string sceneName,
+                                      int buildIndex);
 
     static void SetText(const engine::Ref<engine::Text>& text, std::string value);
     static void SetText(const engine::Ref<engine::Text>& text, int value) { SetText(text, std::to_string(value)); }
