@@ -10,6 +10,7 @@
 #include "content/MainMenuScreen.h"
 #include "content/MissionScene.h"
 #include "content/ModeMenuScreen.h"
+#include "content/PauseScreen.h"
 #include "content/Popups.h"
 #include "content/StoreScreen.h"
 #include "content/SurvivalScene.h"
@@ -52,6 +53,7 @@ void GameContent::RegisterResources() {
     RegisterMenus();
     engine::Resources::Register("Menus/LevelCLearMenu", EndScreens::BuildLevelClear);
     engine::Resources::Register("Menus/LevelFailMenu", EndScreens::BuildLevelFail);
+    engine::Resources::Register("Menus/LevelPauseMenu", PauseScreen::Build);
     engine::Resources::Register("Menus/ChallangeCompleted", Popups::BuildChallengeCompleted);
     engine::Resources::Register("Menus/HeadShot", Popups::BuildHeadShot);
     engine::Resources::Register("Menus/ScoreCounterTop", Popups::BuildScoreCounterTop);

@@ -24,9 +24,4 @@ public:
     void Store();
 
     void Start() override;
-
-private:
-    // Hides the banner, shows the loading panel and, on real time, asks for an interstitial
-    // and then loads the scene (by build index when `sceneName` is empty).
-    engine::Routine Leave(std::string sceneName, int buildIndex);
 };
