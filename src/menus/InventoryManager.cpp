@@ -6,6 +6,7 @@
 #include <glm/common.hpp>
 
 #include "menus/MenuScreens.h"
+#include "menus/StoreMenuListner.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
@@ -295,7 +296,8 @@ void InventoryManager::AddCashWatchVideo() {
 void InventoryManager::Store(int num) {
     Constants.storePanelNumber = num;
     ScreenServices::Play("selectbtn");
-    engine::Resources::Instantiate("Menus/StoreMenu");
+    // The balance shown here follows what the store paid.
+    StoreMenuListner::Open([this] { UpdateCashStatus(); }, this);
 }
 
 void InventoryManager::Play() { MenuScreens::ReplaceTagged(kTag, "Menus/ModeSelectionMenu"); }

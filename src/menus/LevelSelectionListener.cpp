@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "menus/MenuScreens.h"
+#include "menus/StoreMenuListner.h"
 #include "platform/core/Resources.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
@@ -149,7 +150,8 @@ engine::Routine LevelSelectionListener::StartLevel(std::string scene) {
 
 void LevelSelectionListener::ShowStore() {
     ScreenServices::Play("selectbtn");
-    engine::Resources::Instantiate("Menus/StoreMenu");
+    // The balance shown here follows what the store paid.
+    StoreMenuListner::Open([this] { UpdateCashStatus(); }, this);
 }
 
 void LevelSelectionListener::BacktoMainMenu() {

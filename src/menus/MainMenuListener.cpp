@@ -7,6 +7,7 @@
 #include "menus/LevelSelectionListener.h"
 #include "menus/MenuScreens.h"
 #include "menus/Modes.h"
+#include "menus/StoreMenuListner.h"
 #include "platform/core/Application.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Time.h"
@@ -137,7 +138,8 @@ void MainMenuListener::Inventory(int inventoryGunNum) {
 void MainMenuListener::Store(int num) {
     Constants.storePanelNumber = num;
     ScreenServices::Play("selectbtn");
-    engine::Resources::Instantiate("Menus/StoreMenu");
+    // The balance shown here follows what the store paid.
+    StoreMenuListner::Open([this] { UpdateCashStatus(); }, this);
 }
 
 void MainMenuListener::Settings() {

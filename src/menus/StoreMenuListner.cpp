@@ -1,11 +1,19 @@
 #include "menus/StoreMenuListner.h"
 
+#include "platform/core/Resources.h"
 #include "platform/core/Time.h"
 #include "platform/prefs/Prefs.h"
 #include "profile/Constants.h"
 #include "profile/ProfileKeys.h"
 #include "profile/ProfileTotals.h"
 #include "screens/ScreenServices.h"
+
+void StoreMenuListner::Open(std::function<void()> onClosed, const engine::Object* owner) {
+    engine::GameObject* root = engine::Resources::Instantiate("Menus/StoreMenu");
+    if (StoreMenuListner* store = root ? root->GetComponent<StoreMenuListner>() : nullptr) {
+        store->closed.AddListener(std::move(onClosed), owner);
+    }
+}
 
 void StoreMenuListner::Awake() {
     Instance = this;
@@ -30,6 +38,7 @@ void StoreMenuListner::ShowPanel(int panelNum) {
 void StoreMenuListner::Close() {
     engine::Time::SetTimeScale(openingTimeScale_);
     ScreenServices::Play("backbtn");
+    closed.Invoke();
     Destroy(&gameObject());
 }
 

@@ -3,11 +3,13 @@
 // of its panels at a time, the gold balance, and pays its free gold rewards. Its root carries the
 // tag "StoreMenu".
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/ListenerList.h"
 #include "platform/ui/Text.h"
 
 class StoreMenuListner final : public engine::Component {
@@ -21,6 +23,12 @@ public:
     std::vector<engine::Ref<engine::GameObject>> panel;
     std::vector<engine::Ref<engine::GameObject>> buttons;
     engine::Ref<engine::Text> cashGold;
+    // The overlay was closed: what it paid meanwhile is in the store.
+    engine::ListenerList<> closed;
+
+    // Opens the store overlay; `onClosed` runs when it closes, while `owner` (a screen below
+    // that shows a balance) exists.
+    static void Open(std::function<void()> onClosed, const engine::Object* owner);
 
     void ShowPanel(int panelNum);
     void Close();
