@@ -134,6 +134,11 @@ std::vector<engine::GameObject*> Collectables() {
 void AutoplayBot::FrameStep(double realSeconds) {
     LeaveEndScreen();
     if (endScreen_ || settings_.idle || WavesDone() || !FindPlayer()) return;
+    // Before the set pieces: the pause screen hides the HUD as a cutscene does.
+    if (pauseVisit_.Step()) {
+        StopFighting();
+        return;
+    }
     if (FollowSetPiece(realSeconds)) return;
     Play(realSeconds);
 }

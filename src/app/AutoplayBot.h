@@ -8,7 +8,8 @@
 // medkit button when hurt, shoots an explosive barrel with soldiers beside it, and sidesteps
 // while it fights. With no soldier to fight it walks to the nearest coin or pickup lying in the
 // level, giving one up after a while, and then back to its spawn. Once an end screen has opened
-// it presses the chosen button of it. An idle bot does nothing in the level.
+// it presses the chosen button of it. Once a level it visits the pause screen (AutoplayPauseVisit).
+// An idle bot does nothing in the level.
 //
 // Add it to the engine before anything asks for the input system, so that what it stages in a
 // frame is latched in that same frame. Its decisions read game time and scene state only.
@@ -17,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AutoplayPauseVisit.h"
 #include "app/BarrelSpotter.h"
 #include "platform/core/EngineSystem.h"
 #include "platform/core/GameObject.h"
@@ -98,6 +100,7 @@ private:
     engine::Ref<engine::GameObject> player_;
     engine::Ref<engine::WeaponInventory> inventory_;
     BarrelSpotter barrels_;
+    AutoplayPauseVisit pauseVisit_;
     engine::Ref<engine::GameObject> endScreen_;
     int endScreenFrame_ = -1;
     bool pressed_ = false;

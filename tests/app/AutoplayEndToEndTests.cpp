@@ -158,4 +158,19 @@ TEST_F(AutoplayEndToEnd, ATimeLimitOrAnUnusableProfileEndsTheRun) {
     EXPECT_EQ(refused.out, "");
 }
 
+// Once a level the bot pauses, flips auto-shoot off and on, moves the sensitivity slider and
+// resumes through the pause screen's buttons; the level still clears and keeps the new value.
+TEST_F(AutoplayEndToEnd, TheBotVisitsThePauseScreenOnceALevelAndTheLevelStillClears) {
+    const Played run = Fps("autoplay --road --levels 2 --seed 3 --json");
+    ASSERT_EQ(run.status, 0) << run.out;
+    std::vector<std::string> screens = run.Names("screen", "screen");
+    EXPECT_EQ(std::count(screens.begin(), screens.end(), "LevelPauseMenu"), 2) << run.out;
+    EXPECT_EQ(run.Names("switch", "text"),
+              (std::vector<std::string>{"auto-shoot off", "auto-shoot on", "auto-shoot off", "auto-shoot on"}));
+    const auto shown = run.Names("sensitivity", "shown");
+    EXPECT_EQ(shown, (std::vector<std::string>{"2.5"})) << "the second visit finds the slider at 2.5 already";
+    EXPECT_EQ(Fps("profile get sensitivityValue").out.substr(0, 3), "2.5");
+    EXPECT_EQ(Fps("profile get AutoShoot").out, "1\n");
+}
+
 }  // namespace

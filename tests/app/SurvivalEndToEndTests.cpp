@@ -52,9 +52,12 @@ TEST_F(SurvivalEndToEnd, ThreeWavesFromAFreshProfilePayTheirCashAndCompleteTheFi
     for (const std::string& line : run.Names("log", "line")) interstitials += line.find("interstitial") != line.npos;
     EXPECT_EQ(interstitials, 2) << "after the third wave and before the fail screen";
     // Every head hit shows its popup; the two challenges are the third wave and the sixth head hit.
+    // The bot visits the pause screen once, early in the run.
     std::vector<std::string> screens = run.Names("screen", "screen");
     std::erase(screens, "HeadShot");
-    EXPECT_EQ(screens, (std::vector<std::string>{"ChallangeCompleted", "ChallangeCompleted", "LevelFailMenu"}));
+    EXPECT_EQ(screens, (std::vector<std::string>{"LevelPauseMenu", "ChallangeCompleted", "ChallangeCompleted",
+                                                 "LevelFailMenu"}));
+    EXPECT_EQ(run.Names("switch", "text"), (std::vector<std::string>{"auto-shoot off", "auto-shoot on"}));
     EXPECT_EQ(Fps("profile get Chlng_1").out, "1\n");
 
     const Played again = Fps("autoplay --survival --waves 3 --seed 5 --json", "again.db");
