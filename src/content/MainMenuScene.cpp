@@ -2,6 +2,7 @@
 
 #include "content/SoundTable.h"
 #include "device/AudioManager.h"
+#include "device/ResolutionScaler.h"
 #include "monetisation/InitializeAds.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Resources.h"
@@ -9,5 +10,6 @@
 void MainMenuScene::Build() {
     engine::GameObject::Create("InitializeAds")->AddComponent<InitializeAds>();
     engine::GameObject::Create("AudioManager")->AddComponent<AudioManager>(SoundTable::Build());
+    engine::GameObject::Create("ResolutionScaler")->AddComponent<ResolutionScaler>();
     engine::Resources::Instantiate("Menus/MainMenu");
 }
