@@ -1,8 +1,8 @@
 #include "device/AutoQualityIdentifier.h"
 
+#include <fmt/format.h>
 #include <array>
 #include <cstdint>
-#include <fmt/format.h>
 
 #include "platform/log/Debug.h"
 #include "platform/services/Screen.h"

@@ -19,8 +19,8 @@ public:
         int height = 0;
     };
     struct Estimate {
-        int has = 0;       // the device's score
-        float need = 0.0f; // what a level needs per unit of its multiplier
+        int has = 0;        // the device's score
+        float need = 0.0f;  // what a level needs per unit of its multiplier
         eQualityLevel level = eQualityLevel::VeryLow;
     };
 
