@@ -3,6 +3,7 @@
 #include "content/SoundTable.h"
 #include "device/AudioManager.h"
 #include "device/ResolutionScaler.h"
+#include "monetisation/AnalyticsConfig.h"
 #include "monetisation/InitializeAds.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Resources.h"
@@ -11,5 +12,6 @@ void MainMenuScene::Build() {
     engine::GameObject::Create("InitializeAds")->AddComponent<InitializeAds>();
     engine::GameObject::Create("AudioManager")->AddComponent<AudioManager>(SoundTable::Build());
     engine::GameObject::Create("ResolutionScaler")->AddComponent<ResolutionScaler>();
+    engine::GameObject::Create("AnalyticsConfig")->AddComponent<AnalyticsConfig>();
     engine::Resources::Instantiate("Menus/MainMenu");
 }

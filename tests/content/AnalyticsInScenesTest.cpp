@@ -10,6 +10,7 @@
 
 #include "content/MenuFixture.h"
 #include "menus/MainMenuListener.h"
+#include "monetisation/AnalyticsConfig.h"
 #include "session/GameManager.h"
 #include "session/GameManagerSurvival.h"
 #include "support/Recorded.h"
@@ -60,6 +61,14 @@ TEST_F(AnalyticsInScenesTest, FocusEventsNameTheMenuTheLevelOrTheLastMenuInSurvi
     EXPECT_EQ(std::count(names.begin(), names.end(), "GameStarted"), 1) << "once per run";
     EXPECT_NE(std::find(names.begin(), names.end(), "ModeNum_3_LevelStarted_7"), names.end());
     EXPECT_NE(std::find(names.begin(), names.end(), "Survival_Started_"), names.end());
+}
+
+TEST_F(AnalyticsInScenesTest, TheMainMenuStartsTheAnalyticsClient) {
+    engine.RunFor(0.2);
+    const auto* config = engine::GameObject::FindObjectOfType<AnalyticsConfig>();
+    ASSERT_NE(config, nullptr);
+    ASSERT_TRUE(config->app.has_value());
+    EXPECT_EQ(config->app->name, engine::AnalyticsClient::Current().DefaultInstance().name);
 }
 
 }  // namespace
