@@ -12,6 +12,7 @@
 #include "app/Transcript.h"
 #include "platform/core/Engine.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/services/AnalyticsClient.h"
 #include "profile/Constants.h"
 #include "profile/ProfileKeys.h"
 #include "session/ModeScenes.h"
@@ -95,6 +96,8 @@ int Autoplay::Run(const AutoplayOptions& options, std::ostream& out, const std::
                                                             .endScreenButton = ButtonOf(options.then),
                                                             .skipCutscene = !options.watchCutscenes,
                                                             .stopAfterWaves = options.survival ? options.waves : 0}));
+    engine.AddSystem(std::make_unique<engine::AnalyticsClient>(
+        engine::AnalyticsClient::Settings{.eventsFile = options.analyticsFile}));
     registerContent();
     if (options.survival) {
         AutoplayLevelStart::PrepareSurvival();

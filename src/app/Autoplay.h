@@ -23,6 +23,7 @@ struct AutoplayOptions {
     int levels = 1;             // levels the road plays
     bool survival = false;      // a survival run in place of a mission level
     int waves = 3;              // survival waves the bot fights before it stops and dies
+    std::string analyticsFile;  // the analytics events file; empty writes none
 };
 
 class Autoplay {

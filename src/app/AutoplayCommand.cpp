@@ -7,6 +7,7 @@
 
 #include "app/AutoplayRoad.h"
 #include "app/ExitCodes.h"
+#include "app/ProfileLocation.h"
 #include "content/GameContent.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/prefs/Prefs.h"
@@ -94,7 +95,8 @@ int AutoplayCommand::Run(const std::filesystem::path& path, std::ostream& out, s
         store = std::move(opened.store);
     }
     engine::UsePreferenceStore(std::move(store));
-    const AutoplayOptions options = play_->parsed() ? PlayOptions() : options_;
+    AutoplayOptions options = play_->parsed() ? PlayOptions() : options_;
+    options.analyticsFile = AnalyticsFileBeside(path).value_or(std::filesystem::path()).string();
     const auto content = [] { GameContent::Register(); };
     // The progress line is rewritten in place only on the terminal of the program's own stderr.
     const bool terminal = &err == &std::cerr && isatty(STDERR_FILENO) == 1;

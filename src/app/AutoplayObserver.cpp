@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "combat/ExplosiveEvents.h"
@@ -319,9 +320,13 @@ void AutoplayObserver::WatchKey(WatchedKey& key, const char* kind, const char* l
 }
 
 void AutoplayObserver::WatchAnalytics() {
-    const auto& events = engine::AnalyticsClient::Current().events();
-    for (; analyticsEvents_ < events.size(); ++analyticsEvents_) {
-        const std::string& name = events[analyticsEvents_].name;
+    const engine::AnalyticsClient& client = engine::AnalyticsClient::Current();
+    const auto& events = client.events();
+    // The client keeps only its latest events; those it let go unread are skipped.
+    const std::size_t firstKept = client.loggedCount() - events.size();
+    for (analyticsEvents_ = std::max(analyticsEvents_, firstKept); analyticsEvents_ < client.loggedCount();
+         ++analyticsEvents_) {
+        const std::string& name = events[analyticsEvents_ - firstKept].name;
         Add("analytics", "analytics " + name, {{"name", name}});
     }
 }

@@ -19,6 +19,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/services/AnalyticsClient.h"
 #include "profile/ProfileKeys.h"
 
 namespace {
@@ -129,6 +130,8 @@ int AutoplayRoad::Run(const AutoplayOptions& options, std::ostream& out, std::os
     roadBot.levels = options.survival ? 1 : options.levels;
     roadBot.survival = options.survival;
     const RoadBot& road = engine.AddSystem(std::make_unique<RoadBot>(roadBot));
+    engine.AddSystem(std::make_unique<engine::AnalyticsClient>(
+        engine::AnalyticsClient::Settings{.eventsFile = options.analyticsFile}));
     registerContent();
     if (engine::SceneManager::GetBuildIndex(kFirstScene) < 0) {
         err << "fps: the game has no " << kFirstScene << " scene to start the road in\n";

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/AutoplayCommand.h"
+#include "app/DeviceCommand.h"
 #include "app/ExitCodes.h"
 #include "app/ProfileCommands.h"
 #include "app/ProfileLocation.h"
@@ -38,12 +39,14 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
             [](const std::string& path) { return path.empty() ? std::string("the path is empty") : std::string(); });
     const AutoplayCommand autoplay(app);
     const ProfileCommands profileCommands(app);
+    const DeviceCommand device(app);
 
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
         return ReportParseError(app, error, out, err);
     }
+    if (device.parsed()) return device.Run(out);  // needs no profile
     const auto path = profile.empty() ? DefaultProfilePath(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"))
                                       : std::optional<std::filesystem::path>(profile);
     if (!path) {

@@ -12,3 +12,10 @@ std::optional<fs::path> DefaultProfilePath(const char* xdgDataHome, const char* 
     }
     return std::nullopt;
 }
+
+std::optional<fs::path> AnalyticsFileBeside(const fs::path& profile) {
+    if (profile == ":memory:") return std::nullopt;
+    fs::path file = profile;
+    file.replace_extension(".analytics.jsonl");
+    return file;
+}

@@ -1,5 +1,5 @@
 #pragma once
-// Where the player's profile lives when no --profile is given.
+// Where the player's profile lives when no --profile is given, and the analytics file beside it.
 
 #include <filesystem>
 #include <optional>
@@ -8,3 +8,7 @@
 // $HOME/.local/share/fps/profile.db; nothing when neither is set. Takes the variables' values
 // (null when unset).
 std::optional<std::filesystem::path> DefaultProfilePath(const char* xdgDataHome, const char* home);
+
+// The analytics events file beside the profile at `profile` (profile.db -> profile.analytics.jsonl);
+// nothing for the in-memory profile ":memory:", which leaves no file behind.
+std::optional<std::filesystem::path> AnalyticsFileBeside(const std::filesystem::path& profile);

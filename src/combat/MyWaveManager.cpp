@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <limits>
 
+#include "monetisation/AnalyticsEvents.h"
 #include "monetisation/Kro_AdsManager.h"
 #include "platform/core/Random.h"
 #include "platform/log/Debug.h"
 #include "platform/prefs/Prefs.h"
-#include "platform/services/AnalyticsClient.h"
 #include "profile/ChallengeLadder.h"
 #include "profile/Constants.h"
 #include "profile/ProfileKeys.h"
@@ -77,7 +77,7 @@ void MyWaveManager::EndWave() {
     members_.clear();
     ++totalEnemies;
     Toast("Wave " + std::to_string(waveNumber) + " Ended");
-    engine::AnalyticsClient::Current().LogEvent("Survival_Wave_" + std::to_string(waveNumber));
+    AnalyticsEvents::Log(AnalyticsEvents::SurvivalWave(waveNumber));
     SurvivalWaveChallenge();
     ProfileTotals::Add(Keys::TotalCash, WavePay(waveNumber));
     StartCoroutine(WaveLoading(), "WaveLoading");

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "monetisation/AnalyticsEvents.h"
 #include "platform/core/GameObject.h"
 #include "platform/log/Debug.h"
 #include "platform/prefs/Prefs.h"
-#include "platform/services/AnalyticsClient.h"
 #include "profile/Constants.h"
 #include "profile/ProfileKeys.h"
 
@@ -55,16 +55,6 @@ void AudioManager::SetBgMusicVolume(std::string_view name, float vol) {
     if (engine::AudioSource* source = SourceOf(name)) source->volume = vol;
 }
 
-std::string AudioManager::FocusEventName(bool paused) {
-    if (!Constants.isInLevelAnalytic) {
-        return (paused ? "FocusTrue_Menu_" : "FocusFalse_Menu_") + Constants.currentMenuPanel;
-    }
-    return (paused ? "FocusTrue_Level__ModeNum_" : "FocusFalse__ModeNum_") + std::to_string(Constants.selectedMode) +
-           "_LevelNum_" + std::to_string(engine::Prefs().GetInt(Keys::CurrentLevel, 0));
-}
+void AudioManager::OnApplicationPause(bool paused) { AnalyticsEvents::Log(AnalyticsEvents::Focus(paused)); }
 
-void AudioManager::OnApplicationPause(bool paused) {
-    engine::AnalyticsClient::Current().LogEvent(FocusEventName(paused));
-}
-
-void AudioManager::OnApplicationQuit() { engine::AnalyticsClient::Current().LogEvent("ApplicationExited"); }
+void AudioManager::OnApplicationQuit() { AnalyticsEvents::Log(AnalyticsEvents::kApplicationExited); }

@@ -38,5 +38,4 @@ private:
     void CreateSource(Sound& sound);
     // The source of the first sound called `name`; null (logged) when no sound has that name.
     engine::AudioSource* SourceOf(std::string_view name) const;
-    static std::string FocusEventName(bool paused);
 };

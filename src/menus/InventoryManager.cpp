@@ -7,11 +7,11 @@
 
 #include "menus/MenuScreens.h"
 #include "menus/StoreMenuListner.h"
+#include "monetisation/AnalyticsEvents.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/prefs/Prefs.h"
-#include "platform/services/AnalyticsClient.h"
 #include "platform/ui/RectTransform.h"
 #include "profile/ChallengeLadder.h"
 #include "profile/Constants.h"
@@ -191,7 +191,7 @@ void InventoryManager::Buy() {
     if (!element || SelectIfOwned() || element->isGold) return;
     const std::string name = element->_Name;
     if (Purchase(element->_PriceGold, _TotalGold, Keys::TotalGold, TotalGold))
-        engine::AnalyticsClient::Current().LogEvent("GunPurchased " + name);
+        AnalyticsEvents::Log(AnalyticsEvents::GunPurchased(name));
 }
 
 void InventoryManager::BuyWithGem() {

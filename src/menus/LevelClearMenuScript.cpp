@@ -1,11 +1,11 @@
 #include "menus/LevelClearMenuScript.h"
 
+#include "monetisation/AnalyticsEvents.h"
 #include "platform/core/Resources.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/kits/SceneLoaderKit.h"
 #include "platform/prefs/Prefs.h"
-#include "platform/services/AnalyticsClient.h"
 #include "profile/Constants.h"
 #include "profile/ProfileKeys.h"
 #include "profile/ProfileTotals.h"
@@ -45,9 +45,7 @@ void LevelClearMenuScript::Start() {
     ScreenServices::Stop("gameplaybg");
     ScreenServices::Play("levelcomplete");
     ScreenServices::ShowRectBanner();
-    engine::AnalyticsClient::Current().LogEvent("Level_Clear__ModeNum_" + std::to_string(Constants.selectedMode) +
-                                                "_LevelNum_" +
-                                                std::to_string(engine::Prefs().GetInt(Keys::CurrentLevel, 0)));
+    AnalyticsEvents::Log(AnalyticsEvents::LevelClear());
     UnlockNextLevel();
 
     const int mission = 30 * Constants.selectedLevel;

@@ -8,12 +8,12 @@
 #include "menus/MenuScreens.h"
 #include "menus/Modes.h"
 #include "menus/StoreMenuListner.h"
+#include "monetisation/AnalyticsEvents.h"
 #include "platform/core/Application.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Time.h"
 #include "platform/kits/SceneLoaderKit.h"
 #include "platform/prefs/Prefs.h"
-#include "platform/services/AnalyticsClient.h"
 #include "platform/services/Screen.h"
 #include "profile/Constants.h"
 #include "profile/ProfileKeys.h"
@@ -66,7 +66,7 @@ void MainMenuListener::Start() {
     completedLevels = OverallProgress();
     ScreenServices::SetText(progressText, ProgressLabel(completedLevels));
     if (!Constants.gameStarted) {
-        engine::AnalyticsClient::Current().LogEvent("GameStarted");
+        AnalyticsEvents::Log(AnalyticsEvents::kGameStarted);
         Constants.gameStarted = true;
     }
     Constants.sensitivity = engine::Prefs().GetFloat(Keys::sensitivityValue, 0.0f);

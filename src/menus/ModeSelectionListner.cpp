@@ -1,17 +1,17 @@
 #include "menus/ModeSelectionListner.h"
 
 #include "menus/MenuScreens.h"
+#include "monetisation/AnalyticsEvents.h"
 #include "platform/kits/SceneLoaderKit.h"
-#include "platform/services/AnalyticsClient.h"
 #include "screens/ScreenServices.h"
 
 void ModeSelectionListner::LevelSelection() {
-    engine::AnalyticsClient::Current().LogEvent("Mode_Levels");
+    AnalyticsEvents::Log(AnalyticsEvents::kModeLevels);
     MenuScreens::ReplaceTagged(kTag, "Menus/LevelSelectionMenu");
 }
 
 void ModeSelectionListner::SurvivalMode() {
-    engine::AnalyticsClient::Current().LogEvent("Mode_Survival");
+    AnalyticsEvents::Log(AnalyticsEvents::kModeSurvival);
     engine::SceneLoaderKit::Shared().LoadScene("Survival");
 }
 

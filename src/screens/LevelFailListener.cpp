@@ -1,10 +1,10 @@
 #include "screens/LevelFailListener.h"
 
+#include "monetisation/AnalyticsEvents.h"
 #include "platform/core/Resources.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/prefs/Prefs.h"
-#include "platform/services/AnalyticsClient.h"
 #include "profile/Constants.h"
 #include "profile/ProfileKeys.h"
 #include "profile/ProfileTotals.h"
@@ -20,9 +20,7 @@ void LevelFailListener::Start() {
     ProfileTotals::Add(Keys::TotalGold, totalGoldTemp);
     engine::Time::SetTimeScale(0.0f);
     ScreenServices::ShowRectBanner();
-    engine::AnalyticsClient::Current().LogEvent("Level_Fail__ModeNum_" + std::to_string(Constants.selectedMode) +
-                                                "_LevelNum_" +
-                                                std::to_string(engine::Prefs().GetInt(Keys::CurrentLevel, 0)));
+    AnalyticsEvents::Log(AnalyticsEvents::LevelFail());
     ScreenServices::Play("levelfail");
     ScreenServices::Stop("gameplaybg");
 }

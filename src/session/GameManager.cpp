@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "device/AudioManager.h"
+#include "monetisation/AnalyticsEvents.h"
 #include "platform/core/Application.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Time.h"
@@ -11,7 +12,6 @@
 #include "platform/framework/WeaponInventory.h"
 #include "platform/log/Debug.h"
 #include "platform/prefs/Prefs.h"
-#include "platform/services/AnalyticsClient.h"
 #include "player/FPSPlayer.h"
 #include "player/LevelLoadFade.h"
 #include "profile/ChallengeLadder.h"
@@ -74,8 +74,7 @@ void GameManager::Start() {
 
     engine::BleedEffect::SetMinBloodAmount(0.0f);
     StartCoroutine(LogFPS(), "LogFPS");
-    engine::AnalyticsClient::Current().LogEvent("ModeNum_" + std::to_string(Constants.selectedMode) + "_LevelStarted_" +
-                                                std::to_string(engine::Prefs().GetInt(Keys::CurrentLevel, 0)));
+    AnalyticsEvents::Log(AnalyticsEvents::LevelStarted());
 
     PlayerLoadout::Equip();
     ShowGunAfterDisablingAnimCamera(Constants.currentWeapon);
@@ -91,17 +90,9 @@ void GameManager::ListenForThePlayersDeath() {
 
 void GameManager::Update() { deltaTime += (engine::Time::unscaledDeltaTime() - deltaTime) * kDeltaSmoothing; }
 
-std::string_view GameManager::FpsEventName(float fps) {
-    if (fps > 50.0f) return "FPS>50";
-    if (fps > 40.0f) return "FPS_41-50";
-    if (fps > 30.0f) return "FPS_31-40";
-    if (fps > 20.0f) return "FPS_21-30";
-    return "FPS<20";
-}
-
 Routine GameManager::LogFPS() {
     co_await WaitForSeconds(kFpsReportDelay);
-    engine::AnalyticsClient::Current().LogEvent(FpsEventName(1.0f / deltaTime));
+    AnalyticsEvents::Log(AnalyticsEvents::FrameRateBand(1.0f / deltaTime));
 }
 
 void GameManager::ShowGunAfterDisablingAnimCamera(int weaponNum) {

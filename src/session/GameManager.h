@@ -38,9 +38,6 @@ public:
     void FadeOutAndIn();
     void UnMount();
 
-    // The frame-rate band event for a smoothed rate of `fps`.
-    static std::string_view FpsEventName(float fps);
-
     void Awake() override;
     void OnEnable() override;
     void Start() override;

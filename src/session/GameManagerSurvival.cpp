@@ -1,12 +1,12 @@
 #include "session/GameManagerSurvival.h"
 
 #include "device/AudioManager.h"
+#include "monetisation/AnalyticsEvents.h"
 #include "monetisation/Kro_AdsManager.h"
 #include "platform/core/Random.h"
 #include "platform/core/Resources.h"
 #include "platform/framework/WeaponInventory.h"
 #include "platform/log/Debug.h"
-#include "platform/services/AnalyticsClient.h"
 #include "platform/services/Network.h"
 #include "player/FPSPlayer.h"
 #include "profile/Constants.h"
@@ -33,7 +33,7 @@ void GameManagerSurvival::Awake() {
 }
 
 void GameManagerSurvival::Start() {
-    engine::AnalyticsClient::Current().LogEvent("Survival_Started_");
+    AnalyticsEvents::Log(AnalyticsEvents::kSurvivalStarted);
     if (AudioManager::Instance) {
         AudioManager::Instance->Stop("mainmenu");
         AudioManager::Instance->Play("gameplaybg");

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
+#include "monetisation/AnalyticsEvents.h"
 #include "platform/framework/WeaponInventory.h"
 #include "platform/framework/WeaponUnit.h"
 #include "platform/log/Debug.h"
@@ -23,10 +25,17 @@ std::vector<std::string> Events() { return test::EventNames(); }
 
 TEST(GameManager, FrameRateBandsAtTheirBoundaries) {
     const std::pair<float, const char*> cases[] = {
-        {120.0f, "FPS>50"},   {50.5f, "FPS>50"},    {50.0f, "FPS_41-50"}, {40.0f, "FPS_31-40"},
-        {30.0f, "FPS_21-30"}, {20.5f, "FPS_21-30"}, {20.0f, "FPS<20"},    {3.0f, "FPS<20"},
+        {120.0f, "FPS>50"},
+        {50.5f, "FPS>50"},
+        {50.0f, "FPS_41-50"},
+        {40.0f, "FPS_31-40"},
+        {30.0f, "FPS_21-30"},
+        {20.5f, "FPS_21-30"},
+        {20.0f, "FPS<20"},
+        {3.0f, "FPS<20"},
+        {std::numeric_limits<float>::infinity(), "FPS>50"},  // a smoothed frame time of 0
     };
-    for (const auto& [fps, name] : cases) EXPECT_EQ(GameManager::FpsEventName(fps), name) << fps;
+    for (const auto& [fps, name] : cases) EXPECT_EQ(AnalyticsEvents::FrameRateBand(fps), name) << fps;
 }
 
 TEST(GameManager, OpeningBuildsTheLevelPlacesThePlayerResetsTheScoreboardAndEquipsTheChosenWeapon) {

@@ -7,7 +7,9 @@
 namespace engine {
 
 AnalyticsClient::AnalyticsClient(Settings settings) : settings_(std::move(settings)) {
-    if (!settings_.eventsFile.empty()) file_.open(settings_.eventsFile, std::ios::app);
+    if (settings_.eventsFile.empty()) return;
+    file_.open(settings_.eventsFile, std::ios::app);
+    if (!file_) ReportWriteFailure();
 }
 
 AnalyticsClient& AnalyticsClient::Current() { return Engine::Current().System<AnalyticsClient>(); }
@@ -20,8 +22,10 @@ void AnalyticsClient::CheckAndFixDependenciesAsync(std::function<void(Dependency
 }
 
 void AnalyticsClient::LogEvent(std::string_view name) {
+    if (events_.size() == kKeptEvents) events_.pop_front();
     const AnalyticsEvent& event =
         events_.emplace_back(AnalyticsEvent{std::string(name), Time::frameCount(), Time::timeAsDouble()});
+    ++loggedCount_;
     if (!settings_.eventsFile.empty()) Write(event);
 }
 
@@ -30,11 +34,13 @@ void AnalyticsClient::Write(const AnalyticsEvent& event) {
     const nlohmann::json line = {{"event", event.name}, {"frame", event.frame}, {"time", event.time}};
     // Names are built from content (weapon names): bytes that are not UTF-8 are replaced, not thrown.
     file_ << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n' << std::flush;
-    if (!file_) {
-        writeFailed_ = true;
-        Debug::LogError("AnalyticsClient: cannot write events to '{}'; further events stay in memory only",
-                        settings_.eventsFile);
-    }
+    if (!file_) ReportWriteFailure();
+}
+
+void AnalyticsClient::ReportWriteFailure() {
+    writeFailed_ = true;
+    Debug::LogError("AnalyticsClient: cannot write events to '{}'; no further events are written there",
+                    settings_.eventsFile);
 }
 
 }  // namespace engine

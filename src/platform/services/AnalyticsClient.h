@@ -1,16 +1,18 @@
 #pragma once
 // AnalyticsClient: the simulated analytics client. It checks its dependencies asynchronously
 // (answering on a later frame with the status set in its settings), hands out its default
-// application handle, and logs events by name: each event is kept in memory, in order, and,
-// when `eventsFile` is set, appended to that file as one JSON line and flushed at once, so a
-// crash loses nothing already logged. A file that cannot be written is reported once and the
-// events stay in memory. Events are logged whether or not the check has finished.
+// application handle, and logs events by name: the latest events are kept in memory, in order
+// (the oldest go once kKeptEvents are held, so a long run's memory stays bounded), and, when
+// `eventsFile` is set, each is appended to that file as one JSON line and flushed at once, so a
+// crash loses nothing already logged. A file that cannot be opened or written is reported once
+// and the game goes on. Events are logged whether or not the check has finished.
 
+#include <cstddef>
+#include <deque>
 #include <fstream>
 #include <functional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "platform/core/EngineSystem.h"
 #include "platform/services/AnalyticsApp.h"
@@ -22,6 +24,8 @@ namespace engine {
 
 class AnalyticsClient final : public EngineSystem {
 public:
+    static constexpr std::size_t kKeptEvents = 1024;
+
     struct Settings {
         std::string eventsFile{};  // JSON lines; empty keeps events in memory only
         DependencyStatus dependencyStatus = DependencyStatus::Available;
@@ -36,17 +40,22 @@ public:
     const AnalyticsApp& DefaultInstance() const { return app_; }
     void LogEvent(std::string_view name);
 
-    const std::vector<AnalyticsEvent>& events() const { return events_; }
+    // The latest events, oldest first; at most kKeptEvents.
+    const std::deque<AnalyticsEvent>& events() const { return events_; }
+    // Every event logged since the client started, including those no longer kept.
+    std::size_t loggedCount() const { return loggedCount_; }
 
     void FrameStep(double realSeconds) override { queue_.Advance(realSeconds); }
 
 private:
     void Write(const AnalyticsEvent& event);
+    void ReportWriteFailure();
 
     Settings settings_;
     AnalyticsApp app_{"[DEFAULT]"};
     NotificationQueue queue_;
-    std::vector<AnalyticsEvent> events_;
+    std::deque<AnalyticsEvent> events_;
+    std::size_t loggedCount_ = 0;
     std::ofstream file_;
     bool writeFailed_ = false;
 };

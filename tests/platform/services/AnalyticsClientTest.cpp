@@ -4,6 +4,7 @@
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "platform/core/Engine.h"
 #include "platform/services/AnalyticsClient.h"
@@ -58,6 +59,22 @@ TEST_F(AnalyticsClientTest, EventsAreKeptInOrderWithTheirFrameAndWrittenAsJsonLi
     next.AddSystem(std::make_unique<AnalyticsClient>(AnalyticsClient::Settings{file.string()}))
         .LogEvent("ApplicationExited");
     EXPECT_EQ(ReadLines(file).size(), 4u) << "a later run appends";
+}
+
+TEST_F(AnalyticsClientTest, MemoryKeepsTheLatestEventsWhileTheFileKeepsEveryOne) {
+    const auto file = directory_ / "events.jsonl";
+    Engine engine;
+    auto& client = engine.AddSystem(std::make_unique<AnalyticsClient>(AnalyticsClient::Settings{file.string()}));
+    const std::size_t logged = AnalyticsClient::kKeptEvents + 3;
+    for (std::size_t i = 0; i < logged; ++i) client.LogEvent("Survival_Wave_" + std::to_string(i));
+
+    EXPECT_EQ(client.loggedCount(), logged);
+    ASSERT_EQ(client.events().size(), AnalyticsClient::kKeptEvents);
+    EXPECT_EQ(client.events().front().name, "Survival_Wave_3");
+    EXPECT_EQ(client.events().back().name, "Survival_Wave_" + std::to_string(logged - 1));
+    const auto lines = ReadLines(file);
+    ASSERT_EQ(lines.size(), logged);
+    EXPECT_EQ(lines.front()["event"], "Survival_Wave_0");
 }
 
 TEST_F(AnalyticsClientTest, AnUnwritableFileIsReportedOnceAndEventsStayInMemory) {
