@@ -9,6 +9,8 @@
 #include "app/ExitCodes.h"
 #include "app/ProfileCommands.h"
 #include "app/ProfileLocation.h"
+#include "app/SceneRun.h"
+#include "content/GameContent.h"
 
 namespace {
 
@@ -38,12 +40,14 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
             [](const std::string& path) { return path.empty() ? std::string("the path is empty") : std::string(); });
     const AutoplayCommand autoplay(app);
     const ProfileCommands profileCommands(app);
+    const CLI::App* scenes = app.add_subcommand("scenes", "List the scenes in the build, in build order");
 
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
         return ReportParseError(app, error, out, err);
     }
+    if (scenes->parsed()) return SceneRun::List(out, [] { GameContent::Register(); });
     const auto path = profile.empty() ? DefaultProfilePath(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"))
                                       : std::optional<std::filesystem::path>(profile);
     if (!path) {
