@@ -46,6 +46,7 @@ void ReadMeButton::PointerReleased() {
     GameManager* session = GameManager::Instance.Get();
     FPSPlayer* player = session ? session->fpsPlayerComponent.Get() : nullptr;
     engine::WeaponInventory* inventory = player ? player->WeaponInventoryComponent.Get() : nullptr;
-    if (index >= 0 && inventory) StartCoroutine(inventory->SelectWeapon(index, false, false));
+    // The switch runs on the inventory: this slot closes with the wheel, which would stop it.
+    if (index >= 0 && inventory) inventory->StartCoroutine(inventory->SelectWeapon(index, false, false));
     ShowWheel(false);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // ReadMeButton: a slot of the HUD's weapon wheel, its object named after the slot. Entering a
 // slot opens the wheel over the hidden HUD controls; releasing the pointer equips the weapon of
-// the slot last entered and gives the controls back.
+// the slot last entered and gives the controls back. The slots sit in the wheel, which the HUD
+// opens.
 
 #include <string>
 

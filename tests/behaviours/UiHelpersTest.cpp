@@ -1,8 +1,11 @@
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "behaviours/AplhaImageClick.h"
 #include "behaviours/BehaviourFixture.h"
+#include "behaviours/Blink.h"
+#include "behaviours/DoubleClickMouse.h"
 #include "behaviours/DoubleClickTouch.h"
 #include "behaviours/LongClick.h"
 #include "behaviours/ReadMeButton.h"
@@ -44,7 +47,7 @@ protected:
         control = Create("BtnPause");
         hud->HUD_Interactables = {control};
         for (const char* name : {"MainWeapon", "SideWeapon", "ExtraWeapon", "ThrowSlot"}) {
-            GameObject* slot = Create(name);
+            GameObject* slot = GameObject::Create(name, &wheel->transform());
             slot->AddComponent<engine::PointerEvents>();
             slot->AddComponent<ReadMeButton>();
         }
@@ -52,8 +55,11 @@ protected:
         ASSERT_EQ(inventory->currentWeapon, engine::PlayerBuilder::kPistolSlot);
     }
 
-    static engine::PointerEvents& Slot(const char* name) {
-        return *GameObject::Find(name)->GetComponent<engine::PointerEvents>();
+    engine::PointerEvents& Slot(const char* name) const {
+        for (auto* slot : wheel->GetComponentsInChildren<engine::PointerEvents>(true)) {
+            if (slot->gameObject().name() == name) return *slot;
+        }
+        throw std::logic_error(name);
     }
 
     engine::WeaponInventory* inventory = nullptr;
@@ -74,6 +80,7 @@ TEST_F(WeaponWheelTest, EnteringOpensTheWheelAndReleasingSelectsTheSlotLastEnter
         {{"SideWeapon", "ThrowSlot"}, 3},  // no selection: the weapon held before stays
     };
     for (const Case& c : cases) {
+        wheel->SetActive(true);  // opened by the HUD
         for (const char* name : c.entered) ASSERT_TRUE(Slot(name).Enter());
         EXPECT_TRUE(wheel->activeSelf());
         EXPECT_FALSE(control->activeSelf());
@@ -86,10 +93,12 @@ TEST_F(WeaponWheelTest, EnteringOpensTheWheelAndReleasingSelectsTheSlotLastEnter
 }
 
 TEST_F(WeaponWheelTest, AReleaseWithoutANewEnterSelectsByTheSlotLastEntered) {
+    wheel->SetActive(true);
     Slot("SideWeapon").Enter();
     Slot("SideWeapon").Up();
     Frames(60);
     inventory->currentWeapon = engine::PlayerBuilder::kPistolSlot;
+    wheel->SetActive(true);
     Slot("MainWeapon").Up();  // released over another slot, never entered since
     Frames(60);
     EXPECT_EQ(inventory->currentWeapon, 1);
@@ -198,6 +207,62 @@ TEST_F(BehaviourFixture, AplhaImageClickLetsTapsOnNearlyTransparentPixelsThrough
     Frames(1);
     EXPECT_FALSE(image->IsRaycastLocationValid(0.05f));
     EXPECT_TRUE(image->IsRaycastLocationValid(0.1f));
+}
+
+}  // namespace
+
+namespace {
+
+// Each blink is a hidden and a shown spell, so the image is seen to come back between blinks.
+TEST_F(BehaviourFixture, BlinkHidesAndShowsTheImageTwiceAndLeavesItShown) {
+    auto* image = Create("Lamp")->AddComponent<engine::Image>();
+    Create("Blinker")->AddComponent<Blink>()->imgToToggle = image;
+    std::vector<bool> seen{true};
+    for (int frame = 0; frame < 64 * 5; ++frame) {
+        Frames(1);
+        if (image->gameObject().activeSelf() != seen.back()) seen.push_back(image->gameObject().activeSelf());
+    }
+    EXPECT_EQ(seen, std::vector<bool>({true, false, true, false, true}));
+}
+
+class DoubleClickMouseTest : public BehaviourFixture {
+protected:
+    void SetUp() override {
+        auto* hud = Create("HUD", false)->AddComponent<HudMenuListener>();
+        HudMenuListener::Instance = hud;
+        toast = Create("DialogueBox", false);
+        hud->dialogueBox = toast;
+        GameObject::Create("Text", &toast->transform())->AddComponent<engine::Text>();
+        Create("Clicks")->AddComponent<DoubleClickMouse>();
+        Frames(1);
+    }
+    void Click(int framesAfter) {
+        Driver().PressMouseButton(0);
+        Frames(1);
+        Driver().ReleaseMouseButton(0);
+        Frames(1 + framesAfter);
+    }
+
+    GameObject* toast = nullptr;
+};
+
+TEST_F(DoubleClickMouseTest, TwoClicksWithinAFifthOfASecondShowTheToast) {
+    Click(4);
+    Click(0);
+    EXPECT_TRUE(toast->activeSelf());
+    EXPECT_EQ(toast->GetComponentInChildren<engine::Text>(true)->text, "DOUBLE CLICKED !!!");
+}
+
+TEST_F(DoubleClickMouseTest, SlowClicksAndAHeldFingerAreNoDoubleClick) {
+    Click(20);
+    Click(20);
+    EXPECT_FALSE(toast->activeSelf());
+    Driver().touchScreen().Begin(0, {50, 50});
+    Frames(30);
+    EXPECT_FALSE(toast->activeSelf()) << "a finger held down is not a click per frame";
+    Driver().touchScreen().End(0);
+    Frames(30);
+    EXPECT_FALSE(toast->activeSelf());
 }
 
 }  // namespace
