@@ -24,6 +24,8 @@ struct AutoplayOptions {
     bool survival = false;      // a survival run in place of a mission level
     int waves = 3;              // survival waves the bot fights before it stops and dies
     std::string analyticsFile;  // the analytics events file; empty writes none
+    std::string scene;          // any scene of the build, run without the bot
+    std::string keys;           // the scene run's key taps, "K@t,..."
 };
 
 class Autoplay {

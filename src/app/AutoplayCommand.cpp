@@ -8,6 +8,7 @@
 #include "app/AutoplayRoad.h"
 #include "app/ExitCodes.h"
 #include "app/ProfileLocation.h"
+#include "app/SceneRun.h"
 #include "content/GameContent.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/prefs/Prefs.h"
@@ -58,7 +59,20 @@ void AutoplayCommand::AddChoiceOptions() {
         ->check(CLI::Range(1, 1000))
         ->needs(survival)
         ->capture_default_str();
+    CLI::Option* scene = autoplay_->add_option("--scene", options_.scene,
+                                               "Run this scene of the build (see fps scenes) without the bot");
+    scene->excludes(level_)->excludes(road_)->excludes(survival);
+    autoplay_
+        ->add_option("--keys", options_.keys, "Key taps of a scene run at game seconds, as K@t,... (Space@1.5,R@4)")
+        ->needs(scene);
     autoplay_->callback([this] {
+        if (!options_.scene.empty()) {
+            std::vector<SceneRun::KeyTap> taps;
+            if (const std::string error = SceneRun::ParseKeys(options_.keys, taps); !error.empty()) {
+                throw CLI::ValidationError("--keys", error);
+            }
+            return;
+        }
         if (!options_.road && !options_.survival && (autoplay_->count("--mode") == 0 || level_->count() == 0)) {
             throw CLI::ValidationError("autoplay", "--mode and --level are required without --road or --survival");
         }
@@ -100,6 +114,14 @@ int AutoplayCommand::Run(const std::filesystem::path& path, std::ostream& out, s
     const auto content = [] { GameContent::Register(); };
     // The progress line is rewritten in place only on the terminal of the program's own stderr.
     const bool terminal = &err == &std::cerr && isatty(STDERR_FILENO) == 1;
+    if (!options.scene.empty()) {
+        std::vector<SceneRun::KeyTap> taps;
+        SceneRun::ParseKeys(options.keys, taps);
+        const int status =
+            SceneRun::Run(options.scene, taps, options.maxSeconds, options.json, options.seed, out, content);
+        engine::UsePreferenceStore(nullptr);
+        return status;
+    }
     const int status =
         options.road ? AutoplayRoad::Run(options, out, err, terminal, content) : Autoplay::Run(options, out, content);
     engine::UsePreferenceStore(nullptr);  // closes the profile

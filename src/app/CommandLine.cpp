@@ -10,6 +10,8 @@
 #include "app/ExitCodes.h"
 #include "app/ProfileCommands.h"
 #include "app/ProfileLocation.h"
+#include "app/SceneRun.h"
+#include "content/GameContent.h"
 
 namespace {
 
@@ -40,6 +42,7 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
     const AutoplayCommand autoplay(app);
     const ProfileCommands profileCommands(app);
     const DeviceCommand device(app);
+    const CLI::App* scenes = app.add_subcommand("scenes", "List the scenes in the build, in build order");
 
     try {
         app.parse(argc, argv);
@@ -47,6 +50,7 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
         return ReportParseError(app, error, out, err);
     }
     if (device.parsed()) return device.Run(out);  // needs no profile
+    if (scenes->parsed()) return SceneRun::List(out, [] { GameContent::Register(); });
     const auto path = profile.empty() ? DefaultProfilePath(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"))
                                       : std::optional<std::filesystem::path>(profile);
     if (!path) {

@@ -1,5 +1,6 @@
 #include "content/GameContent.h"
 
+#include "content/BehaviourFixturesScene.h"
 #include "content/Blast2DScene.h"
 #include "content/ChallengeScreen.h"
 #include "content/EndScreens.h"
@@ -38,7 +39,7 @@ void GameContent::Register() {
 }
 
 // Build order: the main menu first (build index 0), the level scenes, the loading scene, then
-// the survival scene and the flat blast scene.
+// the survival scene, the flat blast scene and the behaviours' test bench.
 void GameContent::RegisterScenes() {
     engine::SceneManager::Register("MainMenu", MainMenuScene::Build);
     for (const ScenePalette& palette : MissionScene::Palettes()) {
@@ -47,6 +48,7 @@ void GameContent::RegisterScenes() {
     engine::SceneManager::Register("Loading", BuildLoadingScene);
     engine::SceneManager::Register(std::string(SurvivalScene::kSceneName), SurvivalScene::Build);
     engine::SceneManager::Register(Blast2DScene::kName, Blast2DScene::Build);
+    engine::SceneManager::Register(BehaviourFixturesScene::kName, BehaviourFixturesScene::Build);
 }
 
 void GameContent::RegisterResources() {

@@ -1,9 +1,12 @@
 #include "content/HudTemplate.h"
 
+#include "behaviours/AplhaImageClick.h"
+#include "behaviours/ReadMeButton.h"
 #include "content/UiKit.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/InputSystem.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/PointerEvents.h"
 #include "platform/ui/Text.h"
 #include "player/FPSPlayer.h"
 #include "screens/HudMenuListener.h"
@@ -30,6 +33,26 @@ GameObject* HudButton(const char* name, engine::Transform& parent, Vector2 ancho
                       const char* caption, void (HudMenuListener::*action)(), HudMenuListener& hud) {
     return &UiKit::ActionButton(name, parent, UiPlace{anchor, position, kButtonSize}, caption, hud, action)
                 ->gameObject();
+}
+
+// The weapon wheel's slots, each named after the weapon it equips when the pointer is released
+// over it: the main weapon at the top, the side weapon to the left, the extra one to the right.
+void AddWheelSlots(GameObject& wheel) {
+    struct Slot {
+        const char* name;
+        Vector2 position;
+    };
+    for (const Slot& slot : {Slot{"MainWeapon", Vector2(0.0f, 130.0f)}, Slot{"SideWeapon", Vector2(-130.0f, -70.0f)},
+                             Slot{"ExtraWeapon", Vector2(130.0f, -70.0f)}}) {
+        GameObject& button =
+            UiKit::Picture(slot.name, wheel.transform(), UiPlace{Vector2(0.5f), slot.position, Vector2(110.0f)},
+                           Color(0.8f, 0.8f, 0.8f, 0.8f))
+                ->gameObject();
+        UiKit::Label("Label", button.transform(), UiPlace{Vector2(0.5f), Vector2(0.0f), Vector2(110.0f, 30.0f)},
+                     slot.name, 18);
+        button.AddComponent<engine::PointerEvents>();
+        button.AddComponent<ReadMeButton>();
+    }
 }
 
 }  // namespace
@@ -61,6 +84,9 @@ void HudTemplate::AddMainLayout(HudMenuListener& hud, engine::Transform& parent)
                                    &HudMenuListener::ConsumeAndUpdateMedKits, hud);
     GameObject* pause =
         HudButton("BtnPause", main, kTopRight, Vector2(-70.0f, -110.0f), "Pause", &HudMenuListener::PauseScene, hud);
+    // Opens the weapon wheel, whose slots then take the pointer.
+    HudButton("BtnWeapons", main, kTopRight, Vector2(-200.0f, -110.0f), "Weapons", &HudMenuListener::LongPressDialogue,
+              hud);
     // AutoOn shows while auto-shoot is on: pressing it turns it off, and AutoOff the reverse.
     hud.AutoOn =
         HudButton("AutoOn", main, kBottomLeft, Vector2(260.0f, 60.0f), "Auto: On", &HudMenuListener::AutoOnFunc, hud);
@@ -93,7 +119,10 @@ void HudTemplate::AddOverlays(HudMenuListener& hud, engine::Transform& parent) {
         UiKit::MessagePanel("DialogueBox", parent, UiPlace{Vector2(0.5f, 0.7f), Vector2(0.0f), Vector2(520.0f, 70.0f)});
     GameObject* wheel = UiKit::Group("WeaponWheel", parent);
     UiKit::Picture("Wheel", wheel->transform(), UiPlace{Vector2(0.5f), Vector2(0.0f), Vector2(420.0f)},
-                   Color(0.1f, 0.1f, 0.1f, 0.6f), "weaponwheel");
+                   Color(0.1f, 0.1f, 0.1f, 0.6f), "weaponwheel")
+        ->gameObject()
+        .AddComponent<AplhaImageClick>();
+    AddWheelSlots(*wheel);
     wheel->SetActive(false);
     hud.rotatingGunEmersiveUI = wheel;
 }

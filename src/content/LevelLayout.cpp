@@ -9,6 +9,7 @@
 #include "content/ExplosiveBarrels.h"
 #include "content/LevelPickups.h"
 #include "content/LevelSetPieces.h"
+#include "content/SquadSetup.h"
 #include "content/TacticalSquad.h"
 #include "content/WorldKit.h"
 #include "platform/core/GameObject.h"
@@ -155,6 +156,7 @@ engine::GameObject* LevelLayout::Build(const LevelPlan& plan, int level, LevelCo
         LevelPickups::PayingCoin(*coin, level, i);
     }
     TacticalSquad::Place(plan, level, parent);
+    SquadSetup::Add(parent);
     ExplosiveBarrels::Place(plan, level, parent);
     LevelSetPieces::Add(level, parent, plan);
     LevelPickups::Build(parent, plan, level);

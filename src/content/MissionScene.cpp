@@ -8,6 +8,7 @@
 #include "content/CombatFeedback.h"
 #include "content/HudTemplate.h"
 #include "content/LevelLayout.h"
+#include "content/MissionProps.h"
 #include "content/PlayerTemplate.h"
 #include "content/SoldierTemplate.h"
 #include "content/SoundTable.h"
@@ -66,6 +67,7 @@ GameObject* MissionScene::BuildEnvironment(const ScenePalette& palette) {
     WorldKit::Block("Wall South", parent, Vector3(0.0f, kWallHeight / 2.0f, -edge), alongX, palette.walls);
     WorldKit::Block("Wall East", parent, Vector3(edge, kWallHeight / 2.0f, 0.0f), alongZ, palette.walls);
     WorldKit::Block("Wall West", parent, Vector3(-edge, kWallHeight / 2.0f, 0.0f), alongZ, palette.walls);
+    MissionProps::Build(parent);
     return envo;
 }
 

@@ -14,6 +14,12 @@ int SceneManager::Register(std::string name, Builder builder) {
     return static_cast<int>(self.entries_.size()) - 1;
 }
 
+std::string_view SceneManager::sceneName(int buildIndex) {
+    const auto& entries = Engine::Current().scenes_.entries_;
+    if (buildIndex < 0 || buildIndex >= static_cast<int>(entries.size())) return {};
+    return entries[static_cast<std::size_t>(buildIndex)].name;
+}
+
 int SceneManager::GetBuildIndex(std::string_view name) {
     const auto& entries = Engine::Current().scenes_.entries_;
     for (std::size_t i = 0; i < entries.size(); ++i) {

@@ -24,6 +24,8 @@ public:
     static void LoadScene(int buildIndex);
     // The build index of the scene called `name`, or -1 when it is not in the build.
     static int GetBuildIndex(std::string_view name);
+    // The name of the scene at `buildIndex`, or empty when there is none.
+    static std::string_view sceneName(int buildIndex);
     static Scene GetActiveScene();
     static int sceneCountInBuildSettings();
 

@@ -13,6 +13,11 @@ public:
     std::string sprite;  // the sprite's name; empty draws a plain rectangle
     float alphaHitTestMinimumThreshold = 0.0f;
 
+    // Whether a tap on a pixel of this alpha hits the image (rather than passing through it).
+    bool IsRaycastLocationValid(float pixelAlpha) const {
+        return raycastTarget && pixelAlpha >= alphaHitTestMinimumThreshold;
+    }
+
     float fillAmount() const { return fillAmount_; }
     // Clamped to 0 to 1 (a value that is not a number reads as 0).
     void SetFillAmount(float amount);

@@ -1,0 +1,3 @@
+#include "behaviours/AutoDestroy.h"
+
+void AutoDestroy::Start() { engine::Object::Destroy(&gameObject(), destroyTime); }

@@ -1,0 +1,5 @@
+#include "behaviours/SquadMemberSetter.h"
+
+void SquadMemberSetter::Awake() {
+    if (captain) captain->SetSquad(squadMembers);
+}
