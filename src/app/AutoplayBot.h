@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AutoplaySights.h"
 #include "app/BarrelSpotter.h"
 #include "platform/core/EngineSystem.h"
 #include "platform/core/GameObject.h"
@@ -98,6 +99,7 @@ private:
     engine::Ref<engine::GameObject> player_;
     engine::Ref<engine::WeaponInventory> inventory_;
     BarrelSpotter barrels_;
+    AutoplaySights sights_;
     engine::Ref<engine::GameObject> endScreen_;
     int endScreenFrame_ = -1;
     bool pressed_ = false;

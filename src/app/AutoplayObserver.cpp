@@ -146,6 +146,7 @@ void AutoplayObserver::Observe() {
     WatchScoreboard();
     WatchHud();
     setPieces_.Observe();
+    playerWatch_.Observe();
     WatchToast();
     WatchKillStreak();
     WatchScreens();

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/AutoplayPlayerWatch.h"
 #include "app/AutoplaySetPieceWatch.h"
 #include "app/Transcript.h"
 #include "combat/ExplosiveBlast.h"
@@ -120,6 +121,7 @@ private:
     int openingFrame_ = -1;
     std::optional<EndScreen> endScreen_;
     AutoplaySetPieceWatch setPieces_{transcript_};
+    AutoplayPlayerWatch playerWatch_{transcript_};
     engine::ListenerId coinListener_ = 0;
     engine::ListenerId weaponPickupListener_ = 0;
     // A survival run: the map shown, the wave seen running and the waves that ended.
