@@ -3,7 +3,8 @@
 // and thirst, and death; takes hits from every source (with the held weapon's block), heals,
 // regenerates, keeps the health, hunger and thirst readouts and their colours current, drives
 // the screen reactions to a hit and the level's fade, and on death freezes the player and
-// announces it once (`died`: the level session listens and fails the level). It sits on the player's root object,
+// announces it once (`died`: the level session listens and fails the level). Its frame also takes
+// the menu and pause keys, bullet time and aiming down sights. It sits on the player's root object,
 // beside the framework's movement controller, and finds the framework's parts below it before its first frame.
 
 #include <memory>
