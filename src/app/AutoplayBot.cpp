@@ -183,6 +183,8 @@ void AutoplayBot::Play(double realSeconds) {
     engine::NpcBrain* target = ChooseTarget(inView, point);
     engine::WeaponUnit* unit = inventory_ ? inventory_->CurrentUnit() : nullptr;
     HealWhenHurt();
+    FPSPlayer* vitals = player_->GetComponent<FPSPlayer>();
+    if (vitals != nullptr) sights_.Aim(*vitals, target && inView ? glm::distance(ViewOrigin(), point) : -1.0f);
     if (!target) {
         StopFighting();
         if (settings_.collect) Collect(realSeconds);

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/AutoplayPauseVisit.h"
+#include "app/AutoplaySights.h"
 #include "app/BarrelSpotter.h"
 #include "platform/core/EngineSystem.h"
 #include "platform/core/GameObject.h"
@@ -101,6 +102,7 @@ private:
     engine::Ref<engine::WeaponInventory> inventory_;
     BarrelSpotter barrels_;
     AutoplayPauseVisit pauseVisit_;
+    AutoplaySights sights_;
     engine::Ref<engine::GameObject> endScreen_;
     int endScreenFrame_ = -1;
     bool pressed_ = false;

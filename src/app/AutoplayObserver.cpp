@@ -148,6 +148,7 @@ void AutoplayObserver::Observe() {
     WatchHud();
     setPieces_.Observe();
     pause_.Observe();
+    playerWatch_.Observe();
     WatchToast();
     WatchKillStreak();
     WatchScreens();

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/AutoplayPauseWatch.h"
+#include "app/AutoplayPlayerWatch.h"
 #include "app/AutoplaySetPieceWatch.h"
 #include "app/Transcript.h"
 #include "combat/ExplosiveBlast.h"
@@ -122,6 +123,7 @@ private:
     std::optional<EndScreen> endScreen_;
     AutoplaySetPieceWatch setPieces_{transcript_};
     AutoplayPauseWatch pause_{transcript_};
+    AutoplayPlayerWatch playerWatch_{transcript_};
     engine::ListenerId coinListener_ = 0;
     engine::ListenerId weaponPickupListener_ = 0;
     // A survival run: the map shown, the wave seen running and the waves that ended.

@@ -7,16 +7,23 @@
 #include "platform/core/GameObject.h"
 #include "platform/framework/CameraRig.h"
 #include "platform/framework/HealthReadout.h"
+#include "platform/framework/LookController.h"
 #include "platform/framework/PainFlash.h"
 #include "platform/framework/PlayerBuilder.h"
+#include "platform/framework/SightsController.h"
 #include "platform/framework/WeaponInventory.h"
 #include "platform/kits/MobilePostEffects.h"
+#include "platform/physics/LayerMask.h"
 #include "platform/scene/Camera.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/world/WorldLayers.h"
+#include "player/AimAssist.h"
 #include "player/FPSPlayer.h"
 #include "player/LevelLoadFade.h"
+#include "player/LookSensitivity.h"
+#include "player/SightsSensitivity.h"
 #include "profile/WeaponSlots.h"
 
 using engine::Color;
@@ -65,6 +72,9 @@ GameObject* PlayerTemplate::Build() {
     player->removeTemplateRoot = false;  // the root is the player itself, not a wrapper
     player->WeaponInventoryComponent = inventory;
     root->GetComponentInChildren<engine::CameraRig>(true)->gameObject().AddComponent<engine::MobilePostEffects>();
+    root->GetComponentInChildren<engine::LookController>(true)->gameObject().AddComponent<LookSensitivity>();
+    root->GetComponentInChildren<engine::SightsController>(true)->gameObject().AddComponent<SightsSensitivity>();
+    root->AddComponent<AimAssist>()->layerMask = engine::LayerMask::Of({engine::WorldLayers::kAimAssist});
 
     AddSounds(*root);
     AddCanvas(*root);
@@ -98,6 +108,8 @@ void PlayerTemplate::AddSounds(GameObject& root) {
     player->painDrown = Clip("painDrown", 0.8f);
     player->die = Clip("die", 1.2f);
     player->dieDrown = Clip("dieDrown", 1.5f);
+    player->enterBulletTimeFx = Clip("enterBulletTime", 0.6f);
+    player->exitBulletTimeFx = Clip("exitBulletTime", 0.6f);
 }
 
 void PlayerTemplate::AddCanvas(GameObject& root) {

@@ -21,6 +21,7 @@
 #include "platform/framework/ThirstReadout.h"
 #include "platform/framework/WeaponInventory.h"
 #include "platform/framework/WeaponUnit.h"
+#include "platform/input/InputMapper.h"
 #include "platform/kits/MobilePostEffects.h"
 #include "platform/log/Debug.h"
 #include "platform/physics/Physics.h"
@@ -55,6 +56,10 @@ constexpr float kLevelFadeInSeconds = 1.5f;
 constexpr float kRestartFadeOutSeconds = 1.2f;
 constexpr int kWaveGameType = 2;
 constexpr float kBulletTimeCheckSeconds = 0.1f;
+constexpr float kBulletTimeEasePerSecond = 3.0f;  // time-scale units per second of game time
+constexpr float kHoldZoomWindow = 0.0f;           // any release ends aiming
+constexpr float kToggleZoomWindow = 999.0f;       // no release ends aiming
+constexpr float kBothZoomWindow = 0.4f;           // a longer hold ends aiming on release
 
 // Layer pairs whose bodies never touch: the player's side, its weapons and effects.
 constexpr std::pair<int, int> kIgnoredLayerPairs[] = {{11, 12}, {12, 12}, {8, 2}, {8, 13}, {8, 12}, {8, 11}, {8, 10}};
@@ -369,13 +374,127 @@ void FPSPlayer::ShowNeed(const Need& need) const {
     if (need.text) need.text->color = NeedColor(need.points, need.readout ? need.readout->textColor : Color::white);
 }
 
-// Regeneration, hunger and thirst.
+// The frame: the menu and pause keys, bullet time, the vitals, then aiming down sights.
 
 void FPSPlayer::Update() {
+    MenuKey();
+    PauseKey();
+    if (allowBulletTime) BulletTime();
+    SetZoomWindow();
     Regenerate();
     TickNeed(Hunger());
     TickNeed(Thirst());
+    UpdateZoom();
 }
+
+void FPSPlayer::MenuKey() {
+    if (!engine::InputMapper::menuPress() || !InGameMenuComponent || !InGameMenuComponent->useMenu) return;
+    if (menuDisplayed) {
+        InGameMenuComponent->SetEnabled(false);
+        paused = false;
+        menuDisplayed = false;
+    } else {
+        InGameMenuComponent->SetEnabled(true);
+        menuDisplayed = true;
+    }
+    if (Time::timeScale() > 0.0f) {
+        if (!paused) menuTime = Time::timeScale();
+        Time::SetTimeScale(0.0f);
+    } else {
+        Time::SetTimeScale(paused ? 0.0f : menuTime);
+    }
+}
+
+void FPSPlayer::PauseKey() {
+    if (!engine::InputMapper::pausePress() || !pauseHidesCursor) return;
+    if (Time::timeScale() > 0.0f) {
+        paused = true;
+        pauseTime = Time::timeScale();
+        Time::SetTimeScale(0.0f);
+    } else {
+        Time::SetTimeScale(pauseTime);
+        paused = false;
+    }
+}
+
+void FPSPlayer::BulletTime() {
+    if (engine::InputMapper::bulletTimePress()) {
+        bulletTimeActive = !bulletTimeActive;
+        if (MovementControllerComponent)
+            MovementControllerComponent->speedMult = bulletTimeActive ? std::max(sloMoMoveSpeed, 1.0f) : 1.0f;
+    }
+    const float scale = Time::timeScale();
+    // The player's own sounds slow down with the game.
+    for (const Ref<engine::AudioSource>* source : {&otherfx, &hitmarkfx})
+        if (*source) (*source)->pitch = scale;
+    if (scale <= 0.0f || restarting) return;
+    Time::SetFixedDeltaTime(initialFixedTime * scale);
+    if (bulletTimeActive) {
+        if (!std::exchange(bullettimefxstate, true)) PlayOnOtherfx(enterBulletTimeFx);
+        const float step = kBulletTimeEasePerSecond * Time::deltaTime();
+        Time::SetTimeScale(scale + std::clamp(bulletTimeSpeed - scale, -step, step));
+    } else if (std::exchange(bullettimefxstate, false)) {
+        PlayOnOtherfx(exitBulletTimeFx);
+        if (MovementControllerComponent) MovementControllerComponent->speedMult = 1.0f;
+        Time::SetTimeScale(1.0f);
+    }
+}
+
+void FPSPlayer::SetZoomWindow() {
+    if (!SightsControllerComponent) return;
+    switch (SightsControllerComponent->zoomMode) {
+        case engine::SightsController::ZoomMode::Hold:
+            zoomDelay = kHoldZoomWindow;
+            break;
+        case engine::SightsController::ZoomMode::Toggle:
+            zoomDelay = kToggleZoomWindow;
+            break;
+        case engine::SightsController::ZoomMode::Both:
+            zoomDelay = kBothZoomWindow;
+            break;
+    }
+}
+
+bool FPSPlayer::CanZoom() const {
+    const engine::WeaponUnit* weapon = WeaponUnitComponent();
+    const engine::MovementController* movement = MovementControllerComponent.Get();
+    return engine::InputMapper::zoomHold() && weapon != nullptr && weapon->canZoom && !blockState &&
+           !(SightsControllerComponent && SightsControllerComponent->reloading) &&
+           !(movement != nullptr && (movement->prone || movement->hideWeapon));
+}
+
+// A press flips aiming; a release ends it once the press has lasted longer than the window.
+void FPSPlayer::UpdateZoom() {
+    const float now = Time::time();
+    const float window = zoomDelay * Time::timeScale();
+    if (!engine::InputMapper::zoomHold()) blockState = false;
+    if (CanZoom()) {
+        if (!zoomStartState) {
+            zoomStart = now;
+            zoomStartState = true;
+            zoomEndState = false;
+            if (zoomEnd - now < window) zoomed = !zoomed;
+        }
+    } else if (!zoomEndState) {
+        zoomEnd = now;
+        zoomEndState = true;
+        zoomStartState = false;
+        if (now - zoomStart > window) zoomed = false;
+    }
+    const bool prone = MovementControllerComponent && MovementControllerComponent->prone;
+    if (prone) {
+        zoomEndState = true;
+        zoomStartState = false;
+        zoomed = false;
+    }
+    if (prone || !zoomed) {
+        if (!std::exchange(zoomBtnState, true)) zoomStopTime = now;
+    } else {
+        zoomBtnState = false;
+    }
+}
+
+// Regeneration, hunger and thirst.
 
 void FPSPlayer::Regenerate() {
     if (!regenerateHealth || hitPoints >= maxRegenHealth || Time::time() <= timeLastDamaged + healthRegenDelay) return;

@@ -3,7 +3,8 @@
 // and thirst, and death; takes hits from every source (with the held weapon's block), heals,
 // regenerates, keeps the health, hunger and thirst readouts and their colours current, drives
 // the screen reactions to a hit and the level's fade, and on death freezes the player and
-// announces it once (`died`: the level session listens and fails the level). It sits on the player's root object,
+// announces it once (`died`: the level session listens and fails the level). Its frame also takes
+// the menu and pause keys, bullet time and aiming down sights. It sits on the player's root object,
 // beside the framework's movement controller, and finds the framework's parts below it before its first frame.
 
 #include <memory>
@@ -84,11 +85,35 @@ public:
     engine::Ref<engine::ParticleSystem> blockParticleSys;
     engine::Ref<engine::Transform> playerAttacker;
     bool restarting = false;
-    bool zoomed = false;
-    bool bulletTimeActive = false;
     bool removeTemplateRoot = true;
     float initialFixedTime = 0.02f;  // the engine's physics step at start
 
+    // The framework's menu and pause keys; each saves the time scale it freezes.
+    bool menuDisplayed = false;
+    float menuTime = 1.0f;
+    bool paused = false;
+    float pauseTime = 1.0f;
+    bool pauseHidesCursor = true;  // the pause key is honoured
+
+    // Bullet time: the time scale eases toward `bulletTimeSpeed` while it is on.
+    bool allowBulletTime = true;
+    bool bulletTimeActive = false;
+    bool bullettimefxstate = false;  // the enter sound has played and the exit step is pending
+    float bulletTimeSpeed = 0.35f;
+    float sloMoMoveSpeed = 2.0f;  // movement speed multiplier meanwhile, at least 1
+    std::shared_ptr<const engine::AudioClip> enterBulletTimeFx;
+    std::shared_ptr<const engine::AudioClip> exitBulletTimeFx;
+
+    // Aiming down sights. `zoomDelay` is the press window of the sights mode, set every frame:
+    // a release later than it after a press ends aiming.
+    bool zoomed = false;
+    float zoomDelay = 0.4f;
+    float zoomStart = -2.0f;
+    bool zoomStartState = false;  // the current press has been taken
+    float zoomEnd = 0.0f;
+    bool zoomEndState = false;  // the current release has been taken
+    bool zoomBtnState = true;   // the time aiming stopped has been taken
+    float zoomStopTime = 0.0f;
     // Sounds and their outputs.
     std::shared_ptr<const engine::AudioClip> painLittle;
     std::shared_ptr<const engine::AudioClip> painBig;
@@ -221,6 +246,13 @@ private:
     void TickNeed(const Need& need);
     void Regenerate();
     void FlashPain();
+    void MenuKey();
+    void PauseKey();
+    void BulletTime();
+    void SetZoomWindow();
+    // The zoom key is held and nothing keeps the player from aiming down sights.
+    bool CanZoom() const;
+    void UpdateZoom();
     // Blends a post-effects value from `from` to `to` over `seconds` of game time.
     engine::Routine Blend(float engine::MobilePostEffects::*value, float from, float to, float seconds);
 

@@ -73,6 +73,24 @@ TEST_F(AutoplayEndToEnd, TheClearRewardPaysTheHeadshotsOfTheTranscript) {
     EXPECT_EQ(std::count(achieved.begin(), achieved.end(), "Chlng_1"), headshots.size() >= 6 ? 1 : 0);
 }
 
+// A headshot's slow motion starts and ends; the bot raises its sights at range, and the look
+// sensitivity starts at 3.0 and drops to the held weapon's share of it while aiming.
+TEST_F(AutoplayEndToEnd, TheTranscriptShowsBulletTimeTheSightsAndTheSensitivity) {
+    const Played run = Fps("autoplay --mode 1 --level 5 --seed 7 --json");
+    ASSERT_EQ(run.status, 0) << run.out;
+    const auto bulletTime = run.Events("bullettime");
+    ASSERT_GE(bulletTime.size(), 2u) << run.out;
+    for (std::size_t i = 0; i < bulletTime.size(); ++i) EXPECT_EQ(bulletTime[i]["on"], i % 2 == 0) << i;
+    const auto zoom = run.Events("zoom");
+    ASSERT_FALSE(zoom.empty()) << run.out;
+    EXPECT_EQ(zoom.front()["zoomed"], true);
+    const auto sensitivity = run.Events("sensitivity");
+    ASSERT_GE(sensitivity.size(), 2u) << run.out;
+    EXPECT_FLOAT_EQ(sensitivity[0]["sensitivity"].get<float>(), 3.0f);
+    EXPECT_LT(sensitivity[1]["sensitivity"].get<float>(), 3.0f);
+    EXPECT_EQ(sensitivity[1]["time"], zoom.front()["time"]);
+}
+
 TEST_F(AutoplayEndToEnd, AnIdleBotDiesAndIsPaidTheConsolationReward) {
     const Played run = Fps("autoplay --mode 1 --level 2 --idle --json");
     ASSERT_EQ(run.status, 0) << run.out;

@@ -171,7 +171,7 @@ TEST_F(HeadshotRuleTest, KillEffectsNeedASoundAFirstCloseKillNotByABlast) {
         EXPECT_EQ(test::StartsOf("headshot") - sounds, c.effects ? 1 : 0);
         EXPECT_EQ(head.played, c.effects || c.alreadyPlayed);
         EXPECT_EQ(player->bulletTimeActive, c.effects);
-        engine.RunFor(1.0);  // the bullet time ends
+        engine.RunFor(3.0);  // the bullet time's half second of slowed game time ends
         ASSERT_FALSE(player->bulletTimeActive);
     }
 }

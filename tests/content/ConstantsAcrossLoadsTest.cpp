@@ -11,7 +11,6 @@ TEST_F(ConstantsAcrossLoadsTest, ALevelsSceneLoadKeepsWhatTheMenusHandedOver) {
     Constants.dealPanelCounter = 4;
     Constants.firstTime = true;
     Constants.gameStarted = true;
-    Constants.sensitivity = 3.5f;
     Constants.inventoryGunNum = 3;
     Constants.storePanelNumber = 2;
     Constants.currentMenuPanel = "LevelSelection";
@@ -23,7 +22,6 @@ TEST_F(ConstantsAcrossLoadsTest, ALevelsSceneLoadKeepsWhatTheMenusHandedOver) {
     EXPECT_EQ(Constants.dealPanelCounter, 4);
     EXPECT_TRUE(Constants.firstTime);
     EXPECT_TRUE(Constants.gameStarted);
-    EXPECT_FLOAT_EQ(Constants.sensitivity, 3.5f);
     EXPECT_EQ(Constants.inventoryGunNum, 3);
     EXPECT_EQ(Constants.storePanelNumber, 2);
     EXPECT_EQ(Constants.currentMenuPanel, "LevelSelection");

@@ -14,6 +14,7 @@
 #include "platform/framework/CameraRig.h"
 #include "platform/framework/HealthReadout.h"
 #include "platform/framework/HungerReadout.h"
+#include "platform/framework/InGameMenu.h"
 #include "platform/framework/LookController.h"
 #include "platform/framework/MovementController.h"
 #include "platform/framework/PainFlash.h"
@@ -21,6 +22,7 @@
 #include "platform/framework/SightsController.h"
 #include "platform/framework/WeaponInventory.h"
 #include "platform/framework/WeaponUnit.h"
+#include "platform/input/InputSystem.h"
 #include "platform/kits/MobilePostEffects.h"
 #include "platform/log/Debug.h"
 #include "platform/physics/Physics.h"
@@ -326,15 +328,147 @@ TEST_F(FPSPlayerTest, ACameraKickBlendsByDamageAndByOnly0025WhenBlocked) {
     EXPECT_FLOAT_EQ(kick(1.0f, nullptr), 0.0f) << "no kick in third person";
 }
 
-TEST_F(FPSPlayerTest, BulletTimeHoldsForItsDurationAndARunningOneIsNotExtended) {
+TEST_F(FPSPlayerTest, BulletTimeKeyEasesTheGameTo035AndItsExitStepRunsOnce) {
+    using engine::Time;
+    player->enterBulletTimeFx = engine::AudioClip::Create("enterBulletTime", 0.5f);
+    player->exitBulletTimeFx = engine::AudioClip::Create("exitBulletTime", 0.5f);
+    engine::InputSystem::Current().TapKey(engine::KeyCode::B);
+    engine.RunFor(0.3);
+    EXPECT_TRUE(player->bulletTimeActive);
+    EXPECT_FLOAT_EQ(movement().speedMult, 2.0f);
+    EXPECT_GT(Time::timeScale(), 0.36f) << "the easing step shrinks with the time scale";
+    engine.RunFor(0.1);
+    EXPECT_FLOAT_EQ(Time::timeScale(), 0.35f);
+    EXPECT_FLOAT_EQ(Time::fixedDeltaTime(), 0.02f * 0.35f) << "physics steps with the game's time";
+    EXPECT_FLOAT_EQ(player->otherfx->pitch, 0.35f);
+    engine.RunFor(1.0);
+    EXPECT_FLOAT_EQ(Time::timeScale(), 0.35f) << "it stays there";
+    EXPECT_EQ(Plays("enterBulletTime"), 1);
+
+    engine::InputSystem::Current().TapKey(engine::KeyCode::B);
+    engine.RunFor(0.5);
+    EXPECT_FALSE(player->bulletTimeActive);
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_FLOAT_EQ(Time::fixedDeltaTime(), 0.02f);
+    EXPECT_FLOAT_EQ(movement().speedMult, 1.0f);
+    EXPECT_EQ(Plays("exitBulletTime"), 1);
+    EXPECT_EQ(Plays("enterBulletTime"), 1);
+}
+
+TEST_F(FPSPlayerTest, BulletTimeHoldsForItsGameTimeAndARunningOneIsNotExtended) {
+    using engine::Time;
+    player->exitBulletTimeFx = engine::AudioClip::Create("exitBulletTime", 0.5f);
+    const float start = Time::time();
     player->StartCoroutine(player->ActivateBulletTime(1.0f));
     EXPECT_TRUE(player->bulletTimeActive);
-    engine.RunFor(0.5);
+    while (Time::time() < start + 0.5f) Frame();
     player->StartCoroutine(player->ActivateBulletTime(5.0f));  // already on: no effect
-    engine.RunFor(0.45);
+    while (Time::time() < start + 0.95f) Frame();
     EXPECT_TRUE(player->bulletTimeActive);
-    engine.RunFor(0.2);
+    EXPECT_LT(Time::timeScale(), 1.0f);
+    while (Time::time() < start + 1.15f) Frame();
     EXPECT_FALSE(player->bulletTimeActive) << "off once its second has passed, at the next 0.1 s check";
+    Frame();
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_EQ(Plays("exitBulletTime"), 1);
+}
+
+// The menu and pause keys freeze the game; while it is frozen bullet time neither eases nor
+// touches the physics step, and each key gives the time scale back.
+TEST_F(FPSPlayerTest, MenuAndPauseKeysFreezeTheGameAndBulletTimeWaits) {
+    using engine::Time;
+    struct Freeze {
+        const char* name;
+        engine::KeyCode key;
+    };
+    for (const Freeze& c : {Freeze{"menu", engine::KeyCode::Tab}, Freeze{"pause", engine::KeyCode::Escape}}) {
+        SCOPED_TRACE(c.name);
+        Time::SetTimeScale(0.8f);
+        engine::InputSystem::Current().TapKey(c.key);
+        Frame();
+        EXPECT_FLOAT_EQ(Time::timeScale(), 0.0f);
+        engine::InputSystem::Current().TapKey(engine::KeyCode::B);
+        engine.RunFor(0.5);
+        EXPECT_TRUE(player->bulletTimeActive);
+        EXPECT_FLOAT_EQ(Time::timeScale(), 0.0f);
+        EXPECT_FLOAT_EQ(Time::fixedDeltaTime(), 0.02f);
+        EXPECT_FALSE(player->bullettimefxstate);
+        engine::InputSystem::Current().TapKey(c.key);
+        Frame();
+        EXPECT_FLOAT_EQ(Time::timeScale(), 0.8f) << "given back";
+        Frame();
+        EXPECT_NEAR(Time::timeScale(), 0.8f - 3.0f * 0.02f * 0.8f, 1e-5f) << "easing again";
+        engine::InputSystem::Current().TapKey(engine::KeyCode::B);
+        engine.RunFor(0.1);
+        EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
+    }
+    EXPECT_FALSE(player->InGameMenuComponent->enabled());
+}
+
+// Each zoom press is held for the given seconds of game time and let go.
+TEST_F(FPSPlayerTest, SightsModesDecideWhatAReleaseDoes) {
+    using Mode = engine::SightsController::ZoomMode;
+    struct Presses {
+        const char* name;
+        Mode mode;
+        std::vector<float> holds;
+        std::vector<bool> aimingAfterEach;
+    };
+    const Presses cases[] = {
+        {"hold: any release ends aiming", Mode::Hold, {0.1f, 1.0f}, {false, false}},
+        {"toggle: each press flips", Mode::Toggle, {0.1f, 0.1f, 1.0f}, {true, false, true}},
+        {"both: a tap keeps aiming", Mode::Both, {0.2f}, {true}},
+        {"both: a tap then a tap ends it", Mode::Both, {0.2f, 0.2f}, {true, false}},
+        {"both: a long hold ends on release", Mode::Both, {1.0f}, {false}},
+    };
+    auto& input = engine::InputSystem::Current();
+    for (const Presses& c : cases) {
+        SCOPED_TRACE(c.name);
+        player->zoomed = false;
+        player->SightsControllerComponent->zoomMode = c.mode;
+        for (std::size_t i = 0; i < c.holds.size(); ++i) {
+            input.PressKey(engine::KeyCode::Mouse1);
+            engine.RunFor(c.holds[i]);
+            EXPECT_EQ(player->zoomed, c.mode == Mode::Hold || i % 2 == 0) << "aiming while held, press " << i;
+            input.ReleaseKey(engine::KeyCode::Mouse1);
+            engine.RunFor(0.1);
+            EXPECT_EQ(player->zoomed, c.aimingAfterEach[i]) << "after release " << i;
+        }
+    }
+}
+
+TEST_F(FPSPlayerTest, GoingProneEndsAimingAndNotesWhenItStopped) {
+    player->SightsControllerComponent->zoomMode = engine::SightsController::ZoomMode::Toggle;
+    engine::InputSystem::Current().TapKey(engine::KeyCode::Mouse1);
+    engine.RunFor(0.2);
+    ASSERT_TRUE(player->zoomed);
+    EXPECT_FALSE(player->zoomBtnState);
+    engine::InputSystem::Current().PressAction(engine::InputAction::Prone);
+    Frame();
+    EXPECT_FALSE(player->zoomed);
+    EXPECT_FLOAT_EQ(player->zoomStopTime, engine::Time::time());
+    engine::InputSystem::Current().TapKey(engine::KeyCode::Mouse1);
+    engine.RunFor(0.2);
+    EXPECT_FALSE(player->zoomed) << "no aiming while prone";
+}
+
+// Two hits 0.1 s apart: the first pulse turns the vignette off 0.6 s after the first hit while
+// the second still runs; the second turns it off again when its own 0.6 s are over.
+TEST_F(FPSPlayerTest, TwoVignettePulsesEachTurnTheVignetteOffWhenTheyEnd) {
+    using engine::Time;
+    const float first = Time::time();
+    player->ApplyDamage(1.0f, nullptr, false);
+    engine.RunFor(0.1);
+    player->ApplyDamage(1.0f, nullptr, false);
+    while (Time::time() < first + 0.44f) Frame();
+    EXPECT_TRUE(post->vignette);
+    EXPECT_LT(post->vignetteSoftness, 0.8f) << "the second pulse is still blending";
+    while (Time::time() < first + 0.62f) Frame();
+    EXPECT_FALSE(post->vignette) << "the first pulse is over";
+    post->vignette = true;
+    while (Time::time() < first + 0.72f) Frame();
+    EXPECT_FALSE(post->vignette) << "the second pulse is over";
+    EXPECT_FLOAT_EQ(post->vignetteSoftness, 0.8f);
 }
 
 TEST_F(FPSPlayerTest, ReadoutsRoundHalvesToEvenAndColourByThreshold) {

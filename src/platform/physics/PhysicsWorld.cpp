@@ -40,6 +40,10 @@ public:
         m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
     }
 
+    // A ray answers to its layer mask alone, not to the layer matrix of what collides with what:
+    // a layer that touches nothing (aim-assist targets) is still found by a ray that asks for it.
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return proxy != nullptr; }
+
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
         const PhysicsBody* body = PhysicsBody::Of(result.m_collisionObject);
         Collider* collider =

@@ -101,6 +101,20 @@ TEST_F(Queries, RayReportsTheClosestAcceptedCollider) {
     }
 }
 
+// What collides with what does not limit a ray: a layer that touches nothing is still found.
+TEST_F(Queries, RayFindsALayerThatCollidesWithNothing) {
+    constexpr int kLoneLayer = 14;
+    for (int layer = 0; layer < GameObject::kLayerCount; ++layer) Physics::IgnoreLayerCollision(kLoneLayer, layer);
+    Box(Vector3(0, 0, 5), Vector3(1), kLoneLayer, "lone")->SetIsTrigger(true);
+    engine.Step(engine.frameSeconds());
+    const auto hit = Physics::Raycast(Vector3(0), Vector3(0, 0, 1), Physics::Infinity, LayerMask::Of({kLoneLayer}),
+                                      QueryTriggerInteraction::Collide);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->collider->gameObject().name(), "lone");
+    for (int layer = 0; layer < GameObject::kLayerCount; ++layer)
+        Physics::IgnoreLayerCollision(kLoneLayer, layer, false);
+}
+
 TEST_F(Queries, RayOnABodyNamesTheBodyAndItsTransform) {
     Rigidbody* ball = Ball(Vector3(0, 0, 4));
     ball->SetUseGravity(false);
