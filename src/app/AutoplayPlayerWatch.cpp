@@ -29,7 +29,7 @@ void AutoplayPlayerWatch::Observe() {
     const engine::LookController* look = engine::LookController::Instance.Get();
     if (look != nullptr && look->sensitivity != sensitivity_) {
         sensitivity_ = look->sensitivity;
-        Add("sensitivity", fmt::format("look sensitivity {:.2f}", sensitivity_), {{"sensitivity", sensitivity_}});
+        Add("look", fmt::format("look sensitivity {:.2f}", sensitivity_), {{"sensitivity", sensitivity_}});
     }
 }
 

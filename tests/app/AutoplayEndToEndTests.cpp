@@ -84,7 +84,7 @@ TEST_F(AutoplayEndToEnd, TheTranscriptShowsBulletTimeTheSightsAndTheSensitivity)
     const auto zoom = run.Events("zoom");
     ASSERT_FALSE(zoom.empty()) << run.out;
     EXPECT_EQ(zoom.front()["zoomed"], true);
-    const auto sensitivity = run.Events("sensitivity");
+    const auto sensitivity = run.Events("look");
     ASSERT_GE(sensitivity.size(), 2u) << run.out;
     EXPECT_FLOAT_EQ(sensitivity[0]["sensitivity"].get<float>(), 3.0f);
     EXPECT_LT(sensitivity[1]["sensitivity"].get<float>(), 3.0f);
