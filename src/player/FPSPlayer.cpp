@@ -428,7 +428,9 @@ void FPSPlayer::BulletTime() {
     for (const Ref<engine::AudioSource>* source : {&otherfx, &hitmarkfx})
         if (*source) (*source)->pitch = scale;
     if (scale <= 0.0f || restarting) return;
-    Time::SetFixedDeltaTime(initialFixedTime * scale);
+    // The physics step follows bullet time down to its speed, no further: the pause screen's
+    // near-frozen scale would make steps so short that resting contacts fling the player.
+    Time::SetFixedDeltaTime(initialFixedTime * std::max(scale, bulletTimeSpeed));
     if (bulletTimeActive) {
         if (!std::exchange(bullettimefxstate, true)) PlayOnOtherfx(enterBulletTimeFx);
         const float step = kBulletTimeEasePerSecond * Time::deltaTime();

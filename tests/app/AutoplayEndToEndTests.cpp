@@ -149,6 +149,19 @@ TEST_F(AutoplayEndToEnd, TheOpeningCutsceneIsSkippedOrWatchedAndHandsBackToTheRi
     }
 }
 
+// Levels whose bot pauses while walking or aiming: the near-frozen pause once shortened the
+// physics step so far that the player was thrown into the sky on resuming.
+TEST_F(AutoplayEndToEnd, LevelsPausedMidFightStillClear) {
+    for (const char* level : {"--mode 2 --level 1", "--mode 3 --level 1", "--mode 4 --level 4"}) {
+        SCOPED_TRACE(level);
+        const Played run = Fps(std::string("autoplay ") + level + " --seed 7 --json", "paused.db");
+        ASSERT_EQ(run.status, 0) << run.out;
+        EXPECT_EQ(run.Summary()["result"], "clear");
+        const auto screens = run.Names("screen", "screen");
+        EXPECT_NE(std::find(screens.begin(), screens.end(), "LevelPauseMenu"), screens.end()) << "it paused";
+    }
+}
+
 TEST_F(AutoplayEndToEnd, AfterTheEndScreenTheChosenButtonLeadsOn) {
     const Played next = Fps("autoplay --mode 1 --level 3 --then next --json", "next.db");
     ASSERT_EQ(next.status, 0) << next.out;
