@@ -10,11 +10,14 @@
 #include "platform/framework/PainFlash.h"
 #include "platform/framework/PlayerBuilder.h"
 #include "platform/framework/WeaponInventory.h"
+#include "platform/framework/WeaponUnit.h"
 #include "platform/kits/MobilePostEffects.h"
 #include "platform/scene/Camera.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "player/AmmoPublisher.h"
+#include "player/AutoShoot.h"
 #include "player/FPSPlayer.h"
 #include "player/LevelLoadFade.h"
 #include "profile/WeaponSlots.h"
@@ -31,6 +34,7 @@ constexpr Color kPainColor{0.8f, 0.0f, 0.0f, 0.45f};
 constexpr Color kHealColor{0.1f, 0.9f, 0.2f, 0.3f};
 constexpr Color kCoinColor{1.0f, 0.8f, 0.1f, 0.3f};
 constexpr Color kShadowColor{0.0f, 0.0f, 0.0f, 0.6f};
+constexpr Color kHitmarkerColor{1.0f, 0.25f, 0.2f};
 
 std::shared_ptr<const engine::AudioClip> Clip(const char* name, float seconds) {
     return engine::AudioClip::Create(name, seconds);
@@ -58,6 +62,7 @@ GameObject* PlayerTemplate::Build() {
     GameObject* root = builder.Build(engine::Vector3(0.0f));
     auto* inventory = root->GetComponentInChildren<engine::WeaponInventory>(true);
     WeaponCatalogue::Stock(*inventory);
+    AddWeaponSteps(*inventory);
 
     root->AddComponent<engine::AudioSource>();  // FPSPlayer's otherfx
     root->AddComponent<engine::AudioSource>();  // and hitmarkfx
@@ -71,6 +76,15 @@ GameObject* PlayerTemplate::Build() {
     AddFadePanel(*root);
     AddDeathCam(*root);
     return root;
+}
+
+// The game's steps beside every weapon unit: auto-shoot and the ammunition the HUD shows.
+void PlayerTemplate::AddWeaponSteps(engine::WeaponInventory& inventory) {
+    for (const engine::Ref<GameObject>& weapon : inventory.weaponOrder) {
+        if (!weapon || weapon->GetComponent<engine::WeaponUnit>() == nullptr) continue;
+        weapon->AddComponent<AutoShoot>();
+        weapon->AddComponent<AmmoPublisher>();
+    }
 }
 
 // A follow camera, off while the player lives, that trails the body once the player has died.
@@ -98,6 +112,7 @@ void PlayerTemplate::AddSounds(GameObject& root) {
     player->painDrown = Clip("painDrown", 0.8f);
     player->die = Clip("die", 1.2f);
     player->dieDrown = Clip("dieDrown", 1.5f);
+    player->hitMarker = Clip("hitmarker", 0.1f);
 }
 
 void PlayerTemplate::AddCanvas(GameObject& root) {
@@ -125,6 +140,12 @@ void PlayerTemplate::AddCanvas(GameObject& root) {
     player->hitmarkerUiObj = &hitmarker->gameObject();
     player->hitmarkerUiImage = hitmarker;
     player->hitmarkerUiRect = hitmarker->GetComponent<engine::RectTransform>();
+    player->aimingReticle = "crosshair";
+    player->hitmarkerReticle = "hitmarker";
+    player->pickupReticle = "pickup";
+    player->swapReticle = "swap";
+    player->noPickupReticle = "nopickup";
+    player->hitmarkerColor = kHitmarkerColor;
 
     GameObject* pain = Effect("PainFlash", parent, kPainColor);
     pain->AddComponent<engine::PainFlash>();

@@ -131,6 +131,7 @@ void FPSPlayer::Start() {
     SetActive(hitmarkerUiObj, false);
     SetActive(crosshairUiObj, true);
     SetUpHud();
+    reticle_.SetUp();
 }
 
 void FPSPlayer::RemoveTemplateRoot() {
@@ -375,6 +376,14 @@ void FPSPlayer::Update() {
     Regenerate();
     TickNeed(Hunger());
     TickNeed(Thirst());
+    reticle_.Update();
+}
+
+void FPSPlayer::LateUpdate() { reticle_.LateUpdate(); }
+
+void FPSPlayer::UpdateHitTime() {
+    hitTime = Time::time();
+    hitMarkerState = false;
 }
 
 void FPSPlayer::Regenerate() {
