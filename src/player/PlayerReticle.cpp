@@ -256,7 +256,9 @@ void PlayerReticle::UseUsable() {
             return;
         }
         const float now = Time::time();
-        const bool doublePress = p.usePressTime - p.useReleaseTime < kDoublePressSeconds &&
+        // The press must follow the release: a key let go after a single press pairs with nothing.
+        const bool doublePress = p.usePressTime > p.useReleaseTime &&
+                                 p.usePressTime - p.useReleaseTime < kDoublePressSeconds &&
                                  now < p.usePressTime + kDoublePressSeconds && p.objToPickup.Get() == collider;
         if (doublePress) {
             collider->gameObject().SendMessageUpwards(kPickUpItemMessage, &p.gameObject());
