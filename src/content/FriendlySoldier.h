@@ -11,7 +11,7 @@ struct LevelPlan;
 class FriendlySoldier {
 public:
     static constexpr int kLevel = 2;
-    static constexpr float kBehindPlayer = 3.0f;  // metres behind the spawn, away from the enemies
+    static constexpr float kBehindPlayer = 2.0f;  // metres behind the spawn, away from the enemies
 
     // Places `level`'s friendly soldier, if it has one, under `parent` (the level's root).
     static void Place(const LevelPlan& plan, int level, engine::Transform& parent);
