@@ -261,7 +261,7 @@ void PlayerReticle::UseUsable() {
                                  p.usePressTime - p.useReleaseTime < kDoublePressSeconds &&
                                  now < p.usePressTime + kDoublePressSeconds && p.objToPickup.Get() == collider;
         if (doublePress) {
-            collider->gameObject().SendMessageUpwards(kPickUpItemMessage, &p.gameObject());
+            collider->gameObject().SendMessageUpwards(engine::kPickUpItemMessage, &p.gameObject());
             collider->gameObject().SendMessageUpwards(kActivateObjectMessage);
             p.pickUpBtnState = false;
             if (p.MovementControllerComponent) p.MovementControllerComponent->cancelSprint = true;

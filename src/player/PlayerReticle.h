@@ -25,7 +25,6 @@ class FPSPlayer;
 class PlayerReticle {
 public:
     static constexpr std::string_view kUsableTag = "Usable";
-    static constexpr std::string_view kPickUpItemMessage = "PickUpItem";
     static constexpr std::string_view kActivateObjectMessage = "ActivateObject";
     static constexpr float kHitMarkerSeconds = 0.3f;
     static constexpr float kDoublePressSeconds = 0.4f;
