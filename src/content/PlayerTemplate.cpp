@@ -78,10 +78,12 @@ GameObject* PlayerTemplate::Build() {
     return root;
 }
 
-// The game's steps beside every weapon unit: auto-shoot and the ammunition the HUD shows.
+// The game's steps beside every weapon unit but the grenades (the HUD counts those on its own, and
+// auto-shoot must never throw one): auto-shoot and the ammunition the HUD shows.
 void PlayerTemplate::AddWeaponSteps(engine::WeaponInventory& inventory) {
     for (const engine::Ref<GameObject>& weapon : inventory.weaponOrder) {
-        if (!weapon || weapon->GetComponent<engine::WeaponUnit>() == nullptr) continue;
+        const engine::WeaponUnit* unit = weapon ? weapon->GetComponent<engine::WeaponUnit>() : nullptr;
+        if (unit == nullptr || unit->grenade) continue;
         weapon->AddComponent<AutoShoot>();
         weapon->AddComponent<AmmoPublisher>();
     }
