@@ -24,6 +24,7 @@
 #include "platform/world/NpcRoster.h"
 #include "platform/world/WorldTags.h"
 #include "player/FPSPlayer.h"
+#include "profile/Constants.h"
 #include "profile/WeaponSlots.h"
 #include "screens/HudMenuListener.h"
 #include "screens/ScreenServices.h"
@@ -133,7 +134,10 @@ std::vector<engine::GameObject*> Collectables() {
 
 void AutoplayBot::FrameStep(double realSeconds) {
     LeaveEndScreen();
-    if (endScreen_ || settings_.idle || WavesDone() || !FindPlayer()) return;
+    if (endScreen_ || settings_.idle || WavesDone() || !FindPlayer()) {
+        if (!endScreen_) SwitchAutoShootOff();
+        return;
+    }
     // Before the set pieces: the pause screen hides the HUD as a cutscene does.
     if (pauseVisit_.Step()) {
         StopFighting();
@@ -430,6 +434,17 @@ engine::Button* ShownButton(std::string_view name) {
     engine::Button* button = object ? object->GetComponent<engine::Button>() : nullptr;
     return button && button->IsInteractable() ? button : nullptr;
 }
+
+}  // namespace
+
+// A bot that does not fight turns auto-shoot off with the HUD's switch ("AutoOn" shows while it is
+// on), so its weapon never fires by itself; a fighting bot leaves the switch as it is.
+void AutoplayBot::SwitchAutoShootOff() {
+    if (!Constants.autoShoot) return;
+    if (engine::Button* on = ShownButton("AutoOn")) on->Click();
+}
+
+namespace {
 
 // Both layouts hidden: the level is not yet open, or a cutscene has the view.
 bool HudShown() {

@@ -73,6 +73,7 @@ private:
     void Play(double realSeconds);
     // The survival waves the bot was to fight are over; it stops fighting when they first are.
     bool WavesDone();
+    void SwitchAutoShootOff();
     void LeaveEndScreen();
     bool FindPlayer();
     // The nearest living hostile soldier in view, else the nearest living one, and where to aim.

@@ -239,9 +239,19 @@ void AutoplayObserver::WatchHud() {
         WatchReadout(killText_, Shown(hud->enemiesRemainingText) + Shown(hud->totalEnemiesText));
         WatchReadout(medkitText_, Shown(hud->medkitsRemainingText));
         WatchReadout(grenadeText_, Shown(hud->grenadesRemainingText));
+        if (const engine::Transform* ammo = hud->HUD_Main ? hud->HUD_Main->transform().Find("AmmoReadout") : nullptr)
+            WatchReadout(ammoText_, Shown(ammo->GetComponent<engine::Text>()));
     }
     const FPSPlayer* vitals = player_ ? player_->GetComponent<FPSPlayer>() : nullptr;
     if (vitals) WatchReadout(healthText_, Shown(vitals->healthUiText));
+    if (vitals) WatchHitMarker(*vitals);
+}
+
+// Once for every hit that showed the marker (a melee hit shows none).
+void AutoplayObserver::WatchHitMarker(const FPSPlayer& vitals) {
+    if (vitals.hitTime == hitMarkerTime_ || !vitals.hitmarkerUiObj || !vitals.hitmarkerUiObj->activeSelf()) return;
+    hitMarkerTime_ = vitals.hitTime;
+    Add("hitmarker", "hit marker", {{"time", vitals.hitTime}});
 }
 
 void AutoplayObserver::WatchReadout(Readout& readout, std::string shown) {

@@ -1,12 +1,12 @@
 #pragma once
 // AutoplayObserver: watches a running game once per frame, after the frame, and writes what
 // changed to the transcript: scene loads, soldiers placed, kills and headshots, the HUD's
-// readouts, toasts and kill-streak texts, screens that open (the level's and the menus'), analytics events, gold,
-// gems, the equipped weapon, weapons bought, challenges achieved and collected, and the engine's
-// log lines, the blasts of explosives with what each hit, and the coins and pickups taken as
-// the pickups announce them (what a coin paid, a weapon's reserve before and after, a weapon
-// granted or dropped). Beside those announcements it only reads the scene, the profile and the
-// run values. Each time an end screen opens it keeps what the screen shows, for the run's summary.
+// readouts (the ammunition readout among them), the hit markers, toasts and kill-streak texts, screens that open (the
+// level's and the menus'), analytics events, gold, gems, the equipped weapon, weapons bought, challenges achieved and
+// collected, and the engine's log lines, the blasts of explosives with what each hit, and the coins and pickups taken
+// as the pickups announce them (what a coin paid, a weapon's reserve before and after, a weapon granted or dropped).
+// Beside those announcements it only reads the scene, the profile and the run values. Each time an end screen opens it
+// keeps what the screen shows, for the run's summary.
 
 #include <optional>
 #include <string>
@@ -27,6 +27,7 @@ namespace engine {
 class NpcBrain;
 }
 
+class FPSPlayer;
 class GameManagerSurvival;
 
 class AutoplayObserver {
@@ -75,6 +76,7 @@ private:
     void WatchScoreboard();
     void WatchHud();
     void WatchReadout(Readout& readout, std::string shown);
+    void WatchHitMarker(const FPSPlayer& vitals);
     void WatchToast();
     void WatchKillStreak();
     void WatchScreens();
@@ -107,6 +109,8 @@ private:
     Readout medkitText_{"medkits", {}};
     Readout grenadeText_{"grenades", {}};
     Readout healthText_{"health", {}};
+    Readout ammoText_{"ammo", {}};
+    float hitMarkerTime_ = -10.0f;  // the player's hit time the transcript last showed a hit marker for
     std::string toast_;
     std::string killStreak_;
     std::vector<WatchedScreen> screens_;

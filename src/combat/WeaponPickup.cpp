@@ -140,8 +140,19 @@ void WeaponPickup::OnTriggerEnter(engine::Collider& other) {
     if (other.gameObject().FindInParentsWithTag(engine::WorldTags::kPlayer)) PickUpItem();
 }
 
-bool WeaponPickup::OnMessage(std::string_view name, const std::any& /*argument*/) {
+bool WeaponPickup::OnMessage(std::string_view name, const std::any& argument) {
+    if (name == WeaponPickupFacts::kMessage) {
+        Describe(argument);
+        return true;
+    }
     if (name != engine::kPickUpItemMessage) return false;
     PickUpItem();
     return true;
+}
+
+// Tells the player's use ray which weapon this grants, so it can choose the crosshair.
+void WeaponPickup::Describe(const std::any& argument) const {
+    auto* const* facts = std::any_cast<WeaponPickupFacts*>(&argument);
+    if (facts == nullptr || *facts == nullptr) return;
+    **facts = WeaponPickupFacts{true, weaponNumber, removeOnUse, &weaponPickupReticle};
 }

@@ -4,7 +4,8 @@
 // owns it, or else adds it to the inventory, making room in a full inventory by taking a
 // droppable weapon out (the held one when it is droppable). A permanent pickup
 // (`removeOnUse` false) stays, grants a weapon that leaves no copy when it goes, and never tops
-// up. In a gameplay mode the pickup goes `removeTime` seconds after the level starts.
+// up. Asked by the player's use ray, it describes itself. In a gameplay mode the pickup goes `removeTime` seconds after
+// the level starts.
 
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
+#include "player/WeaponPickupFacts.h"
 
 namespace engine {
 class WeaponInventory;
@@ -44,6 +46,7 @@ public:
     bool OnMessage(std::string_view name, const std::any& argument) override;
 
 private:
+    void Describe(const std::any& argument) const;
     void FindInventory();
     void TopUp(engine::WeaponUnit& unit) const;
     void Grant(engine::WeaponInventory& inventory, engine::WeaponUnit& unit, WeaponPickupUse& use);

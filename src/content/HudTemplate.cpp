@@ -4,10 +4,12 @@
 #include "behaviours/ReadMeButton.h"
 #include "content/UiKit.h"
 #include "platform/core/GameObject.h"
+#include "platform/framework/AmmoReadout.h"
 #include "platform/input/InputSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/PointerEvents.h"
 #include "platform/ui/Text.h"
+#include "player/AmmoReadoutFeed.h"
 #include "player/FPSPlayer.h"
 #include "screens/HudMenuListener.h"
 #include "session/GameManager.h"
@@ -63,6 +65,8 @@ GameObject* HudTemplate::Build(FPSPlayer& player) {
     auto* hud = root->AddComponent<HudMenuListener>();
     hud->playerComponent = &player;
     AddMainLayout(*hud, root->transform());
+    player.btnUse = hud->btnUse;
+    AddAmmoReadout(*hud);
     AddMountedLayout(*hud, root->transform());
     AddOverlays(*hud, root->transform());
     return canvas;
@@ -100,6 +104,15 @@ void HudTemplate::AddMainLayout(HudMenuListener& hud, engine::Transform& parent)
     use->SetActive(false);  // the player's use step shows it when something usable is in view
     hud.btnUse = use;
     hud.HUD_Interactables = {medkit, pause, hud.AutoOn, hud.AutoOff};
+}
+
+// The held weapon's "loaded/reserve" bullets, bottom right above the buttons.
+void HudTemplate::AddAmmoReadout(HudMenuListener& hud) {
+    engine::Text* text =
+        UiKit::Label("AmmoReadout", hud.HUD_Main->transform(),
+                     UiPlace{kBottomRight, Vector2(-90.0f, 120.0f), Vector2(140.0f, 40.0f)}, "0/0", 28);
+    text->gameObject().AddComponent<AmmoReadoutFeed>();  // first, so the readout shows this frame's values
+    text->gameObject().AddComponent<engine::AmmoReadout>()->showMags = true;
 }
 
 void HudTemplate::AddMountedLayout(HudMenuListener& hud, engine::Transform& parent) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "content/ExplosiveBarrels.h"
+#include "content/FriendlySoldier.h"
 #include "content/LevelPickups.h"
 #include "content/LevelSetPieces.h"
 #include "content/SquadSetup.h"
@@ -160,5 +161,6 @@ engine::GameObject* LevelLayout::Build(const LevelPlan& plan, int level, LevelCo
     ExplosiveBarrels::Place(plan, level, parent);
     LevelSetPieces::Add(level, parent, plan);
     LevelPickups::Build(parent, plan, level);
+    FriendlySoldier::Place(plan, level, parent);
     return root;
 }

@@ -12,6 +12,7 @@
 #include "platform/framework/PlayerBuilder.h"
 #include "platform/framework/SightsController.h"
 #include "platform/framework/WeaponInventory.h"
+#include "platform/framework/WeaponUnit.h"
 #include "platform/kits/MobilePostEffects.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/scene/Camera.h"
@@ -20,6 +21,8 @@
 #include "platform/ui/Text.h"
 #include "platform/world/WorldLayers.h"
 #include "player/AimAssist.h"
+#include "player/AmmoPublisher.h"
+#include "player/AutoShoot.h"
 #include "player/FPSPlayer.h"
 #include "player/LevelLoadFade.h"
 #include "player/LookSensitivity.h"
@@ -38,6 +41,7 @@ constexpr Color kPainColor{0.8f, 0.0f, 0.0f, 0.45f};
 constexpr Color kHealColor{0.1f, 0.9f, 0.2f, 0.3f};
 constexpr Color kCoinColor{1.0f, 0.8f, 0.1f, 0.3f};
 constexpr Color kShadowColor{0.0f, 0.0f, 0.0f, 0.6f};
+constexpr Color kHitmarkerColor{1.0f, 0.25f, 0.2f};
 
 std::shared_ptr<const engine::AudioClip> Clip(const char* name, float seconds) {
     return engine::AudioClip::Create(name, seconds);
@@ -65,6 +69,7 @@ GameObject* PlayerTemplate::Build() {
     GameObject* root = builder.Build(engine::Vector3(0.0f));
     auto* inventory = root->GetComponentInChildren<engine::WeaponInventory>(true);
     WeaponCatalogue::Stock(*inventory);
+    AddWeaponSteps(*inventory);
 
     root->AddComponent<engine::AudioSource>();  // FPSPlayer's otherfx
     root->AddComponent<engine::AudioSource>();  // and hitmarkfx
@@ -81,6 +86,17 @@ GameObject* PlayerTemplate::Build() {
     AddFadePanel(*root);
     AddDeathCam(*root);
     return root;
+}
+
+// The game's steps beside every weapon unit but the grenades (the HUD counts those on its own, and
+// auto-shoot must never throw one): auto-shoot and the ammunition the HUD shows.
+void PlayerTemplate::AddWeaponSteps(engine::WeaponInventory& inventory) {
+    for (const engine::Ref<GameObject>& weapon : inventory.weaponOrder) {
+        const engine::WeaponUnit* unit = weapon ? weapon->GetComponent<engine::WeaponUnit>() : nullptr;
+        if (unit == nullptr || unit->grenade) continue;
+        weapon->AddComponent<AutoShoot>();
+        weapon->AddComponent<AmmoPublisher>();
+    }
 }
 
 // A follow camera, off while the player lives, that trails the body once the player has died.
@@ -110,6 +126,7 @@ void PlayerTemplate::AddSounds(GameObject& root) {
     player->dieDrown = Clip("dieDrown", 1.5f);
     player->enterBulletTimeFx = Clip("enterBulletTime", 0.6f);
     player->exitBulletTimeFx = Clip("exitBulletTime", 0.6f);
+    player->hitMarker = Clip("hitmarker", 0.1f);
 }
 
 void PlayerTemplate::AddCanvas(GameObject& root) {
@@ -137,6 +154,12 @@ void PlayerTemplate::AddCanvas(GameObject& root) {
     player->hitmarkerUiObj = &hitmarker->gameObject();
     player->hitmarkerUiImage = hitmarker;
     player->hitmarkerUiRect = hitmarker->GetComponent<engine::RectTransform>();
+    player->aimingReticle = "crosshair";
+    player->hitmarkerReticle = "hitmarker";
+    player->pickupReticle = "pickup";
+    player->swapReticle = "swap";
+    player->noPickupReticle = "nopickup";
+    player->hitmarkerColor = kHitmarkerColor;
 
     GameObject* pain = Effect("PainFlash", parent, kPainColor);
     pain->AddComponent<engine::PainFlash>();

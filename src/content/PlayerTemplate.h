@@ -1,12 +1,14 @@
 #pragma once
 // PlayerTemplate: the player of the mission scenes: the framework's body, view and weapon
-// inventory (stocked from the weapon catalogue), FPSPlayer on the root with its sounds, two
+// inventory (stocked from the weapon catalogue, each weapon with auto-shoot and its ammunition
+// publisher), FPSPlayer on the root with its sounds, two
 // audio outputs and post effects, the player's canvas (health readouts, crosshair, hit marker,
 // pain flash, heal and coin effects) and the full-screen fade panel.
 
 namespace engine {
 class GameObject;
-}
+class WeaponInventory;
+}  // namespace engine
 
 class PlayerTemplate {
 public:
@@ -14,6 +16,7 @@ public:
     static engine::GameObject* Build();
 
 private:
+    static void AddWeaponSteps(engine::WeaponInventory& inventory);
     static void AddSounds(engine::GameObject& root);
     static void AddCanvas(engine::GameObject& root);
     static void AddFadePanel(engine::GameObject& root);

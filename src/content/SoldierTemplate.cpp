@@ -1,5 +1,7 @@
 #include "content/SoldierTemplate.h"
 
+#include <string>
+
 #include "content/SoundTable.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/GameObject.h"
@@ -7,6 +9,7 @@
 #include "platform/world/HitZone.h"
 #include "platform/world/NpcBrain.h"
 #include "platform/world/SoldierBuilder.h"
+#include "player/AutoShoot.h"
 
 namespace {
 
@@ -34,7 +37,10 @@ engine::GameObject* BuildSoldier() {
     brain->accuracy = SoldierTemplate::kAccuracy;
     brain->fireRate = SoldierTemplate::kFireRate;
     brain->fireSound = engine::AudioClip::Create("enemyshot", 0.3f);
-    for (engine::HitZone* zone : soldier->GetComponentsInChildren<engine::HitZone>(true)) TuneHead(*zone);
+    for (engine::HitZone* zone : soldier->GetComponentsInChildren<engine::HitZone>(true)) {
+        TuneHead(*zone);
+        zone->gameObject().SetTag(std::string(AutoShoot::kHitBoxTag));  // auto-shoot fires at it
+    }
     soldier->AddComponent<engine::MinimapMarker>("enemy", kMarkerColor);
     return soldier;
 }

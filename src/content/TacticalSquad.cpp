@@ -15,6 +15,7 @@
 #include "platform/scene/MeshRenderer.h"
 #include "platform/world/NpcBrain.h"
 #include "platform/world/WorldLayers.h"
+#include "player/AutoShoot.h"
 
 using engine::Vector3;
 
@@ -53,6 +54,7 @@ void AddPart(engine::GameObject& root, engine::TacticalHealth& health, const Par
     body->SetMass(part.mass);
     body->SetIsKinematic(true);
     object->AddComponent<engine::TacticalHitBox>()->damageMultiplier = part.multiplier;
+    object->SetTag(std::string(AutoShoot::kHitBoxTag));  // auto-shoot fires at it
     health.ragdollBodies.emplace_back(body);
 }
 

@@ -136,6 +136,7 @@ void FPSPlayer::Start() {
     SetActive(hitmarkerUiObj, false);
     SetActive(crosshairUiObj, true);
     SetUpHud();
+    reticle_.SetUp();
 }
 
 void FPSPlayer::RemoveTemplateRoot() {
@@ -385,6 +386,14 @@ void FPSPlayer::Update() {
     TickNeed(Hunger());
     TickNeed(Thirst());
     UpdateZoom();
+    reticle_.Update();
+}
+
+void FPSPlayer::LateUpdate() { reticle_.LateUpdate(); }
+
+void FPSPlayer::UpdateHitTime() {
+    hitTime = Time::time();
+    hitMarkerState = false;
 }
 
 void FPSPlayer::MenuKey() {

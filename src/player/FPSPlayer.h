@@ -8,6 +8,7 @@
 // beside the framework's movement controller, and finds the framework's parts below it before its first frame.
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "platform/audio/AudioClip.h"
@@ -16,8 +17,11 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/ListenerList.h"
 #include "platform/core/Transform.h"
+#include "platform/physics/RaycastHit.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/world/WorldLayers.h"
+#include "player/PlayerReticle.h"
 
 namespace engine {
 class AudioSource;
@@ -29,6 +33,7 @@ class InGameMenu;
 class LookController;
 class MobilePostEffects;
 class MovementController;
+class NpcBrain;
 class NpcRoster;
 class PainFlash;
 class ParticleSystem;
@@ -37,6 +42,7 @@ class SightsController;
 class ThirstReadout;
 class ValueReadout;
 class WeaponInventory;
+class WeaponSway;
 class WeaponUnit;
 }  // namespace engine
 
@@ -113,7 +119,6 @@ public:
     float zoomEnd = 0.0f;
     bool zoomEndState = false;  // the current release has been taken
     bool zoomBtnState = true;   // the time aiming stopped has been taken
-    float zoomStopTime = 0.0f;
     // Sounds and their outputs.
     std::shared_ptr<const engine::AudioClip> painLittle;
     std::shared_ptr<const engine::AudioClip> painBig;
@@ -158,6 +163,46 @@ public:
     engine::Ref<engine::GameObject> painFlashObj;
     engine::Ref<engine::GameObject> levelLoadFadeObj;
 
+    // Reticle, hit marker and use: PlayerReticle runs their steps. Sprites are set in the scene.
+    std::string aimingReticle;
+    std::string hitmarkerReticle;
+    std::string pickupReticle;
+    std::string swapReticle;
+    std::string noPickupReticle;
+    std::string pickupTex;  // the use reticle chosen for the object under the crosshair
+    engine::Color reticleColor = engine::Color::white;
+    engine::Color initialReticleColor = engine::Color::white;
+    engine::Color pickupReticleColor = engine::Color::white;
+    engine::Color hitmarkerColor = engine::Color::white;
+    bool crosshairEnabled = true;
+    bool crosshairVisibleState = true;
+    bool crosshairTextureState = false;  // the crosshair shows a use reticle
+    bool useSwapReticle = true;
+    float hitTime = -10.0f;
+    bool hitMarkerState = false;  // the hit marker has been shown for the current hit
+    std::shared_ptr<const engine::AudioClip> hitMarker;
+    // Props, pickups (which weapons' rays pass) and soldiers' body parts.
+    int rayMask = engine::LayerMask::Of(
+        {engine::WorldLayers::kDefault, engine::WorldLayers::kIgnoreRaycast, engine::WorldLayers::kCharacters});
+    float reachDistance = 2.1f;
+    engine::RaycastHit hit;   // the last use ray or crosshair ray
+    engine::RaycastHit hit2;  // the move order's ray
+    engine::Vector3 camCrosshairPos{0.5f, 0.5f, 0.0f};
+    bool raycastCrosshair = false;
+    bool dzAiming = false;
+    float zoomStopTime = -16.0f;  // when the player last stopped aiming down sights
+    bool useState = false;
+    float usePressTime = 0.0f;
+    float useReleaseTime = -8.0f;
+    bool pressButtonUpState = false;
+    bool pickUpBtnState = true;  // the use key was up in the previous frame
+    engine::Ref<engine::Collider> objToPickup;
+    bool canBackstab = false;
+    float moveCommandedTime = 0.0f;
+    engine::Ref<engine::NpcBrain> NpcBrainComponent;
+    engine::Ref<engine::WeaponSway> weaponSwayComponent;
+    engine::Ref<engine::GameObject> btnUse;  // the HUD's use button, handed over by the HUD; only read and hidden
+
     // Found before the first frame.
     engine::Ref<engine::Transform> mainCamTransform;
     engine::Ref<engine::Transform> myTransform;
@@ -188,6 +233,8 @@ public:
     void UpdateThirst(float thirstAmt);
     void Die();
     void RestartMap();
+    // The player's shot hit something: the hit marker shows for it.
+    void UpdateHitTime();
 
     // The screen effects of a hit, each a routine on this component.
     engine::Routine LerpSaturationOn(float from, float to, float seconds);
@@ -201,6 +248,7 @@ public:
     bool OnMessage(std::string_view name, const std::any& argument) override;
     void Start() override;
     void Update() override;
+    void LateUpdate() override;
 
 private:
     // One need (hunger or thirst): its fields, readouts and how its damage reports a death.
@@ -257,4 +305,5 @@ private:
     engine::Routine Blend(float engine::MobilePostEffects::*value, float from, float to, float seconds);
 
     bool deathHandled_ = false;
+    PlayerReticle reticle_{*this};
 };

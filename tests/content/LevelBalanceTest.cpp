@@ -5,9 +5,11 @@
 #include "platform/framework/LookController.h"
 #include "platform/framework/WeaponUnit.h"
 #include "platform/input/InputSystem.h"
+#include "platform/prefs/Prefs.h"
 #include "platform/world/NpcBrain.h"
 #include "platform/world/NpcRoster.h"
 #include "player/FPSPlayer.h"
+#include "profile/ProfileKeys.h"
 #include "session/GameManager.h"
 
 using engine::Vector3;
@@ -70,6 +72,7 @@ protected:
 };
 
 TEST_P(LevelBalanceTest, AnAttentivePlayerWithTheDefaultRifleClearsTheLevel) {
+    engine::Prefs().SetInt(Keys::AutoShoot, 0);  // the player's own aim, with the HUD's auto-shoot switched off
     LoadMission("DreamLand", GetParam());
     const AimingBot bot(Player());
     const bool cleared = engine.RunUntil(
