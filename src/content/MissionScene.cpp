@@ -57,18 +57,21 @@ void MissionScene::Build(const ScenePalette& palette) {
 
 GameObject* MissionScene::BuildEnvironment(const ScenePalette& palette) {
     GameObject* envo = GameObject::Create("Envo");
-    engine::Transform& parent = envo->transform();
+    BuildArena(envo->transform(), palette.ground, palette.walls);
+    MissionProps::Build(envo->transform());
+    return envo;
+}
+
+void MissionScene::BuildArena(engine::Transform& parent, Color ground, Color walls) {
     const float span = 2.0f * kArenaHalfSize;
-    WorldKit::Block("Ground", parent, Vector3(0.0f, -0.5f, 0.0f), Vector3(span, 1.0f, span), palette.ground);
+    WorldKit::Block("Ground", parent, Vector3(0.0f, -0.5f, 0.0f), Vector3(span, 1.0f, span), ground);
     const float edge = kArenaHalfSize + kWallThickness / 2.0f;
     const Vector3 alongX(span + 2.0f * kWallThickness, kWallHeight, kWallThickness);
     const Vector3 alongZ(kWallThickness, kWallHeight, span);
-    WorldKit::Block("Wall North", parent, Vector3(0.0f, kWallHeight / 2.0f, edge), alongX, palette.walls);
-    WorldKit::Block("Wall South", parent, Vector3(0.0f, kWallHeight / 2.0f, -edge), alongX, palette.walls);
-    WorldKit::Block("Wall East", parent, Vector3(edge, kWallHeight / 2.0f, 0.0f), alongZ, palette.walls);
-    WorldKit::Block("Wall West", parent, Vector3(-edge, kWallHeight / 2.0f, 0.0f), alongZ, palette.walls);
-    MissionProps::Build(parent);
-    return envo;
+    WorldKit::Block("Wall North", parent, Vector3(0.0f, kWallHeight / 2.0f, edge), alongX, walls);
+    WorldKit::Block("Wall South", parent, Vector3(0.0f, kWallHeight / 2.0f, -edge), alongX, walls);
+    WorldKit::Block("Wall East", parent, Vector3(edge, kWallHeight / 2.0f, 0.0f), alongZ, walls);
+    WorldKit::Block("Wall West", parent, Vector3(-edge, kWallHeight / 2.0f, 0.0f), alongZ, walls);
 }
 
 void MissionScene::BuildSession(const ScenePalette& palette, GameObject& envo, GameObject& player) {

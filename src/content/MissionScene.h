@@ -11,7 +11,8 @@
 
 namespace engine {
 class GameObject;
-}
+class Transform;
+}  // namespace engine
 
 struct ScenePalette {
     std::string_view scene;
@@ -31,6 +32,8 @@ public:
     static std::span<const ScenePalette> Palettes();
     // Builds the scene's objects in the scene being loaded.
     static void Build(const ScenePalette& palette);
+    // The walled square every gameplay map stands in: its ground and four walls under `parent`.
+    static void BuildArena(engine::Transform& parent, engine::Color ground, engine::Color walls);
 
 private:
     static engine::GameObject* BuildEnvironment(const ScenePalette& palette);

@@ -31,8 +31,6 @@ namespace {
 
 // The survival layouts draw from levels of the mission generator no mission level uses.
 constexpr int kLayoutLevel = 100;
-constexpr float kWallHeight = 4.0f;
-constexpr float kWallThickness = 1.0f;
 constexpr int kOverlayCanvasOrder = 30;  // above the HUD, below the end screens
 
 const std::array<SurvivalMap, 3> kMaps{{
@@ -40,19 +38,6 @@ const std::array<SurvivalMap, 3> kMaps{{
     {"Environment2", 67, Color(0.62f, 0.58f, 0.5f), Color(0.4f, 0.38f, 0.36f), Color(0.35f, 0.4f, 0.45f)},
     {"Environment3", 71, Color(0.25f, 0.27f, 0.3f), Color(0.45f, 0.47f, 0.5f), Color(0.55f, 0.3f, 0.25f)},
 }};
-
-void AddBounds(engine::Transform& parent, const SurvivalMap& map) {
-    const float half = MissionScene::kArenaHalfSize;
-    const float span = 2.0f * half;
-    WorldKit::Block("Ground", parent, Vector3(0.0f, -0.5f, 0.0f), Vector3(span, 1.0f, span), map.ground);
-    const float edge = half + kWallThickness / 2.0f;
-    const Vector3 alongX(span + 2.0f * kWallThickness, kWallHeight, kWallThickness);
-    const Vector3 alongZ(kWallThickness, kWallHeight, span);
-    WorldKit::Block("Wall North", parent, Vector3(0.0f, kWallHeight / 2.0f, edge), alongX, map.walls);
-    WorldKit::Block("Wall South", parent, Vector3(0.0f, kWallHeight / 2.0f, -edge), alongX, map.walls);
-    WorldKit::Block("Wall East", parent, Vector3(edge, kWallHeight / 2.0f, 0.0f), alongZ, map.walls);
-    WorldKit::Block("Wall West", parent, Vector3(-edge, kWallHeight / 2.0f, 0.0f), alongZ, map.walls);
-}
 
 // The gun on a stand beside the player's start; the run's end takes it away.
 void AddGunStand(engine::Transform& parent, Vector3 playerSpawn) {
@@ -101,7 +86,7 @@ GameObject* SurvivalScene::BuildMap(const SurvivalMap& map, GameObject*& playerS
     const LevelPlan plan = LevelLayout::Plan(map.layoutSeed, kLayoutLevel);
     GameObject* root = GameObject::Create(std::string(map.name));
     engine::Transform& parent = root->transform();
-    AddBounds(parent, map);
+    MissionScene::BuildArena(parent, map.ground, map.walls);
     for (std::size_t i = 0; i < plan.covers.size(); ++i) {
         WorldKit::Block("Cover " + std::to_string(i + 1), parent, plan.covers[i].centre, plan.covers[i].size,
                         map.cover);

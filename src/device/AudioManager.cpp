@@ -10,12 +10,7 @@
 #include "profile/ProfileKeys.h"
 
 void AudioManager::Awake() {
-    if (Instance) {
-        Destroy(&gameObject());
-        return;
-    }
-    Instance = this;
-    DontDestroyOnLoad(&gameObject());
+    if (!KeepFirstAcrossLoads(Instance)) return;
     for (Sound& sound : sounds) CreateSource(sound);
 }
 

@@ -10,12 +10,7 @@ engine::Resolution ResolutionScaler::Scaled(engine::Resolution display, float sc
 }
 
 void ResolutionScaler::Awake() {
-    if (instance) {
-        Destroy(&gameObject());
-        return;
-    }
-    instance = this;
-    DontDestroyOnLoad(&gameObject());
+    if (!KeepFirstAcrossLoads(instance)) return;
     const engine::Resolution render = Scaled(engine::Screen::currentResolution(), resolutionScale);
     engine::Screen::SetResolution(render.width, render.height, true);
 }

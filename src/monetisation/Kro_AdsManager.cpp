@@ -26,14 +26,7 @@ Kro_AdsManager* Kro_AdsManager::Instance() {
     return _instance.Get();
 }
 
-void Kro_AdsManager::Awake() {
-    if (_instance && _instance.Get() != this) {
-        engine::Object::Destroy(&gameObject());
-        return;
-    }
-    _instance = this;
-    engine::Object::DontDestroyOnLoad(&gameObject());
-}
+void Kro_AdsManager::Awake() { KeepFirstAcrossLoads(_instance); }
 
 void Kro_AdsManager::Start() {
     if (_instance.Get() != this) return;

@@ -58,6 +58,15 @@ void Component::StopCoroutine(std::string_view name) {
     Engine::Current().routines().StopByName(*this, name, RoutineScheduler::Kind::Routines);
 }
 
+bool Component::KeepAcrossLoadsUnless(bool anotherKept) {
+    if (anotherKept) {
+        Destroy(&gameObject());
+        return false;
+    }
+    DontDestroyOnLoad(&gameObject());
+    return true;
+}
+
 void Component::StopAllCoroutines() { Engine::Current().routines().StopAll(*this, RoutineScheduler::Kind::Routines); }
 
 void Component::Invoke(std::string name, float seconds) {

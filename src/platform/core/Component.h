@@ -66,6 +66,16 @@ public:
     void CancelInvoke();
     bool IsInvoking(std::string_view name) const;
 
+    // For a component of which one lives across scene loads (a manager, a loader): the first
+    // becomes `instance` and its object survives loads; a later copy destroys its own object.
+    // True for the one kept. Called from Awake.
+    template <typename T>
+    bool KeepFirstAcrossLoads(Ref<T>& instance) {
+        if (!KeepAcrossLoadsUnless(instance && instance.Get() != this)) return false;
+        instance = static_cast<T*>(this);
+        return true;
+    }
+
     // Messages by name (GameObject::SendMessage): return true when this component handles `name`.
     virtual bool OnMessage(std::string_view name, const std::any& argument);
 
@@ -83,6 +93,9 @@ public:
     virtual void OnApplicationQuit() {}
 
 private:
+    // Destroys this object when another is kept, else makes it survive scene loads.
+    bool KeepAcrossLoadsUnless(bool anotherKept);
+
     friend class GameObject;
     friend class Engine;
 

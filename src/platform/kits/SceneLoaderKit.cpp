@@ -27,14 +27,7 @@ SceneLoaderKit& SceneLoaderKit::Shared() {
     return *Instance;
 }
 
-void SceneLoaderKit::Awake() {
-    if (Instance && Instance.Get() != this) {
-        Destroy(&gameObject());
-        return;
-    }
-    Instance = this;
-    DontDestroyOnLoad(&gameObject());
-}
+void SceneLoaderKit::Awake() { KeepFirstAcrossLoads(Instance); }
 
 void SceneLoaderKit::OnDisable() {
     // A load stopped with its routine must not block the next one.
