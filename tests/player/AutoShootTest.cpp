@@ -16,6 +16,7 @@
 #include "profile/Constants.h"
 #include "support/Frames.h"
 #include "support/FreshConstants.h"
+#include "support/PlayerOnFloor.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -32,10 +33,7 @@ protected:
     AutoShootTest() {
         test::ResetConstants();
         engine::UsePreferenceStore(std::make_unique<engine::MemoryPreferenceStore>());
-        GameObject* floor = GameObject::Create("Floor");
-        floor->transform().SetPosition(Vector3(0.0f, -0.5f, 0.0f));
-        floor->AddComponent<engine::BoxCollider>()->SetSize(Vector3(40.0f, 1.0f, 40.0f));
-        root = engine::PlayerBuilder{}.Build(Vector3(0.0f, 1.0f, 0.0f));
+        root = test::PlayerOnFloor();
         engine.RunFor(1.0);  // the pistol is raised and the player stands on the floor
         weapon = root->GetComponentInChildren<engine::WeaponInventory>()->CurrentUnit();
         GameObject* hud = GameObject::Create("Crosshair owner");

@@ -23,6 +23,7 @@
 #include "player/WeaponPickupFacts.h"
 #include "support/Frames.h"
 #include "support/FreshConstants.h"
+#include "support/PlayerOnFloor.h"
 #include "support/Recorded.h"
 
 using engine::GameObject;
@@ -62,10 +63,7 @@ protected:
     PlayerReticleTest() {
         test::ResetConstants();
         engine::UsePreferenceStore(std::make_unique<engine::MemoryPreferenceStore>());
-        GameObject* floor = GameObject::Create("Floor");
-        floor->transform().SetPosition(Vector3(0.0f, -0.5f, 0.0f));
-        floor->AddComponent<engine::BoxCollider>()->SetSize(Vector3(40.0f, 1.0f, 40.0f));
-        root = engine::PlayerBuilder{}.Build(Vector3(0.0f, 1.0f, 0.0f));
+        root = test::PlayerOnFloor();
         root->AddComponent<engine::AudioSource>();
         root->AddComponent<engine::AudioSource>();
         player = root->AddComponent<FPSPlayer>();
