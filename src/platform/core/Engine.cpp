@@ -38,6 +38,11 @@ Engine& Engine::Current() {
     return *current_;
 }
 
+std::size_t Engine::NextSystemSlot() {
+    static std::size_t next = 0;
+    return next++;
+}
+
 // ---- Driver -------------------------------------------------------------------------------
 
 void Engine::Step(double realSeconds) {
