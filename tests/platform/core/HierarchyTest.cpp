@@ -157,6 +157,51 @@ TEST(Finding, SeesActiveObjectsByNameTagAndTypeInCreationOrder) {
     EXPECT_EQ(GameObject::FindWithTag("EnemySpawner"), second) << "a destroyed object is no longer found";
 }
 
+// Searches keep their answer between changes: every kind of change to what a search can see,
+// made after the same search ran, shows in its next answer.
+TEST(Finding, AnswersFollowEveryChangeMadeAfterTheLastSearch) {
+    Engine engine;
+    GameObject* group = GameObject::Create("group");
+    GameObject* first = GameObject::Create("first", &group->transform());
+    auto* health = first->AddComponent<Health>();
+    const auto search = [] {
+        return std::tuple(GameObject::Find("target"), GameObject::FindWithTag("Target"),
+                          GameObject::FindObjectOfType<Health>(), GameObject::FindObjectsOfType<Health>().size());
+    };
+    EXPECT_EQ(search(), std::tuple(nullptr, nullptr, health, 1u));
+
+    first->SetName("target");
+    first->SetTag("Target");
+    EXPECT_EQ(search(), std::tuple(first, first, health, 1u));
+    group->SetActive(false);
+    EXPECT_EQ(search(), std::tuple(nullptr, nullptr, nullptr, 0u));
+    group->SetActive(true);
+    search();
+    GameObject* second = GameObject::Create("target");
+    auto* secondHealth = second->AddComponent<Health>();
+    EXPECT_EQ(search(), std::tuple(first, first, health, 2u));
+    Object::Destroy(health);
+    EXPECT_EQ(search(), std::tuple(first, first, secondHealth, 1u));
+    engine.Step(0.0);
+    search();
+    Object::Destroy(first);
+    EXPECT_EQ(search(), std::tuple(second, nullptr, secondHealth, 1u));
+    engine.Step(0.0);
+    EXPECT_EQ(search(), std::tuple(second, nullptr, secondHealth, 1u));
+}
+
+TEST(Finding, AnswersFromAnEngineThatWentAreNotKept) {
+    {
+        Engine engine;
+        GameObject::Create("target")->AddComponent<Health>();
+        ASSERT_NE(GameObject::Find("target"), nullptr);
+        ASSERT_NE(GameObject::FindObjectOfType<Health>(), nullptr);
+    }
+    Engine engine;
+    EXPECT_EQ(GameObject::Find("target"), nullptr);
+    EXPECT_EQ(GameObject::FindObjectOfType<Health>(), nullptr);
+}
+
 TEST(Finding, LayersStayWithinTheMatrix) {
     Engine engine;
     LogCapture log;
