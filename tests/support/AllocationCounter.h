@@ -51,8 +51,8 @@ long AllocationsDuring(Run&& run) {
 namespace test {
 inline void CountHookedAllocation(const volatile void*, std::size_t) { CountAllocation(); }
 inline void IgnoreRelease(const volatile void*) {}
-inline const int allocationHookInstalled = __sanitizer_install_malloc_and_free_hooks(CountHookedAllocation,
-                                                                                      IgnoreRelease);
+inline const int allocationHookInstalled =
+    __sanitizer_install_malloc_and_free_hooks(CountHookedAllocation, IgnoreRelease);
 }  // namespace test
 #else
 // glibc's own entry points, which every replacement below forwards to.
