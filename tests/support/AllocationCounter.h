@@ -10,10 +10,14 @@
 
 namespace test {
 inline long* activeAllocationCount = nullptr;
+void InstallAllocationHook();
 
 class AllocationCounter {
 public:
-    AllocationCounter() { activeAllocationCount = &count_; }
+    AllocationCounter() {
+        InstallAllocationHook();
+        activeAllocationCount = &count_;
+    }
     ~AllocationCounter() { activeAllocationCount = nullptr; }
     AllocationCounter(const AllocationCounter&) = delete;
     AllocationCounter& operator=(const AllocationCounter&) = delete;
@@ -51,10 +55,14 @@ long AllocationsDuring(Run&& run) {
 namespace test {
 inline void CountHookedAllocation(const volatile void*, std::size_t) { CountAllocation(); }
 inline void IgnoreRelease(const volatile void*) {}
-inline const int allocationHookInstalled =
-    __sanitizer_install_malloc_and_free_hooks(CountHookedAllocation, IgnoreRelease);
+void InstallAllocationHook() {
+    static const int installed = __sanitizer_install_malloc_and_free_hooks(CountHookedAllocation, IgnoreRelease);
+    (void)installed;
+}
 }  // namespace test
 #else
+void test::InstallAllocationHook() {}
+
 // glibc's own entry points, which every replacement below forwards to.
 extern "C" {
 void* __libc_malloc(std::size_t size);
