@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "combat/ExplosiveEvents.h"
 #include "combat/MyWaveManager.h"
@@ -95,7 +96,9 @@ AutoplayObserver::AutoplayObserver(Transcript& transcript)
       challengesAchieved_(KeysOf(Keys::Chlng, ChallengeList::Challenges().size())),
       challengesCollected_(KeysOf(Keys::Chlng_Collected, ChallengeList::Challenges().size())),
       gold_(engine::Prefs().GetInt(Keys::TotalGold)),
-      cash_(KeyOf(Keys::TotalCash)) {
+      cash_(KeyOf(Keys::TotalCash)),
+      profileMark_(engine::Prefs().changeMark()),
+      cashMark_(profileMark_) {
     for (const char* name : {kClearScreen, kFailScreen, "ChallangeCompleted", "HeadShot", "LevelPauseMenu"}) {
         screens_.push_back({name, nullptr});
     }
@@ -154,14 +157,21 @@ void AutoplayObserver::Observe() {
     WatchScreens();
     WatchMenus();
     WatchAnalytics();
-    WatchGold();
-    WatchProfile();
+    if (ProfileChangedSince(profileMark_)) {
+        WatchGold();
+        WatchProfile();
+    }
     WatchSurvival();
     ReadEndScreen();
 }
 
 void AutoplayObserver::Add(const std::string& kind, const std::string& text, nlohmann::json data) {
     transcript_.Add(engine::Time::timeAsDouble(), kind, text, std::move(data));
+}
+
+bool AutoplayObserver::ProfileChangedSince(std::uint64_t& mark) {
+    const std::uint64_t now = engine::Prefs().changeMark();
+    return std::exchange(mark, now) != now;
 }
 
 void AutoplayObserver::WatchLog() {
@@ -402,5 +412,5 @@ void AutoplayObserver::WatchSurvival() {
         ++survivalWavesEnded_;
         Add("wave", fmt::format("wave {} ended", waves->waveNumber), {{"wave", waves->waveNumber}, {"phase", "end"}});
     }
-    WatchKey(cash_, "cash", "cash");
+    if (ProfileChangedSince(cashMark_)) WatchKey(cash_, "cash", "cash");
 }

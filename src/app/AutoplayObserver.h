@@ -8,6 +8,7 @@
 // Beside those announcements it only reads the scene, the profile and the run values. Each time an end screen opens it
 // keeps what the screen shows, for the run's summary.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -84,6 +85,8 @@ private:
     void WatchGold();
     void WatchMenus();
     void WatchMenu(WatchedScreen& screen, engine::GameObject* found);
+    // Whether the store was written since `mark`, which moves to now: profile keys are read only then.
+    static bool ProfileChangedSince(std::uint64_t& mark);
     void WatchProfile();
     void WatchKeys(std::vector<WatchedKey>& keys, const char* kind, const char* label);
     void WatchKey(WatchedKey& key, const char* kind, const char* label);
@@ -136,4 +139,6 @@ private:
     int survivalCountSeen_ = 0;  // of the current run's wave manager
     int survivalWavesEnded_ = 0;
     WatchedKey cash_;
+    std::uint64_t profileMark_;  // the store's change mark when gold, gems, weapons and challenges were read
+    std::uint64_t cashMark_;     // and when the survival cash was
 };

@@ -25,10 +25,9 @@ void Transcript::AddSummary(const std::vector<std::string>& lines, nlohmann::jso
     for (const std::string& line : lines) Write(line);
 }
 
-void Transcript::Write(std::string line) {
+void Transcript::Write(const std::string& line) {
     out_ << line << '\n';
     out_.flush();
-    lines_.push_back(std::move(line));
 }
 
 nlohmann::json Transcript::NumberOrText(const std::string& text) {

@@ -1,7 +1,7 @@
 #pragma once
 // Transcript: the record of an autoplay run. Each entry is stamped with game time and written at
 // once, as a text line ("[  12.34] kill 3/6") or as one JSON line, so a run that is cut short
-// keeps what it saw. The lines are kept too, for the summary and for tests.
+// keeps what it saw. Nothing is kept: a long run costs no more memory than a short one.
 
 #include <nlohmann/json.hpp>
 #include <ostream>
@@ -18,16 +18,13 @@ public:
     // A closing block without a time stamp: text lines as they are, or one JSON line.
     void AddSummary(const std::vector<std::string>& lines, nlohmann::json data);
 
-    const std::vector<std::string>& lines() const { return lines_; }
-
     // A shown value as a JSON number when it is a whole number, else as its text.
     static nlohmann::json NumberOrText(const std::string& text);
     bool json() const { return json_; }
 
 private:
-    void Write(std::string line);
+    void Write(const std::string& line);
 
     std::ostream& out_;
     bool json_;
-    std::vector<std::string> lines_;
 };

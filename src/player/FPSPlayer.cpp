@@ -227,7 +227,7 @@ void FPSPlayer::SetUpNeed(const Need& need) {
 
 bool FPSPlayer::OnMessage(std::string_view name, const std::any& argument) {
     if (name == engine::kApplyDamageArrayMessage) {
-        if (const auto* hit = std::any_cast<engine::DamageArray>(&argument))
+        if (const engine::DamageArray* hit = engine::DamageArrayOf(argument))
             ApplyDamage(hit->damage, hit->attacker.Get(), hit->isMeleeAttack);
         else
             engine::Debug::LogWarning("FPSPlayer: '{}' without a damage array is ignored", name);

@@ -1,5 +1,8 @@
 #include "content/ContentFixture.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
+#include "platform/world/WorldTags.h"
+#include "player/FPSPlayer.h"
 #include "support/AllocationCounter.h"
 
 namespace {
@@ -13,6 +16,33 @@ TEST_F(LevelFrameAllocationTest, AnOpenLevelWaitingForItsFirstSoldierAllocatesNo
     engine.RunUntil([] { return engine::Time::time() >= 3.0f; }, 10.0);
     EXPECT_EQ(test::AllocationsDuring([&] { engine.RunFor(1.8); }), 0);
     EXPECT_EQ(Constants.enemiesSpawned, 0) << "the stretch ended before the first placement";
+}
+
+// Soldiers that have closed in fire at a player who stands still and cannot die: each hit runs
+// the damage message, the screen effects and the pain sound, and none of it allocates.
+TEST_F(LevelFrameAllocationTest, AFightInWhichSoldiersHitThePlayerAllocatesNothingPerFrame) {
+    LoadMission("DreamLand", 2);
+    auto* player = engine::GameObject::FindWithTag(engine::WorldTags::kPlayer)->GetComponent<FPSPlayer>();
+    ASSERT_NE(player, nullptr);
+    player->invulnerable = true;
+    int hits = 0;
+    float lastHit = player->timeLastDamaged;
+    const auto countHits = [&] {
+        if (player->timeLastDamaged == lastHit) return false;
+        lastHit = player->timeLastDamaged;
+        ++hits;
+        return hits >= 3;
+    };
+    ASSERT_TRUE(engine.RunUntil(countHits, 120.0)) << "no soldier came to hit the player";
+
+    hits = 0;
+    long allocations = 0;
+    for (int frame = 0; frame < 250; ++frame) {
+        allocations += test::AllocationsDuring([&] { engine.Step(engine.frameSeconds()); });
+        countHits();
+    }
+    EXPECT_GE(hits, 2) << "the window must hold hits";
+    EXPECT_EQ(allocations, 0);
 }
 
 }  // namespace

@@ -571,7 +571,8 @@ TEST_F(FPSPlayerDeathTest, AFatalHitPlaysTheDeathFreezesThePlayerAndFailsTheLeve
     movement().inputX = -1.0f;
     player->bulletTimeActive = true;
     engine::Transform* attacker = Attacker(Vector3(0.0f, 0.0f, -5.0f));
-    player->gameObject().SendMessage(engine::kApplyDamageArrayMessage, engine::DamageArray{150.0f, attacker, true});
+    const engine::DamageArray hit{150.0f, attacker, true};
+    player->gameObject().SendMessage(engine::kApplyDamageArrayMessage, &hit);
     EXPECT_TRUE(player->dead());
     EXPECT_EQ(player->playerAttacker, attacker);
     EXPECT_EQ(Plays("die"), 1);

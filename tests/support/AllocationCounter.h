@@ -1,23 +1,23 @@
 #pragma once
 // Counts the program's heap allocations while an AllocationCounter lives, to show that a steady
-// frame allocates nothing. It replaces the global operator new and delete, so include it from
-// exactly one source file of a test program.
+// frame allocates nothing. Every allocation is counted, wherever it comes from: operator new and
+// the libraries that call malloc, calloc or realloc themselves. Include it from exactly one
+// source file of a test program: it replaces the C allocation functions (in a sanitizer build,
+// it installs the sanitizer's allocation hook instead, since the sanitizer owns them).
 
-#include <cstdlib>
-#include <new>
-
-// malloc and free are the proper pair of these replacements, which g++ cannot see once it
-// inlines them into a delete of something made by new.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
+#include <cerrno>
+#include <cstddef>
 
 namespace test {
 inline long* activeAllocationCount = nullptr;
+void InstallAllocationHook();
 
 class AllocationCounter {
 public:
-    AllocationCounter() { activeAllocationCount = &count_; }
+    AllocationCounter() {
+        InstallAllocationHook();
+        activeAllocationCount = &count_;
+    }
     ~AllocationCounter() { activeAllocationCount = nullptr; }
     AllocationCounter(const AllocationCounter&) = delete;
     AllocationCounter& operator=(const AllocationCounter&) = delete;
@@ -26,6 +26,10 @@ public:
 private:
     long count_ = 0;
 };
+
+inline void CountAllocation() {
+    if (activeAllocationCount) ++*activeAllocationCount;
+}
 
 // The heap allocations made while `run` runs.
 template <typename Run>
@@ -36,10 +40,56 @@ long AllocationsDuring(Run&& run) {
 }
 }  // namespace test
 
-void* operator new(std::size_t size) {
-    if (test::activeAllocationCount) ++*test::activeAllocationCount;
-    if (void* memory = std::malloc(size ? size : 1)) return memory;
-    throw std::bad_alloc();
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define FPS_ALLOCATION_COUNTER_HOOK 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define FPS_ALLOCATION_COUNTER_HOOK 1
+#endif
+
+#ifdef FPS_ALLOCATION_COUNTER_HOOK
+#include <sanitizer/allocator_interface.h>
+
+namespace test {
+inline void CountHookedAllocation(const volatile void*, std::size_t) { CountAllocation(); }
+inline void IgnoreRelease(const volatile void*) {}
+void InstallAllocationHook() {
+    static const int installed = __sanitizer_install_malloc_and_free_hooks(CountHookedAllocation, IgnoreRelease);
+    (void)installed;
 }
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+}  // namespace test
+#else
+void test::InstallAllocationHook() {}
+
+// glibc's own entry points, which every replacement below forwards to.
+extern "C" {
+void* __libc_malloc(std::size_t size);
+void* __libc_calloc(std::size_t count, std::size_t size);
+void* __libc_realloc(void* memory, std::size_t size);
+void* __libc_memalign(std::size_t alignment, std::size_t size);
+
+void* malloc(std::size_t size) noexcept {
+    test::CountAllocation();
+    return __libc_malloc(size);
+}
+void* calloc(std::size_t count, std::size_t size) noexcept {
+    test::CountAllocation();
+    return __libc_calloc(count, size);
+}
+void* realloc(void* memory, std::size_t size) noexcept {
+    test::CountAllocation();
+    return __libc_realloc(memory, size);
+}
+void* aligned_alloc(std::size_t alignment, std::size_t size) noexcept {
+    test::CountAllocation();
+    return __libc_memalign(alignment, size);
+}
+int posix_memalign(void** memory, std::size_t alignment, std::size_t size) noexcept {
+    test::CountAllocation();
+    *memory = __libc_memalign(alignment, size);
+    return *memory ? 0 : ENOMEM;
+}
+}
+#endif

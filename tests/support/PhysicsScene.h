@@ -28,7 +28,7 @@ class PlayerDamage final : public engine::Component {
 public:
     bool OnMessage(std::string_view name, const std::any& argument) override {
         if (name != engine::kApplyDamageArrayMessage) return false;
-        hits.push_back(std::any_cast<const engine::DamageArray&>(argument));
+        hits.push_back(*engine::DamageArrayOf(argument));
         return true;
     }
     float total() const {

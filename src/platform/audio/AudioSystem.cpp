@@ -15,6 +15,7 @@ void AudioSystem::FrameStep(double realSeconds) {
 
 void AudioSystem::Started(AudioSource& source, const AudioClip& clip, float volume, bool oneShot) {
     if (std::find(sounding_.begin(), sounding_.end(), &source) == sounding_.end()) sounding_.push_back(&source);
+    if (started_.size() == kKeptPlays) started_.erase(started_.begin(), started_.begin() + kKeptPlays / 2);
     started_.push_back(
         {clip.name(), source.gameObject().name(), Time::realtimeAsDouble(), Time::frameCount(), volume, oneShot});
 }

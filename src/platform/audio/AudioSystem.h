@@ -1,7 +1,8 @@
 #pragma once
 // AudioSystem: the headless mixer. It advances every sounding source by the frame's real
-// seconds and keeps the list of sounds that started, in order, for tests and transcripts.
-// Steady-state frames allocate nothing; starting a sound appends one record.
+// seconds and keeps the list of the latest sounds that started, in order, for tests and
+// transcripts. The list is bounded and its room taken at once, so that neither a long run's
+// memory nor a frame that starts a sound grows it.
 
 #include <vector>
 
@@ -17,6 +18,10 @@ class AudioSystem final : public EngineSystem {
 public:
     // The engine's mixer (created on first use).
     static AudioSystem& Current();
+    // The most plays the list keeps: when it is full, its older half goes.
+    static constexpr std::size_t kKeptPlays = 1024;
+
+    AudioSystem() { started_.reserve(kKeptPlays); }
 
     void FrameStep(double realSeconds) override;
 

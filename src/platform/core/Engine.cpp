@@ -17,6 +17,7 @@ Engine::Engine(EngineSettings settings) : settings_(settings) {
         Debug::LogError("Engine: a second engine was created while one runs; the newest takes over");
     }
     current_ = this;
+    Object::SearchesChanged();
     Time::Reset(settings_.fixedDeltaTime);
     Random::InitState(settings_.seed);
 }
@@ -27,6 +28,7 @@ Engine::~Engine() {
     destroyPending_ = true;
     FlushDestroyed();
     objects_.clear();
+    Object::SearchesChanged();
     if (current_ == this) current_ = nullptr;
 }
 
@@ -36,6 +38,11 @@ Engine& Engine::Current() {
         std::abort();
     }
     return *current_;
+}
+
+std::size_t Engine::NextSystemSlot() {
+    static std::size_t next = 0;
+    return next++;
 }
 
 // ---- Driver -------------------------------------------------------------------------------
@@ -101,6 +108,7 @@ void Engine::LoadRequestedScene() {
     for (const auto& object : objects_) {
         if (object->sceneHandle_ == activeSceneHandle_) object->destroyRequested_ = true;
     }
+    Object::SearchesChanged();
     destroyPending_ = true;
     FlushDestroyed();
 
@@ -171,6 +179,7 @@ void Engine::Dispatch(unsigned callback) {
 GameObject* Engine::CreateObject(std::string name, Transform* parent) {
     GameObject* object = objects_.emplace_back(new GameObject(std::move(name))).get();
     object->sceneHandle_ = activeSceneHandle_;
+    Object::SearchesChanged();
     if (parent) object->transform_->SetParent(parent, false);
     return object;
 }
@@ -248,6 +257,7 @@ void Engine::RequestDestroy(Object& object, float delay) {
         }
         component->destroyRequested_ = true;
     }
+    Object::SearchesChanged();
     destroyPending_ = true;
 }
 
@@ -270,6 +280,7 @@ void Engine::FlushDestroyed() {
 }
 
 void Engine::DeleteMarked() {
+    Object::SearchesChanged();
     // Callbacks first, on every doomed component, while everything still exists.
     std::vector<Component*> doomed;
     for (const auto& object : objects_) {

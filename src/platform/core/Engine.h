@@ -105,8 +105,12 @@ private:
         Engine& engine_;
     };
 
+    // The running system of type T (or derived from it), found once and then kept by type.
     template <typename T>
-    T* FindSystem() const;
+    T* FindSystem();
+    template <typename T>
+    static std::size_t SystemSlot();
+    static std::size_t NextSystemSlot();
     void LoadRequestedScene();
     void RunStarts();
     void RunFixedSteps();
@@ -140,6 +144,7 @@ private:
     static constexpr int kPersistentSceneHandle = 1;
     double fixedAccumulator_ = 0.0;
     std::vector<std::unique_ptr<EngineSystem>> systems_;  // destroyed after the objects
+    std::vector<EngineSystem*> systemsBySlot_;            // found systems, by SystemSlot<T>()
     SceneManager scenes_;
     Resources resources_;
     Application application_;
@@ -147,9 +152,21 @@ private:
 };
 
 template <typename T>
-T* Engine::FindSystem() const {
+std::size_t Engine::SystemSlot() {
+    static const std::size_t slot = NextSystemSlot();
+    return slot;
+}
+
+template <typename T>
+T* Engine::FindSystem() {
+    const std::size_t slot = SystemSlot<T>();
+    if (slot < systemsBySlot_.size() && systemsBySlot_[slot]) return static_cast<T*>(systemsBySlot_[slot]);
     for (const auto& system : systems_) {
-        if (auto* found = dynamic_cast<T*>(system.get())) return found;
+        if (auto* found = dynamic_cast<T*>(system.get())) {
+            if (slot >= systemsBySlot_.size()) systemsBySlot_.resize(slot + 1, nullptr);
+            systemsBySlot_[slot] = found;
+            return found;
+        }
     }
     return nullptr;
 }

@@ -33,6 +33,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component, unsigned fra
     attached->gameObject_ = this;
     attached->frameCallbacks_ = frameCallbacks;
     components_.push_back(std::move(component));
+    SearchesChanged();
     Engine::Current().RegisterForDispatch(*attached);
     attached->RefreshLiveState();
     return attached;
@@ -78,6 +79,7 @@ void GameObject::RefreshHierarchyActive() {
         object->activeInHierarchy_ = active;
         changed.push_back(object);
     }
+    if (!changed.empty()) SearchesChanged();
     auto& routines = Engine::Current().routines();
     for (GameObject* object : changed) {
         // Components added by these callbacks refresh themselves, so walk the ones present now.
@@ -106,20 +108,59 @@ void GameObject::SendMessageUpwards(std::string_view name, const std::any& argum
 
 namespace {
 bool Findable(const GameObject& object) { return object.activeInHierarchy() && !object.IsDestroyed(); }
+
+// The answers of the latest searches by one text (a name or a tag), each valid while the search
+// mark stands where it was when the answer was found.
+class SearchMemo {
+public:
+    template <typename Search>
+    GameObject* Find(std::string_view text, Search search) {
+        Answer* answer = Recall(text);
+        if (answer->mark != Object::searchMark()) *answer = {answer->text, search(), Object::searchMark()};
+        return answer->found;
+    }
+
+private:
+    static constexpr std::size_t kKept = 16;
+    struct Answer {
+        std::string text;
+        GameObject* found = nullptr;
+        std::uint64_t mark = 0;
+    };
+
+    Answer* Recall(std::string_view text) {
+        for (Answer& answer : answers_) {
+            if (answer.text == text) return &answer;
+        }
+        if (answers_.size() < kKept) return &answers_.emplace_back(Answer{std::string(text)});
+        Answer& replaced = answers_[next_++ % kKept];
+        replaced = {std::string(text)};
+        return &replaced;
+    }
+
+    std::vector<Answer> answers_;
+    std::size_t next_ = 0;
+};
 }  // namespace
 
 GameObject* GameObject::Find(std::string_view name) {
-    for (const auto& object : LiveObjects()) {
-        if (Findable(*object) && object->name() == name) return object.get();
-    }
-    return nullptr;
+    static SearchMemo memo;
+    return memo.Find(name, [name]() -> GameObject* {
+        for (const auto& object : LiveObjects()) {
+            if (Findable(*object) && object->name() == name) return object.get();
+        }
+        return nullptr;
+    });
 }
 
 GameObject* GameObject::FindWithTag(std::string_view tag) {
-    for (const auto& object : LiveObjects()) {
-        if (Findable(*object) && object->tag_ == tag) return object.get();
-    }
-    return nullptr;
+    static SearchMemo memo;
+    return memo.Find(tag, [tag]() -> GameObject* {
+        for (const auto& object : LiveObjects()) {
+            if (Findable(*object) && object->tag_ == tag) return object.get();
+        }
+        return nullptr;
+    });
 }
 
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -24,7 +25,10 @@ public:
 
     Transform& transform() const { return *transform_; }
     const std::string& tag() const { return tag_; }
-    void SetTag(std::string tag) { tag_ = std::move(tag); }
+    void SetTag(std::string tag) {
+        tag_ = std::move(tag);
+        SearchesChanged();
+    }
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
     int layer() const { return layer_; }
     void SetLayer(int layer);
@@ -154,21 +158,32 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
     return found;
 }
 
+// Both searches keep their last answer for T until the search mark moves.
 template <typename T>
 T* GameObject::FindObjectOfType() {
+    static std::uint64_t mark = 0;
+    static T* found = nullptr;
+    if (std::exchange(mark, searchMark()) == mark) return found;
+    found = nullptr;
     for (const auto& object : LiveObjects()) {
         if (!object->activeInHierarchy_ || object->destroyRequested_) continue;
-        if (T* match = object->GetComponent<T>()) return match;
+        if (T* match = object->GetComponent<T>()) return found = match;
     }
-    return nullptr;
+    return found;
 }
 
 template <typename T>
 std::vector<T*> GameObject::FindObjectsOfType() {
-    std::vector<T*> found;
+    static std::uint64_t mark = 0;
+    static std::vector<T*> found;
+    if (std::exchange(mark, searchMark()) == mark) return found;
+    found.clear();
     for (const auto& object : LiveObjects()) {
         if (!object->activeInHierarchy_ || object->destroyRequested_) continue;
-        for (T* match : object->GetComponents<T>()) found.push_back(match);
+        for (const auto& component : object->components_) {
+            if (component->destroyRequested_) continue;
+            if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+        }
     }
     return found;
 }

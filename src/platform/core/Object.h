@@ -6,6 +6,7 @@
 #include "platform/core/MathTypes.h"
 #include "platform/core/ObjectRegistry.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,10 @@ public:
     Object& operator=(const Object&) = delete;
 
     const std::string& name() const { return name_; }
-    void SetName(std::string name) { name_ = std::move(name); }
+    void SetName(std::string name) {
+        name_ = std::move(name);
+        SearchesChanged();
+    }
     ObjectId id() const { return id_; }
 
     // Marks the object for deletion at the end of the frame (after `delay` seconds of game time).
@@ -38,7 +42,17 @@ public:
     static GameObject* Instantiate(const Template& original, Vector3 position, Quaternion rotation,
                                    Transform* parent = nullptr);
 
+    // Moves with every change that can alter what a search of the scene finds (objects made or
+    // deleted, components added or removed, activity, names, tags, marks for destruction, a new
+    // engine), so a search may keep its answer while the mark stands still.
+    static std::uint64_t searchMark() { return searchMark_; }
+
+protected:
+    friend class Engine;
+    static void SearchesChanged() { ++searchMark_; }
+
 private:
+    inline static std::uint64_t searchMark_ = 1;
     std::string name_;
     ObjectId id_;
 };

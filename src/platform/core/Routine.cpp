@@ -1,6 +1,7 @@
 #include "platform/core/Routine.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/RoutineFramePool.h"
 
 namespace engine {
 
@@ -18,6 +19,12 @@ Routine& Routine::operator=(Routine&& other) noexcept {
 
 Routine::~Routine() {
     if (handle_) handle_.destroy();
+}
+
+void* Routine::promise_type::operator new(std::size_t size) { return RoutineFramePool::Allocate(size); }
+
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+    RoutineFramePool::Release(frame, size);
 }
 
 void Routine::promise_type::unhandled_exception() noexcept {

@@ -17,6 +17,7 @@
 // keep no reference to a temporary across a co_await: the frame outlives the caller's statement.
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <utility>
@@ -42,6 +43,9 @@ public:
         auto final_suspend() noexcept { return FinalAwaiter{}; }
         void return_void() noexcept {}
         void unhandled_exception() noexcept;
+        // Frames come from the routine frame pool: a routine started in steady play allocates nothing.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
     };
     using Handle = std::coroutine_handle<promise_type>;
 

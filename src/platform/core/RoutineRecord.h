@@ -26,6 +26,20 @@ public:
 
     RoutineRecord(std::uint64_t id, Component* runner, std::string name, bool delayedCall, Routine::Handle root)
         : id(id), runner(runner), name(std::move(name)), delayedCall(delayedCall), frames{root} {}
+    // Takes a record whose routine is over (its frames destroyed) for a new routine, keeping its
+    // memory: the scheduler reuses records, so that starting a routine allocates nothing.
+    void Reuse(std::uint64_t newId, Component* newRunner, std::string newName, bool newDelayedCall,
+               Routine::Handle root) {
+        id = newId;
+        runner = newRunner;
+        name = std::move(newName);
+        delayedCall = newDelayedCall;
+        frames.assign(1, root);
+        wait = {};
+        executing = false;
+        ended = false;
+        stopRequested = false;
+    }
     ~RoutineRecord() { DestroyFrames(); }
     RoutineRecord(const RoutineRecord&) = delete;
     RoutineRecord& operator=(const RoutineRecord&) = delete;
@@ -38,10 +52,10 @@ public:
         }
     }
 
-    const std::uint64_t id;
-    Component* const runner;  // the scheduler stops every routine of a runner before it is deleted
-    const std::string name;
-    const bool delayedCall;  // started by Invoke: not stopped by StopAllCoroutines
+    std::uint64_t id;
+    Component* runner;  // the scheduler stops every routine of a runner before it is deleted
+    std::string name;
+    bool delayedCall;  // started by Invoke: not stopped by StopAllCoroutines
     std::vector<Routine::Handle> frames;
     Wait wait;
     bool executing = false;

@@ -12,8 +12,15 @@ RoutineScheduler::~RoutineScheduler() { StopEverything(); }
 RoutineHandle RoutineScheduler::Start(Component& runner, Routine routine, std::string name, bool delayedCall) {
     Routine::Handle root = routine.Release();
     if (!root) return {};
-    auto& record =
-        *records_.emplace_back(std::make_unique<RoutineRecord>(nextId_++, &runner, std::move(name), delayedCall, root));
+    std::unique_ptr<RoutineRecord> reused;
+    if (!spare_.empty()) {
+        reused = std::move(spare_.back());
+        spare_.pop_back();
+        reused->Reuse(nextId_++, &runner, std::move(name), delayedCall, root);
+    } else {
+        reused = std::make_unique<RoutineRecord>(nextId_++, &runner, std::move(name), delayedCall, root);
+    }
+    auto& record = *records_.emplace_back(std::move(reused));
     root.promise().record = &record;
     const RoutineHandle handle{record.id};
     Resume(record);
@@ -143,8 +150,9 @@ void RoutineScheduler::RemoveEnded() {
     };
     if (std::none_of(records_.begin(), records_.end(), isDone)) return;
     // Frames are destroyed only after the list is consistent again: a destructor in a routine's
-    // frame may start another routine.
-    std::vector<std::unique_ptr<RoutineRecord>> done;
+    // frame may start another routine (or end one, which comes back here with a list of its own).
+    std::vector<std::unique_ptr<RoutineRecord>> done = std::move(ending_);
+    done.clear();
     std::size_t kept = 0;
     for (auto& record : records_) {
         if (isDone(record)) {
@@ -154,6 +162,10 @@ void RoutineScheduler::RemoveEnded() {
         }
     }
     records_.resize(kept);
+    for (const auto& record : done) record->DestroyFrames();
+    for (auto& record : done) spare_.push_back(std::move(record));
+    done.clear();
+    if (done.capacity() > ending_.capacity()) ending_ = std::move(done);
 }
 
 }  // namespace engine

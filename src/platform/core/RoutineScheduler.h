@@ -49,6 +49,8 @@ private:
     void ResumeWhere(Ready ready);
 
     std::vector<std::unique_ptr<RoutineRecord>> records_;
+    std::vector<std::unique_ptr<RoutineRecord>> spare_;   // records of ended routines, for reuse
+    std::vector<std::unique_ptr<RoutineRecord>> ending_;  // RemoveEnded's list, kept for its memory
     std::uint64_t nextId_ = 1;
     std::uint64_t endOfFramePass_ = 0;
     int walking_ = 0;  // records are only removed when no walk is in progress

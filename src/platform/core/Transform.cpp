@@ -6,13 +6,41 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
-Matrix4x4 Transform::localToWorldMatrix() const {
-    Matrix4x4 local = glm::translate(Matrix4x4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                      glm::scale(Matrix4x4(1.0f), localScale_);
-    return parent_ ? parent_->localToWorldMatrix() * local : local;
+void Transform::RefreshWorld() const {
+    const Matrix4x4 local = glm::translate(Matrix4x4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                            glm::scale(Matrix4x4(1.0f), localScale_);
+    if (parent_) {
+        const WorldCache& above = parent_->World();
+        world_ = {above.matrix * local, above.rotation * localRotation_,
+                  Vector3(above.matrix * glm::vec4(localPosition_, 1.0f)), above.scale * localScale_};
+    } else {
+        world_ = {local, localRotation_, localPosition_, localScale_};
+    }
+    worldStale_ = false;
+}
+
+void Transform::MarkWorldStale() {
+    if (std::exchange(worldStale_, true)) return;
+    for (Transform* child : children_) child->MarkWorldStale();
+}
+
+void Transform::SetLocalPosition(Vector3 position) {
+    localPosition_ = position;
+    MarkWorldStale();
+}
+
+void Transform::SetLocalRotation(Quaternion rotation) {
+    localRotation_ = glm::normalize(rotation);
+    MarkWorldStale();
+}
+
+void Transform::SetLocalScale(Vector3 scale) {
+    localScale_ = scale;
+    MarkWorldStale();
 }
 
 Vector3 Transform::TransformPoint(Vector3 localPoint) const {
@@ -23,17 +51,14 @@ Vector3 Transform::InverseTransformPoint(Vector3 worldPoint) const {
     return Vector3(glm::inverse(localToWorldMatrix()) * glm::vec4(worldPoint, 1.0f));
 }
 
-Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
-
 void Transform::SetPosition(Vector3 position) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(position) : position;
+    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(position) : position);
 }
-
-Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
 
 void Transform::SetRotation(Quaternion rotation) {
     rotation = glm::normalize(rotation);
     localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * rotation) : rotation;
+    MarkWorldStale();
 }
 
 void Transform::SetPositionAndRotation(Vector3 position, Quaternion rotation) {
@@ -52,8 +77,6 @@ void Transform::LookAt(Vector3 target, Vector3 up) {
 }
 
 void Transform::Rotate(Vector3 degrees) { SetLocalRotation(localRotation_ * Rotation::Euler(degrees)); }
-
-Vector3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
 
 Transform& Transform::root() {
     Transform* node = this;
@@ -89,6 +112,7 @@ void Transform::DetachFromParent() {
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
+    MarkWorldStale();
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -104,10 +128,11 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     DetachFromParent();
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    MarkWorldStale();
     if (worldPositionStays) {
         const Vector3 parentScale = parent_ ? parent_->lossyScale() : Vector3(1.0f);
         // A flattened parent (scale 0 on an axis) leaves that axis of the local scale as it was.
-        localScale_ = glm::mix(localScale_, worldScale / parentScale, glm::notEqual(parentScale, Vector3(0.0f)));
+        SetLocalScale(glm::mix(localScale_, worldScale / parentScale, glm::notEqual(parentScale, Vector3(0.0f))));
         SetPosition(worldPosition);
         SetRotation(worldRotation);
     }

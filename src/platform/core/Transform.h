@@ -1,6 +1,8 @@
 #pragma once
 // Transform: an object's place in its parent's space (position, rotation, scale) and in the
-// world, and its place in the hierarchy (parent, ordered children).
+// world, and its place in the hierarchy (parent, ordered children). The world values are kept
+// once computed and computed again only after a local change here or above (a change mark
+// that runs down to the children), so reads do not walk the parent chain each time.
 
 #include "platform/core/Component.h"
 
@@ -12,15 +14,15 @@ namespace engine {
 class Transform final : public Component {
 public:
     Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 position) { localPosition_ = position; }
+    void SetLocalPosition(Vector3 position);
     Quaternion localRotation() const { return localRotation_; }
-    void SetLocalRotation(Quaternion rotation) { localRotation_ = glm::normalize(rotation); }
+    void SetLocalRotation(Quaternion rotation);
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(Vector3 scale) { localScale_ = scale; }
+    void SetLocalScale(Vector3 scale);
 
-    Vector3 position() const;
+    Vector3 position() const { return World().position; }
     void SetPosition(Vector3 position);
-    Quaternion rotation() const;
+    Quaternion rotation() const { return World().rotation; }
     void SetRotation(Quaternion rotation);
     void SetPositionAndRotation(Vector3 position, Quaternion rotation);
     Vector3 eulerAngles() const;
@@ -32,13 +34,13 @@ public:
     // Turns by Euler angles in degrees, about the object's own axes.
     void Rotate(Vector3 degrees);
     // World scale, ignoring any skew a rotated parent with uneven scale would add.
-    Vector3 lossyScale() const;
+    Vector3 lossyScale() const { return World().scale; }
 
     Vector3 forward() const { return rotation() * Vector3(0, 0, 1); }
     Vector3 right() const { return rotation() * Vector3(1, 0, 0); }
     Vector3 up() const { return rotation() * Vector3(0, 1, 0); }
 
-    Matrix4x4 localToWorldMatrix() const;
+    Matrix4x4 localToWorldMatrix() const { return World().matrix; }
     Vector3 TransformPoint(Vector3 localPoint) const;
     Vector3 InverseTransformPoint(Vector3 worldPoint) const;
     Vector3 TransformDirection(Vector3 localDirection) const { return rotation() * localDirection; }
@@ -62,11 +64,30 @@ private:
     friend class Engine;
     void DetachFromParent();
 
+    // The world values, each computed exactly as a walk up the parent chain would.
+    struct WorldCache {
+        Matrix4x4 matrix{1.0f};
+        Quaternion rotation = kIdentityRotation;
+        Vector3 position{0.0f};
+        Vector3 scale{1.0f};
+    };
+    const WorldCache& World() const {
+        if (worldStale_) RefreshWorld();
+        return world_;
+    }
+    void RefreshWorld() const;
+    // Marks this transform's world values and those of everything below it as stale.
+    void MarkWorldStale();
+
     Vector3 localPosition_{0.0f};
     Quaternion localRotation_ = kIdentityRotation;
     Vector3 localScale_{1.0f};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    mutable WorldCache world_;
+    // A stale transform has only stale transforms below it: a child is refreshed after its
+    // parent, and marking stops at a transform that is stale already.
+    mutable bool worldStale_ = true;
 };
 
 }  // namespace engine

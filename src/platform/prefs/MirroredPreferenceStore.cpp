@@ -63,7 +63,13 @@ void MirroredPreferenceStore::Write(std::string_view key, PreferenceValue value)
     } else {
         found->second = std::move(value);
     }
+    changeMark_ = NextChangeMark();
     lastWriteSaved_ = Persist(found->first, found->second);
+}
+
+std::uint64_t MirroredPreferenceStore::NextChangeMark() {
+    static std::uint64_t next = 0;
+    return ++next;
 }
 
 }  // namespace engine

@@ -22,6 +22,7 @@ public:
     bool HasKey(std::string_view key) const final;
     std::vector<PreferenceEntry> Entries() const final;
     bool LastWriteSaved() const final { return lastWriteSaved_; }
+    std::uint64_t changeMark() const final { return changeMark_; }
 
 protected:
     explicit MirroredPreferenceStore(PreferenceMap initial = {});
@@ -36,8 +37,12 @@ private:
     const T* Find(std::string_view key) const;
     void Write(std::string_view key, PreferenceValue value);
 
+    // Marks are drawn from one sequence for all stores, so no two states of any stores share one.
+    static std::uint64_t NextChangeMark();
+
     PreferenceMap mirror_;
     bool lastWriteSaved_ = true;
+    std::uint64_t changeMark_ = NextChangeMark();
 };
 
 }  // namespace engine

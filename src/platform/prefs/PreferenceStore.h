@@ -3,6 +3,7 @@
 // A key holds one type: a write replaces both value and type; a read of a missing key, or of a
 // key holding another type, returns the read's default. Main thread only.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,9 @@ public:
 
     // Every entry, sorted by key (byte order), for tools.
     virtual std::vector<PreferenceEntry> Entries() const = 0;
+    // A mark that changes with every write, and differs between two stores: a reader that kept
+    // values from the store needs to read them again only when the mark moved.
+    virtual std::uint64_t changeMark() const = 0;
     // Whether the last write reached the backend's storage (tools report a failed save).
     virtual bool LastWriteSaved() const = 0;
 };

@@ -53,7 +53,8 @@ void Remember(std::vector<Target>& targets, Target target, float amount) {
 // The player takes a blast without an attacker to turn toward; everything else learns who set it off.
 void Deliver(const Target& target, Vector3 centre, Ref<Transform> attacker, bool byPlayer) {
     if (target.player) {
-        target.player->SendMessage(kApplyDamageArrayMessage, DamageArray{target.amount, nullptr, false});
+        const DamageArray hit{target.amount, nullptr, false};
+        target.player->SendMessage(kApplyDamageArrayMessage, &hit);
     } else {
         target.receiver->TakeDamage(
             DamageHit{target.amount, Vector3(0.0f), centre, std::move(attacker), byPlayer, true});

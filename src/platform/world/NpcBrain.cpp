@@ -112,7 +112,8 @@ void NpcBrain::TryFire() {
     nextShotTime_ = Time::timeAsDouble() + fireRate;
     if (auto* source = GetComponent<AudioSource>(); source && fireSound) source->PlayOneShot(fireSound);
     if (Random::value() > accuracy) return;
-    player->SendMessage(kApplyDamageArrayMessage, DamageArray{damage, &transform(), false});
+    const DamageArray hit{damage, &transform(), false};
+    player->SendMessage(kApplyDamageArrayMessage, &hit);
 }
 
 void NpcBrain::CommandNpc() {

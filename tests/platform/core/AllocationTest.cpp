@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "support/AllocationCounter.h"
 
 using namespace engine;
@@ -44,6 +46,45 @@ TEST(Allocations, SteadyStateFramesAllocateNothing) {
 
     EXPECT_EQ(test::AllocationsDuring([&engine] { engine.RunFor(2.0); }), 0);
     EXPECT_GT(world.steps, 0);
+}
+
+// Libraries allocate with malloc, calloc and realloc too: the counter must see each.
+TEST(Allocations, TheCounterSeesTheCAllocationFunctions) {
+    void* volatile blocks[3] = {};
+    const long counted = test::AllocationsDuring([&blocks] {
+        blocks[0] = std::malloc(24);
+        blocks[1] = std::calloc(2, 8);
+        blocks[2] = std::realloc(nullptr, 40);
+    });
+    for (void* block : blocks) std::free(block);
+    EXPECT_EQ(counted, 3);
+}
+
+class Flasher final : public Component {
+public:
+    void Flash() { StartCoroutine(Fade(), "Fade"); }
+    Routine Fade() {
+        co_await WaitForSeconds(0.05f);
+        co_await Step();
+    }
+    static Routine Step() { co_await NextFrame(); }
+};
+
+// A routine started on each event (a hit's screen effect) reuses the memory of those that ended.
+TEST(Allocations, RoutinesStartedAgainAndAgainReuseTheirMemory) {
+    Engine engine;
+    auto* flasher = GameObject::Create("flasher")->AddComponent<Flasher>();
+    const auto flashes = [&] {
+        for (int i = 0; i < 20; ++i) {
+            flasher->Flash();
+            if (i % 3 == 0) flasher->Flash();  // two at once, now and then
+            engine.Step(1.0 / 60.0);
+        }
+        engine.RunFor(0.2);
+    };
+    flashes();
+    EXPECT_EQ(test::AllocationsDuring(flashes), 0);
+    EXPECT_EQ(engine.routines().RunningCount(), 0u);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <glm/gtc/epsilon.hpp>
 
+#include <tuple>
+
 using namespace engine;
 using test::Journal;
 using test::Recorder;
@@ -36,6 +38,42 @@ TEST(Transforms, WorldPlacementComposesParentPositionRotationAndScale) {
     ExpectNear(child.localPosition(), {0, 2, 0});
     child.SetRotation(kIdentityRotation);
     ExpectNear(child.forward(), {0, 0, 1});
+}
+
+// World values are kept between reads: each change above a transform (a local change of any
+// ancestor, a new parent, leaving a parent) must show in the next read below it.
+TEST(Transforms, AChangeAboveShowsInTheNextReadBelow) {
+    Engine engine;
+    Transform& root = GameObject::Create("root")->transform();
+    Transform& middle = GameObject::Create("middle", &root)->transform();
+    Transform& leaf = GameObject::Create("leaf", &middle)->transform();
+    leaf.SetLocalPosition({0, 0, 1});
+    const auto readAll = [&] { return std::tuple(leaf.position(), leaf.rotation(), leaf.lossyScale()); };
+    ExpectNear(std::get<0>(readAll()), {0, 0, 1});
+
+    root.SetLocalPosition({5, 0, 0});
+    ExpectNear(leaf.position(), {5, 0, 1});
+    readAll();
+    middle.SetLocalRotation(kQuarterTurnLeft);
+    ExpectNear(leaf.position(), {6, 0, 0});
+    ExpectNear(leaf.forward(), {1, 0, 0});
+    readAll();
+    root.SetLocalScale({3, 3, 3});
+    ExpectNear(leaf.position(), {8, 0, 0});
+    ExpectNear(leaf.lossyScale(), {3, 3, 3});
+    readAll();
+    middle.Rotate({0, -90, 0});
+    ExpectNear(leaf.position(), {5, 0, 3});
+
+    Transform& other = GameObject::Create("other")->transform();
+    other.SetPosition({0, 10, 0});
+    readAll();
+    middle.SetParent(&other, false);
+    ExpectNear(leaf.position(), {0, 10, 1});
+    readAll();
+    middle.SetParent(nullptr, true);
+    other.SetPosition({0, 0, 0});
+    ExpectNear(leaf.position(), {0, 10, 1});
 }
 
 TEST(Transforms, ReparentingKeepsTheWorldPlacementUnlessAskedNotTo) {
@@ -117,6 +155,51 @@ TEST(Finding, SeesActiveObjectsByNameTagAndTypeInCreationOrder) {
 
     Object::Destroy(first);
     EXPECT_EQ(GameObject::FindWithTag("EnemySpawner"), second) << "a destroyed object is no longer found";
+}
+
+// Searches keep their answer between changes: every kind of change to what a search can see,
+// made after the same search ran, shows in its next answer.
+TEST(Finding, AnswersFollowEveryChangeMadeAfterTheLastSearch) {
+    Engine engine;
+    GameObject* group = GameObject::Create("group");
+    GameObject* first = GameObject::Create("first", &group->transform());
+    auto* health = first->AddComponent<Health>();
+    const auto search = [] {
+        return std::tuple(GameObject::Find("target"), GameObject::FindWithTag("Target"),
+                          GameObject::FindObjectOfType<Health>(), GameObject::FindObjectsOfType<Health>().size());
+    };
+    EXPECT_EQ(search(), std::tuple(nullptr, nullptr, health, 1u));
+
+    first->SetName("target");
+    first->SetTag("Target");
+    EXPECT_EQ(search(), std::tuple(first, first, health, 1u));
+    group->SetActive(false);
+    EXPECT_EQ(search(), std::tuple(nullptr, nullptr, nullptr, 0u));
+    group->SetActive(true);
+    search();
+    GameObject* second = GameObject::Create("target");
+    auto* secondHealth = second->AddComponent<Health>();
+    EXPECT_EQ(search(), std::tuple(first, first, health, 2u));
+    Object::Destroy(health);
+    EXPECT_EQ(search(), std::tuple(first, first, secondHealth, 1u));
+    engine.Step(0.0);
+    search();
+    Object::Destroy(first);
+    EXPECT_EQ(search(), std::tuple(second, nullptr, secondHealth, 1u));
+    engine.Step(0.0);
+    EXPECT_EQ(search(), std::tuple(second, nullptr, secondHealth, 1u));
+}
+
+TEST(Finding, AnswersFromAnEngineThatWentAreNotKept) {
+    {
+        Engine engine;
+        GameObject::Create("target")->AddComponent<Health>();
+        ASSERT_NE(GameObject::Find("target"), nullptr);
+        ASSERT_NE(GameObject::FindObjectOfType<Health>(), nullptr);
+    }
+    Engine engine;
+    EXPECT_EQ(GameObject::Find("target"), nullptr);
+    EXPECT_EQ(GameObject::FindObjectOfType<Health>(), nullptr);
 }
 
 TEST(Finding, LayersStayWithinTheMatrix) {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "platform/log/Debug.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
@@ -81,6 +83,31 @@ TYPED_TEST(PrefsContract, AWriteReplacesValueAndTypeAndAMismatchedReadWarnsOnce)
         }
     }
     EXPECT_EQ(store.Entries().size(), values.size() * values.size());
+}
+
+}  // namespace
+
+namespace {
+
+// A reader that skips its reads while the mark stands still must never miss a write, even one
+// that stores the value already there, nor take one store for another.
+TYPED_TEST(PrefsContract, TheChangeMarkMovesWithEveryWriteAndIsNoOtherStoresMark) {
+    ASSERT_NE(this->store_, nullptr);
+    PreferenceStore& store = *this->store_;
+    std::vector<std::uint64_t> marks{store.changeMark()};
+    store.GetInt("TotalGold");
+    EXPECT_EQ(store.changeMark(), marks.back()) << "a read moved the mark";
+    store.SetInt("TotalGold", 5);
+    marks.push_back(store.changeMark());
+    store.SetInt("TotalGold", 5);
+    marks.push_back(store.changeMark());
+    store.SetFloat("sensitivityValue", 2.5f);
+    marks.push_back(store.changeMark());
+    store.SetString("inputname", "x");
+    marks.push_back(store.changeMark());
+    marks.push_back(MemoryPreferenceStore().changeMark());
+    std::sort(marks.begin(), marks.end());
+    EXPECT_EQ(std::adjacent_find(marks.begin(), marks.end()), marks.end()) << "two states share a mark";
 }
 
 }  // namespace
