@@ -8,6 +8,7 @@
 // `spatialBlend` (0 flat, 1 fully positional) and the distance range are kept for the device
 // backend; the headless mixer only times and records sounds.
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -39,6 +40,23 @@ public:
     // Playback position within the clip, in seconds of the clip.
     float time() const { return static_cast<float>(time_); }
 
+    // One clip the source sounds now, as a device backend reads it. Every start of a sound
+    // (a Play, a restart, a one-shot) has its own serial number, unique in the engine.
+    struct Sounding {
+        const AudioClip& clip;
+        double time;   // seconds into the clip
+        float volume;  // the source volume, times a one-shot's scale
+        bool loop;
+        std::uint64_t serial;
+    };
+    // Calls `visit(const Sounding&)` for the source's clip while it plays, then each one-shot.
+    template <typename Visit>
+    void ForEachSounding(Visit&& visit) const {
+        if (playing_) visit(Sounding{*playingClip_, time_, volume, loop, playSerial_});
+        for (const OneShot& shot : oneShots_)
+            visit(Sounding{*shot.clip, shot.time, volume * shot.volumeScale, false, shot.serial});
+    }
+
     void OnDisable() override { Stop(); }
 
 private:
@@ -47,6 +65,8 @@ private:
     struct OneShot {
         std::shared_ptr<const AudioClip> clip;
         double time = 0.0;
+        float volumeScale = 1.0f;
+        std::uint64_t serial = 0;
     };
 
     bool CanPlay(const AudioClip* wanted) const;
@@ -56,6 +76,7 @@ private:
     std::shared_ptr<const AudioClip> playingClip_;
     double time_ = 0.0;
     bool playing_ = false;
+    std::uint64_t playSerial_ = 0;
     std::vector<OneShot> oneShots_;
 };
 

@@ -3,6 +3,7 @@
 // seconds and keeps the list of sounds that started, in order, for tests and transcripts.
 // Steady-state frames allocate nothing; starting a sound appends one record.
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/audio/AudioPlay.h"
@@ -24,14 +25,18 @@ public:
     void ClearStarted() { started_.clear(); }
     // Sources with something sounding now.
     std::size_t soundingCount() const { return sounding_.size(); }
+    // Those sources, for a device backend to render.
+    const std::vector<AudioSource*>& sounding() const { return sounding_; }
 
 private:
     friend class AudioSource;
-    void Started(AudioSource& source, const AudioClip& clip, float volume, bool oneShot);
+    // Records the start and returns its serial number.
+    std::uint64_t Started(AudioSource& source, const AudioClip& clip, float volume, bool oneShot);
     void Silenced(AudioSource& source);
 
     std::vector<AudioSource*> sounding_;
     std::vector<AudioPlay> started_;
+    std::uint64_t startCount_ = 0;
 };
 
 }  // namespace engine
