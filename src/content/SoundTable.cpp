@@ -138,8 +138,8 @@ constexpr std::array<SoundEntry, 22> kSounds{{
      {.wave = Waveform::Sine, .hz = 1568.0f, .endHz = 1480.0f, .attack = 0.001f, .decay = 0.2f}},
 }};
 
-// The sounds the world's objects play themselves (the player, the soldiers, pickups and coins):
-// a name, a length and a recipe each.
+// The sounds the world's objects play themselves (the player and the weapons, the soldiers, the
+// barrels' blasts, pickups and coins): a name, a length and a recipe each.
 struct WorldSound {
     std::string_view name;
     float seconds;
@@ -158,7 +158,54 @@ constexpr SoundRecipe Cry(float hz, float endHz, float decay) {
             .decay = decay};
 }
 
-constexpr std::array<WorldSound, 15> kWorldSounds{{
+// A gunshot: a burst of noise over a falling thump, gone in `decay`.
+constexpr SoundRecipe Shot(float noiseHz, float thumpHz, float decay) {
+    return {.wave = Waveform::Square,
+            .hz = thumpHz,
+            .endHz = thumpHz * 0.4f,
+            .tone = 0.3f,
+            .noise = 1.0f,
+            .noiseHz = noiseHz,
+            .attack = 0.001f,
+            .decay = decay,
+            .level = 0.8f};
+}
+
+// Air moving past: soft noise swelling and falling.
+constexpr SoundRecipe Whoosh(float noiseHz) {
+    return {.tone = 0.0f, .noise = 1.0f, .noiseHz = noiseHz, .attack = 0.06f, .decay = 0.08f, .level = 0.5f};
+}
+
+constexpr std::array<WorldSound, 24> kWorldSounds{{
+    {"pistolshot", 0.25f, Shot(6000.0f, 200.0f, 0.04f)},
+    {"rifleshot", 0.3f, Shot(5000.0f, 150.0f, 0.06f)},
+    {"shotgunshot", 0.5f, Shot(2500.0f, 90.0f, 0.12f)},
+    {"snipershot", 0.6f, Shot(4000.0f, 120.0f, 0.15f)},
+    {"knifeswing", 0.25f, Whoosh(3000.0f)},
+    {"grenadethrow", 0.3f, Whoosh(1500.0f)},
+    {"reload",
+     0.5f,
+     {.wave = Waveform::Square,
+      .hz = 800.0f,
+      .tone = 0.6f,
+      .noise = 0.5f,
+      .noiseHz = 5000.0f,
+      .attack = 0.001f,
+      .decay = 0.02f,
+      .level = 0.5f,
+      .notes = {0, R, R, 5},
+      .noteCount = 4}},
+    {"emptyclick", 0.1f, Click(Waveform::Square, 1500.0f, 1400.0f, 0.01f)},
+    {"explosion",
+     1.5f,
+     {.hz = 60.0f,
+      .endHz = 30.0f,
+      .tone = 0.4f,
+      .noise = 1.0f,
+      .noiseHz = 250.0f,
+      .attack = 0.002f,
+      .decay = 0.5f,
+      .level = 0.9f}},
     {"enemyshot",
      0.3f,
      {.wave = Waveform::Square,

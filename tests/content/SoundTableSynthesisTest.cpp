@@ -25,7 +25,7 @@ float Peak(const std::vector<float>& samples) {
 
 TEST(SoundTableSynthesis, EverySoundIsAnAudibleClipOfBoundedLength) {
     const auto clips = SoundTable::Clips();
-    ASSERT_EQ(clips.size(), 37u);
+    ASSERT_EQ(clips.size(), 46u);
     for (const auto& clip : clips) {
         ASSERT_TRUE(clip->recipe()) << clip->name();
         const auto samples = SamplesOf(*clip);
@@ -53,7 +53,8 @@ TEST(SoundTableSynthesis, AOneShotLastsItsClipAndMusicLoopsSeamlessly) {
 }
 
 TEST(SoundTableSynthesis, TheClipsObjectsPlayComeFromTheTable) {
-    for (const char* name : {"enemyshot", "hitmarker", "painBig", "coin", "ammopickup", "headshot", "taunt04"})
+    for (const char* name :
+         {"enemyshot", "rifleshot", "explosion", "hitmarker", "painBig", "coin", "headshot", "taunt04"})
         EXPECT_TRUE(SoundTable::Clip(name) && SoundTable::Clip(name)->recipe()) << name;
     EXPECT_FALSE(SoundTable::Clip("nosuchsound"));
 }

@@ -23,6 +23,7 @@ public:
     float volume = 1.0f;
     float pitch = 1.0f;  // playback rate; 0 or less holds the sound where it is
     bool loop = false;
+    bool playOnAwake = false;  // Play as soon as the source is active and enabled
     float spatialBlend = 0.0f;
     float minDistance = 1.0f;
     float maxDistance = 500.0f;
@@ -57,6 +58,9 @@ public:
             visit(Sounding{*shot.clip, shot.time, volume * shot.volumeScale, false, shot.serial});
     }
 
+    void OnEnable() override {
+        if (playOnAwake) Play();
+    }
     void OnDisable() override { Stop(); }
 
 private:
