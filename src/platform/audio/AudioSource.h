@@ -5,8 +5,8 @@
 // bullet time) reach a sound only through its pitch. A source that stops being active and
 // enabled stops all it plays.
 //
-// `spatialBlend` (0 flat, 1 fully positional) and the distance range are kept for the device
-// backend; the headless mixer only times and records sounds.
+// `spatialBlend` (0 flat, 1 fully positional) and the distance range are for a device backend,
+// which fades a positional sound with distance; the headless mixer only times and records sounds.
 
 #include <cstdint>
 #include <memory>

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "platform/audio/AudioSource.h"
+#include "platform/core/GameObject.h"
+#include "platform/scene/Camera.h"
 
 namespace engine {
 
@@ -12,6 +14,17 @@ namespace {
 float Gain(float volume) { return volume > 0.0f ? std::min(volume, 1.0f) : 0.0f; }
 // A pitch as a playback rate; 0 or less (or NaN) holds the sound where it is.
 float Rate(float pitch) { return pitch > 0.0f ? std::min(pitch, VoiceMixer::kMaxPitch) : 0.0f; }
+
+// How much of a source's volume reaches the main camera: a positional source (by its spatial
+// blend) falls off as its minimum distance over the distance, no further than its maximum.
+float Reach(const AudioSource& source, const Camera* listener) {
+    if (!listener || !(source.spatialBlend > 0.0f)) return 1.0f;
+    const float blend = std::min(source.spatialBlend, 1.0f);
+    const float near = std::max(source.minDistance, 0.01f);
+    const float far = std::max(source.maxDistance, near);
+    const float distance = glm::distance(source.transform().position(), listener->transform().position());
+    return 1.0f - blend + blend * near / std::clamp(distance, near, far);
+}
 }  // namespace
 
 void VoiceMixer::Sync(const AudioSystem& system, SampleBank& bank) {
@@ -22,13 +35,15 @@ void VoiceMixer::Sync(const AudioSystem& system, SampleBank& bank) {
 
 void VoiceMixer::Collect(const AudioSystem& system, SampleBank& bank) {
     wantedCount_ = 0;
+    const Camera* listener = Camera::main();
     for (const AudioSource* source : system.sounding()) {
         const float rate = Rate(source->pitch);
+        const float reach = Reach(*source, listener);
         source->ForEachSounding([&](const AudioSource::Sounding& sounding) {
             const std::vector<float>* samples = bank.Samples(sounding.clip);
             if (wantedCount_ == kMaxVoices || !samples || samples->empty()) return;
-            wanted_[wantedCount_++] = {sounding.serial,       samples, sounding.time,
-                                       Gain(sounding.volume), rate,    sounding.loop};
+            const float gain = Gain(sounding.volume) * reach;
+            wanted_[wantedCount_++] = {sounding.serial, samples, sounding.time, gain, rate, sounding.loop};
         });
     }
 }

@@ -2,7 +2,8 @@
 // VoiceMixer: a fixed table of voices shared by the main thread and the audio callback. The
 // main thread's Sync makes the table match what the engine's sources sound now (a new start
 // becomes a voice at the engine's position, a stopped one fades out over one buffer, volume and
-// pitch follow the source); the callback's Mix renders it. Each side holds the lock only to
+// pitch follow the source, a positional source fades with its distance from the main camera);
+// the callback's Mix renders it. Each side holds the lock only to
 // copy the table, and neither allocates.
 
 #include <array>

@@ -7,6 +7,7 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
+#include "platform/scene/Camera.h"
 #include "platform/window/sound/VoiceMixer.h"
 
 using namespace engine;
@@ -113,6 +114,33 @@ TEST_F(VoiceMixerTest, TheSourcesVolumeAndPitchApplyAndFollowChanges) {
         }
         const double advanced = std::fmod(after - before + kRate, kRate);  // the hum loops every kRate samples
         EXPECT_NEAR(advanced, kBuffer * c.advance, 1e-3) << c.volume << " " << c.pitch;
+        speaker.Stop();
+        SyncAndMix();
+    }
+}
+
+TEST_F(VoiceMixerTest, APositionalSourceFadesWithItsDistanceFromTheMainCamera) {
+    GameObject* camera = GameObject::Create("camera");
+    camera->SetTag(Camera::kMainCameraTag);
+    camera->AddComponent<Camera>();
+    camera->transform().SetPosition(Vector3(0.0f, 1.0f, 0.0f));
+    struct Case {
+        float blend;
+        float distance;
+        float gain;
+    };
+    const Case cases[] = {{0.0f, 10.0f, 1.0f},
+                          {1.0f, 0.5f, 1.0f},
+                          {1.0f, 10.0f, 0.1f},
+                          {0.5f, 10.0f, 0.55f},
+                          {1.0f, 1000.0f, 1.0f / 500.0f}};
+    for (const Case& c : cases) {
+        AudioSource& speaker = Speaker(hum);
+        speaker.spatialBlend = c.blend;  // minimum distance 1, maximum 500
+        speaker.transform().SetPosition(Vector3(c.distance, 1.0f, 0.0f));
+        speaker.Play();
+        mixer.Sync(AudioSystem::Current(), bank);
+        EXPECT_NEAR(mixer.voice(Serials(speaker).at(0))->gain, c.gain, 1e-5) << c.blend << " at " << c.distance;
         speaker.Stop();
         SyncAndMix();
     }
