@@ -83,6 +83,7 @@ float ClipSynthesis::Seconds(const SoundRecipe& recipe, float clipSeconds) {
 }
 
 std::vector<float> ClipSynthesis::Samples(const SoundRecipe& recipe, float clipSeconds, int rate) {
+    if (rate <= 0) return {};
     std::vector<float> samples(static_cast<std::size_t>(std::lround(Seconds(recipe, clipSeconds) * rate)));
     const std::size_t notes = std::clamp<std::size_t>(recipe.noteCount, 1, recipe.notes.size());
     const std::size_t noteLength = samples.size() / notes;

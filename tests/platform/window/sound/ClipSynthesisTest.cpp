@@ -36,6 +36,7 @@ TEST(ClipSynthesis, ALengthComesFromTheMelodyOrTheClipAndIsBounded) {
         const auto samples = ClipSynthesis::Samples(c.recipe, c.clipSeconds, kRate);
         EXPECT_EQ(samples.size(), static_cast<std::size_t>(std::lround(c.seconds * kRate))) << c.what;
     }
+    EXPECT_TRUE(ClipSynthesis::Samples(tone, 1.0f, -kRate).empty()) << "a rate below 0 makes no sound";
 }
 
 TEST(ClipSynthesis, TheLoudestSampleIsTheRecipesLevelAndTheSameRecipeGivesTheSameSound) {
