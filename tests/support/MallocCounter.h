@@ -17,19 +17,19 @@
 
 #ifndef FPS_TEST_SANITIZED_MALLOC
 extern "C" {
-void* __libc_malloc(std::size_t size);
-void* __libc_calloc(std::size_t count, std::size_t size);
-void* __libc_realloc(void* memory, std::size_t size);
+void* __libc_malloc(std::size_t size) noexcept;
+void* __libc_calloc(std::size_t count, std::size_t size) noexcept;
+void* __libc_realloc(void* memory, std::size_t size) noexcept;
 
-void* malloc(std::size_t size) {
+void* malloc(std::size_t size) noexcept {
     if (test::activeAllocationCount) ++*test::activeAllocationCount;
     return __libc_malloc(size);
 }
-void* calloc(std::size_t count, std::size_t size) {
+void* calloc(std::size_t count, std::size_t size) noexcept {
     if (test::activeAllocationCount) ++*test::activeAllocationCount;
     return __libc_calloc(count, size);
 }
-void* realloc(void* memory, std::size_t size) {
+void* realloc(void* memory, std::size_t size) noexcept {
     if (test::activeAllocationCount) ++*test::activeAllocationCount;
     return __libc_realloc(memory, size);
 }
