@@ -43,10 +43,9 @@ void BM_MixBuffer(benchmark::State& state) {
         mixer.Mix(buffer, 2);
         benchmark::DoNotOptimize(buffer.data());
     }
-    state.counters["voices"] = static_cast<double>(mixer.voiceCount());
-    // The share of the buffer's real time the mix takes.
-    state.counters["of_realtime"] =
-        benchmark::Counter(static_cast<double>(kFrames) / kRate,
+    // Each voice's share of the buffer's cost; a 512-frame buffer plays for 10.7 ms at 48 kHz.
+    state.counters["per_voice"] =
+        benchmark::Counter(static_cast<double>(mixer.voiceCount()),
                            benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_MixBuffer)->Arg(16)->Arg(64)->Arg(VoiceMixer::kMaxVoices);
