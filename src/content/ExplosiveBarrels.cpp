@@ -5,6 +5,8 @@
 
 #include "combat/ExplosiveOnContact.h"
 #include "content/LevelLayout.h"
+#include "content/SoundTable.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/scene/MeshRenderer.h"
@@ -51,6 +53,9 @@ engine::GameObject* BuildEffect() {
     sparks->startLifetime = ExplosiveBarrels::kEffectSeconds;
     sparks->emission.rateOverTime = 0.0f;
     sparks->Emit(kSparks);
+    auto* boom = fire->AddComponent<engine::AudioSource>();
+    boom->clip = SoundTable::Clip("explosion");
+    boom->playOnAwake = true;  // the effect is built inactive and shown at the blast
     engine::Object::Destroy(fire, ExplosiveBarrels::kEffectSeconds);
     return fire;
 }

@@ -7,6 +7,7 @@
 #include "combat/PickupPlayer.h"
 #include "combat/ScenePickups.h"
 #include "combat/WeaponPickup.h"
+#include "content/SoundTable.h"
 #include "content/WorldKit.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
@@ -53,8 +54,8 @@ engine::Template WeaponItem() {
         auto* pickup = item->AddComponent<WeaponPickup>();
         pickup->weaponNumber = kCarbineSlot;
         pickup->removeTime = kWeaponLifetime;
-        pickup->pickupSound = engine::AudioClip::Create("weaponpickup", 0.4f);
-        pickup->fullSound = engine::AudioClip::Create("weaponfull", 0.3f);
+        pickup->pickupSound = SoundTable::Clip("weaponpickup");
+        pickup->fullSound = SoundTable::Clip("weaponfull");
         pickup->weaponPickupReticle = "weaponpickup";
         return item;
     });
@@ -66,8 +67,8 @@ engine::Template AmmoItem() {
         auto* pickup = item->AddComponent<engine::AmmoPickup>();
         pickup->weaponNumber = WeaponSlots::kDefaultWeapon;
         pickup->ammoToAdd = kAmmoInBox;
-        pickup->pickupSound = engine::AudioClip::Create("ammopickup", 0.3f);
-        pickup->fullSound = engine::AudioClip::Create("ammofull", 0.3f);
+        pickup->pickupSound = SoundTable::Clip("ammopickup");
+        pickup->fullSound = SoundTable::Clip("ammofull");
         pickup->ammoPickupReticle = "ammopickup";
         item->AddComponent<PickupPlayer>();
         return item;
@@ -79,7 +80,7 @@ engine::Template MedkitItem() {
         GameObject* item = Item("HealthPickup", Vector3(0.6f, 0.4f, 0.6f), kMedkitColor);
         auto* pickup = item->AddComponent<engine::HealthPickup>();
         pickup->healthToAdd = kMedkitHealth;
-        pickup->pickupSound = engine::AudioClip::Create("healthpickup", 0.3f);
+        pickup->pickupSound = SoundTable::Clip("healthpickup");
         pickup->healthPickupReticle = "healthpickup";
         item->AddComponent<PickupPlayer>();
         return item;
@@ -91,7 +92,7 @@ engine::Template MedkitItem() {
 void LevelPickups::PayingCoin(GameObject& coin, int level, std::size_t index) {
     auto* pay = coin.AddComponent<Coins_pickup>();
     pay->amount_ = CoinAmount(level, index);
-    coin.AddComponent<engine::AudioSource>()->clip = engine::AudioClip::Create("coin", 0.3f);
+    coin.AddComponent<engine::AudioSource>()->clip = SoundTable::Clip("coin");
     coin.AddComponent<engine::MinimapMarker>("coin", kCoinMarker);
 }
 

@@ -1,6 +1,7 @@
 #include "content/PlayerTemplate.h"
 
 #include "combat/TDM_DeathCamEnabler.h"
+#include "content/SoundTable.h"
 #include "content/UiKit.h"
 #include "content/WeaponCatalogue.h"
 #include "platform/audio/AudioSource.h"
@@ -42,10 +43,6 @@ constexpr Color kHealColor{0.1f, 0.9f, 0.2f, 0.3f};
 constexpr Color kCoinColor{1.0f, 0.8f, 0.1f, 0.3f};
 constexpr Color kShadowColor{0.0f, 0.0f, 0.0f, 0.6f};
 constexpr Color kHitmarkerColor{1.0f, 0.25f, 0.2f};
-
-std::shared_ptr<const engine::AudioClip> Clip(const char* name, float seconds) {
-    return engine::AudioClip::Create(name, seconds);
-}
 
 // A health readout at `place`: an object with its text and the framework's readout.
 engine::HealthReadout* HealthText(const char* name, engine::Transform& parent, UiPlace place, Color color) {
@@ -119,14 +116,14 @@ void PlayerTemplate::AddDeathCam(GameObject& root) {
 
 void PlayerTemplate::AddSounds(GameObject& root) {
     auto* player = root.GetComponent<FPSPlayer>();
-    player->painLittle = Clip("painLittle", 0.4f);
-    player->painBig = Clip("painBig", 0.7f);
-    player->painDrown = Clip("painDrown", 0.8f);
-    player->die = Clip("die", 1.2f);
-    player->dieDrown = Clip("dieDrown", 1.5f);
-    player->enterBulletTimeFx = Clip("enterBulletTime", 0.6f);
-    player->exitBulletTimeFx = Clip("exitBulletTime", 0.6f);
-    player->hitMarker = Clip("hitmarker", 0.1f);
+    player->painLittle = SoundTable::Clip("painLittle");
+    player->painBig = SoundTable::Clip("painBig");
+    player->painDrown = SoundTable::Clip("painDrown");
+    player->die = SoundTable::Clip("die");
+    player->dieDrown = SoundTable::Clip("dieDrown");
+    player->enterBulletTimeFx = SoundTable::Clip("enterBulletTime");
+    player->exitBulletTimeFx = SoundTable::Clip("exitBulletTime");
+    player->hitMarker = SoundTable::Clip("hitmarker");
 }
 
 void PlayerTemplate::AddCanvas(GameObject& root) {

@@ -36,7 +36,7 @@ engine::GameObject* BuildSoldier() {
     brain->damage = SoldierTemplate::kDamage;
     brain->accuracy = SoldierTemplate::kAccuracy;
     brain->fireRate = SoldierTemplate::kFireRate;
-    brain->fireSound = engine::AudioClip::Create("enemyshot", 0.3f);
+    brain->fireSound = SoundTable::Clip("enemyshot");
     for (engine::HitZone* zone : soldier->GetComponentsInChildren<engine::HitZone>(true)) {
         TuneHead(*zone);
         zone->gameObject().SetTag(std::string(AutoShoot::kHitBoxTag));  // auto-shoot fires at it

@@ -1,6 +1,9 @@
 #pragma once
-// SoundTable: the audio manager's named sounds (music, screen sounds and the enemies' taunts),
-// with headless clips of their lengths, and the world's sounds (the headshot). Music loops; everything else plays once.
+// SoundTable: every sound of the game, one row each with its length and the recipe the window
+// synthesises it from. The audio manager's named sounds (music, screen sounds, the enemies'
+// taunts, the headshot) also give its volume and whether it loops (music does; everything else
+// plays once); the world's sounds (the player's, the soldiers' shots, pickups, coins) are played
+// by their objects.
 
 #include <memory>
 #include <string_view>
@@ -11,6 +14,8 @@
 class SoundTable {
 public:
     static std::vector<Sound> Build();
-    // The clip of the table's sound `name` (a world sound played at a place), or null.
+    // The clip of the table's sound `name` (a sound an object plays itself), or null.
     static std::shared_ptr<const engine::AudioClip> Clip(std::string_view name);
+    // A clip of every sound of the table, for the window to synthesise before they play.
+    static std::vector<std::shared_ptr<const engine::AudioClip>> Clips();
 };

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 
+#include "content/SoundTable.h"
 #include "platform/core/GameObject.h"
 #include "platform/framework/PlayerBuilder.h"
 #include "platform/framework/WeaponInventory.h"
@@ -94,12 +96,41 @@ constexpr float kKnifeSwingDelay = 0.25f;
 constexpr int kMaxGrenades = 10;
 
 // The traits every weapon of a kind shares.
+// The sound table's row a weapon of `kind` makes when it fires, swings or throws; none for a hand.
+std::string_view FireSound(WeaponKind kind) {
+    switch (kind) {
+        case Pistol:
+            return "pistolshot";
+        case Shotgun:
+            return "shotgunshot";
+        case Sniper:
+            return "snipershot";
+        case Smg:
+        case Rifle:
+        case MachineGun:
+        case Mounted:
+            return "rifleshot";
+        case Knife:
+            return "knifeswing";
+        case Grenade:
+            return "grenadethrow";
+        case Hand:
+            break;
+    }
+    return {};
+}
+
 void ApplyKind(engine::WeaponUnit& unit, WeaponKind kind) {
     const bool hand = kind == Hand || kind == Knife || kind == Grenade;
     unit.droppable = !hand && kind != Mounted;
     unit.addsToTotalWeaps = !hand && kind != Mounted;
     unit.canZoom = !hand;
     unit.unarmed = kind == Hand;
+    unit.fireSound = SoundTable::Clip(FireSound(kind));
+    if (!hand) {
+        unit.reloadSound = SoundTable::Clip("reload");
+        unit.emptySound = SoundTable::Clip("emptyclick");
+    }
     unit.semiAuto = kind == Pistol || kind == Shotgun || kind == Sniper;
     if (kind == Knife) unit.meleeSwingDelay = kKnifeSwingDelay;
     if (kind == Sniper) unit.zoomSensitivity = 0.3f;

@@ -1,6 +1,12 @@
+#include <algorithm>
+#include <vector>
+
 #include "content/ContentFixture.h"
+#include "content/SoundTable.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
+#include "platform/window/sound/VoiceMixer.h"
 #include "platform/world/WorldTags.h"
 #include "player/FPSPlayer.h"
 #include "support/AllocationCounter.h"
@@ -43,6 +49,34 @@ TEST_F(LevelFrameAllocationTest, AFightInWhichSoldiersHitThePlayerAllocatesNothi
     }
     EXPECT_GE(hits, 2) << "the window must hold hits";
     EXPECT_EQ(allocations, 0);
+}
+
+// The window's sound through a fight: soldiers come and shoot at a player who stands still,
+// their shots become voices over the music, and syncing and mixing every frame allocates
+// nothing once the table's clips are made.
+TEST_F(LevelFrameAllocationTest, TheWindowsSoundWorkThroughAFightAllocatesNothing) {
+    engine::SampleBank bank(48000);
+    for (const auto& clip : SoundTable::Clips()) bank.Samples(*clip);
+    engine::VoiceMixer mixer;
+    std::vector<float> buffer(2 * 512);
+    LoadMission("DreamLand", 2);
+    long allocations = 0;
+    std::size_t mostVoices = 0;
+    engine.RunUntil(
+        [&] {
+            allocations += test::AllocationsDuring([&] {
+                mixer.Sync(engine::AudioSystem::Current(), bank);
+                mixer.Mix(buffer, 2);
+            });
+            mostVoices = std::max(mostVoices, mixer.voiceCount());
+            return false;
+        },
+        25.0);
+    const auto& started = engine::AudioSystem::Current().started();
+    ASSERT_TRUE(std::ranges::any_of(started, [](const engine::AudioPlay& play) { return play.clip == "enemyshot"; }));
+    EXPECT_GE(mostVoices, 2u);
+    EXPECT_EQ(allocations, 0);
+    EXPECT_EQ(bank.size(), SoundTable::Clips().size()) << "no clip was made during the fight";
 }
 
 }  // namespace

@@ -38,13 +38,13 @@ void AudioSource::Play() {
     playingClip_ = clip;
     time_ = 0.0;
     playing_ = true;
-    AudioSystem::Current().Started(*this, *clip, volume, false);
+    playSerial_ = AudioSystem::Current().Started(*this, *clip, volume, false);
 }
 
 void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> oneShotClip, float volumeScale) {
     if (!CanPlay(oneShotClip.get())) return;
-    AudioSystem::Current().Started(*this, *oneShotClip, volume * volumeScale, true);
-    oneShots_.push_back({std::move(oneShotClip), 0.0});
+    const std::uint64_t serial = AudioSystem::Current().Started(*this, *oneShotClip, volume * volumeScale, true);
+    oneShots_.push_back({std::move(oneShotClip), 0.0, volumeScale, serial});
 }
 
 void AudioSource::Stop() {

@@ -5,9 +5,10 @@
 // bullet time) reach a sound only through its pitch. A source that stops being active and
 // enabled stops all it plays.
 //
-// `spatialBlend` (0 flat, 1 fully positional) and the distance range are kept for the device
-// backend; the headless mixer only times and records sounds.
+// `spatialBlend` (0 flat, 1 fully positional) and the distance range are for a device backend,
+// which fades a positional sound with distance; the headless mixer only times and records sounds.
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -22,6 +23,7 @@ public:
     float volume = 1.0f;
     float pitch = 1.0f;  // playback rate; 0 or less holds the sound where it is
     bool loop = false;
+    bool playOnAwake = false;  // Play as soon as the source is active and enabled
     float spatialBlend = 0.0f;
     float minDistance = 1.0f;
     float maxDistance = 500.0f;
@@ -39,6 +41,26 @@ public:
     // Playback position within the clip, in seconds of the clip.
     float time() const { return static_cast<float>(time_); }
 
+    // One clip the source sounds now, as a device backend reads it. Every start of a sound
+    // (a Play, a restart, a one-shot) has its own serial number, unique in the engine.
+    struct Sounding {
+        const AudioClip& clip;
+        double time;   // seconds into the clip
+        float volume;  // the source volume, times a one-shot's scale
+        bool loop;
+        std::uint64_t serial;
+    };
+    // Calls `visit(const Sounding&)` for the source's clip while it plays, then each one-shot.
+    template <typename Visit>
+    void ForEachSounding(Visit&& visit) const {
+        if (playing_) visit(Sounding{*playingClip_, time_, volume, loop, playSerial_});
+        for (const OneShot& shot : oneShots_)
+            visit(Sounding{*shot.clip, shot.time, volume * shot.volumeScale, false, shot.serial});
+    }
+
+    void OnEnable() override {
+        if (playOnAwake) Play();
+    }
     void OnDisable() override { Stop(); }
 
 private:
@@ -47,6 +69,8 @@ private:
     struct OneShot {
         std::shared_ptr<const AudioClip> clip;
         double time = 0.0;
+        float volumeScale = 1.0f;
+        std::uint64_t serial = 0;
     };
 
     bool CanPlay(const AudioClip* wanted) const;
@@ -56,6 +80,7 @@ private:
     std::shared_ptr<const AudioClip> playingClip_;
     double time_ = 0.0;
     bool playing_ = false;
+    std::uint64_t playSerial_ = 0;
     std::vector<OneShot> oneShots_;
 };
 

@@ -13,11 +13,12 @@ void AudioSystem::FrameStep(double realSeconds) {
     std::erase_if(sounding_, [realSeconds](AudioSource* source) { return !source->Advance(realSeconds); });
 }
 
-void AudioSystem::Started(AudioSource& source, const AudioClip& clip, float volume, bool oneShot) {
+std::uint64_t AudioSystem::Started(AudioSource& source, const AudioClip& clip, float volume, bool oneShot) {
     if (std::find(sounding_.begin(), sounding_.end(), &source) == sounding_.end()) sounding_.push_back(&source);
     if (started_.size() == kKeptPlays) started_.erase(started_.begin(), started_.begin() + kKeptPlays / 2);
     started_.push_back(
         {clip.name(), source.gameObject().name(), Time::realtimeAsDouble(), Time::frameCount(), volume, oneShot});
+    return ++startCount_;
 }
 
 void AudioSystem::Silenced(AudioSource& source) { std::erase(sounding_, &source); }

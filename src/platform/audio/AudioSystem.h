@@ -4,6 +4,7 @@
 // transcripts. The list is bounded and its room taken at once, so that neither a long run's
 // memory nor a frame that starts a sound grows it.
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/audio/AudioPlay.h"
@@ -29,14 +30,18 @@ public:
     void ClearStarted() { started_.clear(); }
     // Sources with something sounding now.
     std::size_t soundingCount() const { return sounding_.size(); }
+    // Those sources, for a device backend to render.
+    const std::vector<AudioSource*>& sounding() const { return sounding_; }
 
 private:
     friend class AudioSource;
-    void Started(AudioSource& source, const AudioClip& clip, float volume, bool oneShot);
+    // Records the start and returns its serial number.
+    std::uint64_t Started(AudioSource& source, const AudioClip& clip, float volume, bool oneShot);
     void Silenced(AudioSource& source);
 
     std::vector<AudioSource*> sounding_;
     std::vector<AudioPlay> started_;
+    std::uint64_t startCount_ = 0;
 };
 
 }  // namespace engine

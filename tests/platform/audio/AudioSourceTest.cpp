@@ -5,6 +5,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
+#include "platform/log/Debug.h"
 
 using namespace engine;
 
@@ -147,6 +148,25 @@ TEST(AudioClipTest, ABrokenLengthIsTakenAsZero) {
     EXPECT_FLOAT_EQ(AudioClip("bad", -1.0f).length(), 0.0f);
     EXPECT_FLOAT_EQ(AudioClip("nan", std::numeric_limits<float>::quiet_NaN()).length(), 0.0f);
     EXPECT_EQ(log.Count("is not a duration"), 2);
+}
+
+// A source set to play on awake starts its clip each time it becomes active, as an effect built
+// inactive and shown at a blast does; while inactive it plays nothing (and logs nothing).
+TEST_F(AudioSourceTest, PlayOnAwakeStartsTheClipWhenTheSourceBecomesActive) {
+    GameObject* effect = GameObject::Create("effect");
+    effect->SetActive(false);
+    auto* source = effect->AddComponent<AudioSource>();
+    source->clip = AudioClip::Create("boom", 1.0f);
+    source->playOnAwake = true;
+    const LogCapture log;
+    engine.Step(kFrame);
+    EXPECT_FALSE(source->isPlaying());
+    effect->SetActive(true);
+    EXPECT_TRUE(source->isPlaying());
+    effect->SetActive(false);
+    effect->SetActive(true);
+    EXPECT_EQ(AudioSystem::Current().started().size(), 2u);
+    EXPECT_TRUE(log.Lines().empty());
 }
 
 }  // namespace
