@@ -1,0 +1,22 @@
+#pragma once
+// How the window opens and which of its inputs reach the game.
+
+#include <string>
+
+namespace engine {
+
+struct WindowSettings {
+    int width = 1280;
+    int height = 720;
+    bool fullScreen = false;  // the desktop's own mode
+    bool hidden = false;      // never shown (screenshots, tests)
+    bool vsync = true;
+    // A player at the keyboard and mouse; false while the bot plays, when only closing the window
+    // reaches the game (a watcher's keys and clicks would change the bot's game).
+    bool playerInput = true;
+    // Losing and regaining the focus pauses and resumes the application.
+    bool followFocus = true;
+    std::string title = "fps";
+};
+
+}  // namespace engine
