@@ -10,6 +10,8 @@
 #include <ostream>
 #include <string>
 
+class FrameDriver;
+
 struct AutoplayOptions {
     int mode = 1;
     int level = 1;
@@ -26,6 +28,7 @@ struct AutoplayOptions {
     std::string analyticsFile;  // the analytics events file; empty writes none
     std::string scene;          // any scene of the build, run without the bot
     std::string keys;           // the scene run's key taps, "K@t,..."
+    FrameDriver* driver = nullptr;  // what steps the frames (a window); null: headless
 };
 
 class Autoplay {

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 
-#include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/services/Screen.h"
 #include "platform/window/GlApi.h"
@@ -126,10 +125,14 @@ glm::ivec2 Window::size() const {
     return glm::max(size, glm::ivec2(1));
 }
 
-void Window::Draw() {
+glm::ivec2 Window::drawableSize() const {
     glm::ivec2 drawable(1);
     SDL_GL_GetDrawableSize(window_, &drawable.x, &drawable.y);
-    drawable = glm::max(drawable, glm::ivec2(1));
+    return glm::max(drawable, glm::ivec2(1));
+}
+
+void Window::Draw() {
+    const glm::ivec2 drawable = drawableSize();
     const double scale = RenderScale();
     const glm::ivec2 renderSize = glm::max(
         glm::ivec2(static_cast<int>(drawable.x * scale), static_cast<int>(drawable.y * scale)), glm::ivec2(1));
@@ -150,8 +153,7 @@ void Window::Render() {
 
 std::vector<unsigned char> Window::Capture() {
     Draw();
-    glm::ivec2 drawable(1);
-    SDL_GL_GetDrawableSize(window_, &drawable.x, &drawable.y);
+    const glm::ivec2 drawable = drawableSize();
     const auto row = static_cast<std::size_t>(drawable.x) * 4;
     std::vector<unsigned char> pixels(row * static_cast<std::size_t>(drawable.y));
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -165,18 +167,17 @@ std::vector<unsigned char> Window::Capture() {
     return pixels;
 }
 
-double Window::PaceFrame() {
+double Window::PaceFrame(double seconds) {
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    const int target = Application::targetFrameRate();
-    if (target > 0) {
-        const double due = static_cast<double>(lastFrame_) + frequency / target;
+    if (seconds > 0.0) {
+        const double due = static_cast<double>(lastFrame_) + frequency * seconds;
         const double now = static_cast<double>(SDL_GetPerformanceCounter());
         if (due > now) SDL_Delay(static_cast<Uint32>((due - now) * 1000.0 / frequency));
     }
     const Uint64 now = SDL_GetPerformanceCounter();
-    const double seconds = static_cast<double>(now - lastFrame_) / frequency;
+    const double passed = static_cast<double>(now - lastFrame_) / frequency;
     lastFrame_ = now;
-    return seconds;
+    return passed;
 }
 
 }  // namespace engine

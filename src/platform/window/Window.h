@@ -39,9 +39,11 @@ public:
     void Render();
     // Draws the picture without showing it and returns its pixels, RGBA, top row first.
     std::vector<unsigned char> Capture();
-    // Waits so frames come no faster than the game's target frame rate; returns the real
-    // seconds since the previous call.
-    double PaceFrame();
+    // The size of what Capture returns, in pixels.
+    glm::ivec2 drawableSize() const;
+    // Waits until `seconds` have passed since the previous call (none for 0 or less); returns
+    // the real seconds since the previous call.
+    double PaceFrame(double seconds);
 
     // The window's size in pixels (the interface's coordinates).
     glm::ivec2 size() const;
