@@ -105,6 +105,7 @@ bool Window::PumpEvents(Engine& engine) {
         if (event.type == SDL_WINDOWEVENT) WindowEvent(event.window, engine);
         if (settings_.playerInput) input_.Handle(event);
     }
+    input_.UpdateCapture(settings_.playerInput);  // at once for Left Alt and for the game's new state
     return !closed_;
 }
 
