@@ -37,9 +37,9 @@ void WindowFixture::TearDown() {
     engine::UsePreferenceStore(nullptr);
 }
 
-void WindowFixture::Load(const std::string& scene) {
+void WindowFixture::Load(const std::string& scene, int level) {
     if (scene == "Survival") AutoplayLevelStart::PrepareSurvival();
-    if (scene == ModeScenes::LevelSceneOf(1)) AutoplayLevelStart::Prepare(1, 1);
+    if (scene == ModeScenes::LevelSceneOf(1)) AutoplayLevelStart::Prepare(1, level);
     engine::SceneManager::LoadScene(scene);
     Frames(2);
 }

@@ -26,8 +26,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Loads `scene` as the menus would leave the profile for it (a level scene: level 1).
-    void Load(const std::string& scene);
+    // Loads `scene` as the menus would leave the profile for it (a level scene of mode 1: `level`).
+    void Load(const std::string& scene, int level = 1);
     void Frames(int count);
     // Frames until `done` or `seconds` of frames; returns whether `done` held.
     bool FramesUntil(const std::function<bool()>& done, double seconds);
