@@ -53,7 +53,9 @@ void AutoplayCommand::AddPlayOptions() {
     play_->add_flag("--fullscreen", window_.fullScreen, "Full screen at the desktop's size");
     play_->add_flag("--fast", window_.fast, "The bot's frames as fast as they render, not at real time")->needs(bot);
     play_->add_option("--seed", playOptions_.seed, "Seed of the engine's random generator")->capture_default_str();
-    play_->add_option("--mode", playOptions_.mode, "The bot's mission mode, 1 to 5")->check(CLI::Range(1, 5))->needs(bot);
+    play_->add_option("--mode", playOptions_.mode, "The bot's mission mode, 1 to 5")
+        ->check(CLI::Range(1, 5))
+        ->needs(bot);
     play_->add_option("--level", window_.level, "The bot plays this level of the mode alone (1 to 24)")
         ->check(CLI::Range(1, 24))
         ->needs(bot);

@@ -25,8 +25,8 @@ private:
 }  // namespace test
 
 // Skips the test when the virtual display could not be started.
-#define SKIP_WITHOUT_DISPLAY()                                                                 \
-    do {                                                                                       \
-        if (!::test::VirtualDisplay::missing().empty())                                        \
-            GTEST_SKIP() << "window tests skipped: " << ::test::VirtualDisplay::missing();     \
+#define SKIP_WITHOUT_DISPLAY()                                                             \
+    do {                                                                                   \
+        if (!::test::VirtualDisplay::missing().empty())                                    \
+            GTEST_SKIP() << "window tests skipped: " << ::test::VirtualDisplay::missing(); \
     } while (false)

@@ -11,8 +11,8 @@ namespace {
 
 // The fps program's standard output for `arguments` on an empty in-memory profile.
 std::string Fps(const std::string& arguments) {
-    const std::string command = std::string("'") + std::getenv("FPS_BINARY") + "' " + arguments +
-                                " --profile :memory: 2>/dev/null";
+    const std::string command =
+        std::string("'") + std::getenv("FPS_BINARY") + "' " + arguments + " --profile :memory: 2>/dev/null";
     std::string out;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) return out;

@@ -20,7 +20,8 @@ protected:
     }
     // Whether the picture shows `name`'s image colour in its rectangle, within what its
     // translucency lets through of the view behind.
-    ::testing::AssertionResult ShowsItsColour(const std::vector<unsigned char>& picture, const std::string& name) const {
+    ::testing::AssertionResult ShowsItsColour(const std::vector<unsigned char>& picture,
+                                              const std::string& name) const {
         const engine::GameObject* object = engine::GameObject::Find(name);
         if (object == nullptr) return ::testing::AssertionFailure() << "no " << name;
         const engine::Color colour = object->GetComponent<engine::Image>()->color;

@@ -59,7 +59,8 @@ MeshData Sphere(float radius, float stretch) {
         for (int segment = 0; segment <= kSegments; ++segment) {
             const float phi = glm::two_pi<float>() * static_cast<float>(segment) / kSegments;
             const Vector3 normal(std::sin(theta) * std::cos(phi), std::cos(theta), std::sin(theta) * std::sin(phi));
-            mesh.vertices.push_back({normal * radius + Vector3(0.0f, shift, 0.0f), normal,
+            mesh.vertices.push_back({normal * radius + Vector3(0.0f, shift, 0.0f),
+                                     normal,
                                      {static_cast<float>(segment) / kSegments, static_cast<float>(ring) / kRings}});
         }
     }
@@ -103,8 +104,8 @@ MeshData Flat(float size, bool facingUp) {
     const float h = size * 0.5f;
     if (facingUp) {
         const Vector3 n(0, 1, 0);
-        mesh.AddQuad({Vertex{{-h, 0, -h}, n, {0, 0}}, Vertex{{-h, 0, h}, n, {0, size}}, Vertex{{h, 0, h}, n, {size, size}},
-                      Vertex{{h, 0, -h}, n, {size, 0}}});
+        mesh.AddQuad({Vertex{{-h, 0, -h}, n, {0, 0}}, Vertex{{-h, 0, h}, n, {0, size}},
+                      Vertex{{h, 0, h}, n, {size, size}}, Vertex{{h, 0, -h}, n, {size, 0}}});
     } else {
         const Vector3 n(0, 0, -1);
         mesh.AddQuad({Vertex{{-h, -h, 0}, n, {0, 0}}, Vertex{{h, -h, 0}, n, {1, 0}}, Vertex{{h, h, 0}, n, {1, 1}},

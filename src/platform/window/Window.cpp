@@ -135,8 +135,8 @@ glm::ivec2 Window::drawableSize() const {
 void Window::Draw() {
     const glm::ivec2 drawable = drawableSize();
     const double scale = RenderScale();
-    const glm::ivec2 renderSize = glm::max(
-        glm::ivec2(static_cast<int>(drawable.x * scale), static_cast<int>(drawable.y * scale)), glm::ivec2(1));
+    const glm::ivec2 renderSize =
+        glm::max(glm::ivec2(static_cast<int>(drawable.x * scale), static_cast<int>(drawable.y * scale)), glm::ivec2(1));
     scene_->Render(renderSize, drawable);
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();

@@ -108,7 +108,8 @@ void WindowInput::Handle(const SDL_Event& event) {
             Motion(event.motion);
             break;
         case SDL_MOUSEWHEEL:
-            InputSystem::Current().Scroll(Vector2(static_cast<float>(event.wheel.x), static_cast<float>(event.wheel.y)));
+            InputSystem::Current().Scroll(
+                Vector2(static_cast<float>(event.wheel.x), static_cast<float>(event.wheel.y)));
             break;
         default:
             break;
