@@ -9,7 +9,7 @@ namespace {
 std::atomic<bool> counting{false};
 std::atomic<long> counted{0};
 
-void Count() {
+[[maybe_unused]] void Count() {
     if (counting.load(std::memory_order_relaxed)) counted.fetch_add(1, std::memory_order_relaxed);
 }
 }  // namespace
