@@ -9,6 +9,7 @@
 #include "app/AutoplayLevelStart.h"
 #include "app/AutoplayObserver.h"
 #include "app/ExitCodes.h"
+#include "app/FrameDriver.h"
 #include "app/Transcript.h"
 #include "platform/core/Engine.h"
 #include "platform/prefs/Prefs.h"
@@ -111,7 +112,7 @@ int Autoplay::Run(const AutoplayOptions& options, std::ostream& out, const std::
     engine::SceneManager::LoadScene(options.survival ? std::string(kSurvivalScene)
                                                      : std::string(*ModeScenes::LevelSceneOf(options.mode)));
     const auto frame = [&] {
-        engine.Step(kFrameSeconds);
+        FrameDriver::Step(options.driver, engine, kFrameSeconds);
         observer.Observe();
     };
     while (!observer.endScreen() && engine::Time::timeAsDouble() < options.maxSeconds && !engine.HasQuit()) frame();

@@ -10,6 +10,8 @@
 #include <ostream>
 #include <string>
 
+class FrameDriver;
+
 struct AutoplayOptions {
     int mode = 1;
     int level = 1;
@@ -17,15 +19,16 @@ struct AutoplayOptions {
     bool idle = false;
     bool watchCutscenes = false;  // watch a level's opening cutscene to its end instead of skipping it
     bool json = false;
-    std::string then = "quit";  // next, restart, menu or quit
-    double maxSeconds = 900.0;  // of game time; on the road, of driver time per level
-    bool road = false;          // played from the main menu
-    int levels = 1;             // levels the road plays
-    bool survival = false;      // a survival run in place of a mission level
-    int waves = 3;              // survival waves the bot fights before it stops and dies
-    std::string analyticsFile;  // the analytics events file; empty writes none
-    std::string scene;          // any scene of the build, run without the bot
-    std::string keys;           // the scene run's key taps, "K@t,..."
+    std::string then = "quit";      // next, restart, menu or quit
+    double maxSeconds = 900.0;      // of game time; on the road, of driver time per level
+    bool road = false;              // played from the main menu
+    int levels = 1;                 // levels the road plays
+    bool survival = false;          // a survival run in place of a mission level
+    int waves = 3;                  // survival waves the bot fights before it stops and dies
+    std::string analyticsFile;      // the analytics events file; empty writes none
+    std::string scene;              // any scene of the build, run without the bot
+    std::string keys;               // the scene run's key taps, "K@t,..."
+    FrameDriver* driver = nullptr;  // what steps the frames (a window); null: headless
 };
 
 class Autoplay {

@@ -16,9 +16,8 @@
 
 namespace {
 
-// What `fps play` runs: the road of three levels of mode 1.
-AutoplayOptions PlayOptions() {
-    AutoplayOptions options;
+// What `fps play` runs for the bot: the road of three levels of mode 1 (unless told otherwise).
+AutoplayOptions PlayOptions(AutoplayOptions options) {
     options.road = true;
     options.levels = 3;
     return options;
@@ -31,10 +30,37 @@ AutoplayCommand::AutoplayCommand(CLI::App& app)
                                    "The bot plays one mission level headless, or the game from its main menu "
                                    "(--road), and prints what happened")),
       play_(app.add_subcommand("play",
-                               "Play the game: the bot plays it from the main menu, three levels of mode 1 "
-                               "(as autoplay --road --levels 3)")) {
+                               "Play the game in a window with keyboard and mouse (--bot: watch the bot play it); "
+                               "without a display the bot plays it headless from the main menu, three levels of "
+                               "mode 1 (as autoplay --road --levels 3)")) {
     AddChoiceOptions();
     AddRunOptions();
+    AddPlayOptions();
+}
+
+void AutoplayCommand::AddPlayOptions() {
+    CLI::Option* bot = play_->add_flag("--bot", window_.bot,
+                                       "The bot plays in the window: the road, or --level L of --mode M alone, "
+                                       "printing the transcript as autoplay does");
+    play_->add_option("--windowed", window_.windowed, "Window size, WxH")
+        ->check([](const std::string& text) {
+            int width = 0;
+            int height = 0;
+            return WindowPlay::ParseSize(text, width, height) ? std::string()
+                                                              : std::string("write WxH, each 64 to 16384");
+        })
+        ->capture_default_str();
+    play_->add_flag("--fullscreen", window_.fullScreen, "Full screen at the desktop's size");
+    play_->add_flag("--fast", window_.fast, "The bot's frames as fast as they render, not at real time")->needs(bot);
+    play_->add_option("--seed", playOptions_.seed, "Seed of the engine's random generator")->capture_default_str();
+    play_->add_option("--mode", playOptions_.mode, "The bot's mission mode, 1 to 5")
+        ->check(CLI::Range(1, 5))
+        ->needs(bot);
+    play_->add_option("--level", window_.level, "The bot plays this level of the mode alone (1 to 24)")
+        ->check(CLI::Range(1, 24))
+        ->needs(bot);
+    play_->add_flag("--json", playOptions_.json, "The bot's transcript as JSON lines")->needs(bot);
+    play_->footer("Keys in the window:\n" + WindowPlay::KeyTable());
 }
 
 // Which level or road: a single level names its mode and level; the road picks its level from
@@ -109,7 +135,7 @@ int AutoplayCommand::Run(const std::filesystem::path& path, std::ostream& out, s
         store = std::move(opened.store);
     }
     engine::UsePreferenceStore(std::move(store));
-    AutoplayOptions options = play_->parsed() ? PlayOptions() : options_;
+    AutoplayOptions options = play_->parsed() ? PlayOptions(playOptions_) : options_;
     options.analyticsFile = AnalyticsFileBeside(path).value_or(std::filesystem::path()).string();
     const auto content = [] { GameContent::Register(); };
     // The progress line is rewritten in place only on the terminal of the program's own stderr.
@@ -122,8 +148,13 @@ int AutoplayCommand::Run(const std::filesystem::path& path, std::ostream& out, s
         engine::UsePreferenceStore(nullptr);
         return status;
     }
-    const int status =
-        options.road ? AutoplayRoad::Run(options, out, err, terminal, content) : Autoplay::Run(options, out, content);
+    int status = 0;
+    if (play_->parsed()) {
+        status = WindowPlay::Run(window_, options, out, err, terminal, content);
+    } else {
+        status = options.road ? AutoplayRoad::Run(options, out, err, terminal, content)
+                              : Autoplay::Run(options, out, content);
+    }
     engine::UsePreferenceStore(nullptr);  // closes the profile
     return status;
 }

@@ -8,6 +8,7 @@
 #include <ostream>
 
 #include "app/Autoplay.h"
+#include "app/WindowPlay.h"
 
 class AutoplayCommand {
 public:
@@ -22,10 +23,13 @@ public:
 private:
     void AddChoiceOptions();
     void AddRunOptions();
+    void AddPlayOptions();
 
     CLI::App* autoplay_;
     CLI::App* play_;
     CLI::Option* level_ = nullptr;
     CLI::Option* road_ = nullptr;
     AutoplayOptions options_;
+    WindowPlayOptions window_;
+    AutoplayOptions playOptions_;  // the seed and mode `play` takes
 };

@@ -9,6 +9,7 @@
 #include "app/AutoplayBot.h"
 #include "app/AutoplayObserver.h"
 #include "app/ExitCodes.h"
+#include "app/FrameDriver.h"
 #include "app/RoadBot.h"
 #include "app/RoadProgressLine.h"
 #include "app/Transcript.h"
@@ -147,7 +148,7 @@ int AutoplayRoad::Run(const AutoplayOptions& options, std::ostream& out, std::os
     const double limit = options.maxSeconds * (roadBot.levels + 1);
     double seconds = 0.0;
     for (; !engine.HasQuit() && seconds < limit; seconds += Autoplay::kFrameSeconds) {
-        engine.Step(Autoplay::kFrameSeconds);
+        FrameDriver::Step(options.driver, engine, Autoplay::kFrameSeconds);
         observer.Observe();
         progressLine.Show(road.progress(), road.finishedLevels(), seconds);
     }

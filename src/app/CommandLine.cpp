@@ -11,6 +11,7 @@
 #include "app/ProfileCommands.h"
 #include "app/ProfileLocation.h"
 #include "app/SceneRun.h"
+#include "app/ScreenshotCommand.h"
 #include "content/GameContent.h"
 
 namespace {
@@ -42,6 +43,7 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
     const AutoplayCommand autoplay(app);
     const ProfileCommands profileCommands(app);
     const DeviceCommand device(app);
+    const ScreenshotCommand screenshot(app);
     const CLI::App* scenes = app.add_subcommand("scenes", "List the scenes in the build, in build order");
 
     try {
@@ -51,6 +53,7 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
     }
     if (device.parsed()) return device.Run(out);  // needs no profile
     if (scenes->parsed()) return SceneRun::List(out, [] { GameContent::Register(); });
+    if (screenshot.parsed()) return screenshot.Run(profile, out, err);  // a fresh profile unless one is named
     const auto path = profile.empty() ? DefaultProfilePath(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"))
                                       : std::optional<std::filesystem::path>(profile);
     if (!path) {

@@ -3,14 +3,20 @@
 
 #include "content/InfoPanels.h"
 
+#include "content/KeyTable.h"
 #include "content/MenuFrame.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/RectTransform.h"
 
 using engine::GameObject;
 using engine::Vector2;
 
 GameObject* InfoPanels::BuildSettings() {
-    return Build("SettingsMenu", "Settings", "Your settings are kept with your profile on this device.");
+    GameObject* root = Build("SettingsMenu", "Settings", "Your settings are kept with your profile on this device.");
+    root->transform().Find("Text")->GetComponent<engine::RectTransform>()->anchoredPosition = Vector2(0.0f, 170.0f);
+    UiKit::Label("Keys", root->transform(), UiPlace{Vector2(0.5f), Vector2(0.0f, -40.0f), Vector2(1100.0f, 300.0f)},
+                 std::string(KeyTable::Text()), 20);
+    return root;
 }
 
 GameObject* InfoPanels::BuildPrivacyPolicy() {

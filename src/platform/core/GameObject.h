@@ -69,6 +69,10 @@ public:
     static T* FindObjectOfType();
     template <typename T>
     static std::vector<T*> FindObjectsOfType();
+    // Calls `visit(T&)` for each component of type T on active objects of every loaded scene, in
+    // creation order, without building a list (a renderer walks the scene every frame).
+    template <typename T, typename Visit>
+    static void ForEachObjectOfType(Visit&& visit);
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
@@ -186,6 +190,17 @@ std::vector<T*> GameObject::FindObjectsOfType() {
         }
     }
     return found;
+}
+
+template <typename T, typename Visit>
+void GameObject::ForEachObjectOfType(Visit&& visit) {
+    for (const auto& object : LiveObjects()) {
+        if (!object->activeInHierarchy_ || object->destroyRequested_) continue;
+        for (const auto& component : object->components_) {
+            if (component->destroyRequested_) continue;
+            if (auto* match = dynamic_cast<T*>(component.get())) visit(*match);
+        }
+    }
 }
 
 template <typename T>

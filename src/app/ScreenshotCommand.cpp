@@ -1,0 +1,124 @@
+#include "app/ScreenshotCommand.h"
+
+#include <memory>
+#include <vector>
+
+#include "app/Autoplay.h"
+#include "app/AutoplayBot.h"
+#include "app/AutoplayLevelStart.h"
+#include "app/ExitCodes.h"
+#include "app/SceneRun.h"
+#include "app/WindowPlay.h"
+#include "content/GameContent.h"
+#include "platform/core/Engine.h"
+#include "platform/input/InputSystem.h"
+#include "platform/prefs/MemoryPreferenceStore.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/prefs/SqlitePreferenceStore.h"
+#include "platform/window/PngFile.h"
+#include "platform/window/Window.h"
+#include "session/ModeScenes.h"
+
+namespace {
+
+constexpr int kModes = 5;
+
+// The profile values a level scene expects the menus to have left: its mode's first level.
+void PrepareScene(const std::string& scene) {
+    if (scene == "Survival") AutoplayLevelStart::PrepareSurvival();
+    for (int mode = 1; mode <= kModes; ++mode) {
+        if (ModeScenes::LevelSceneOf(mode) == scene) AutoplayLevelStart::Prepare(mode, 1);
+    }
+}
+
+bool UseProfile(const std::string& profile, std::ostream& err) {
+    if (profile == ":memory:") {
+        engine::UsePreferenceStore(std::make_unique<engine::MemoryPreferenceStore>());
+        return true;
+    }
+    auto opened = engine::SqlitePreferenceStore::Open(profile);
+    if (!opened.store) {
+        err << "fps: cannot open the profile: " << opened.error << '\n';
+        return false;
+    }
+    engine::UsePreferenceStore(std::move(opened.store));
+    return true;
+}
+
+}  // namespace
+
+ScreenshotCommand::ScreenshotCommand(CLI::App& app)
+    : command_(app.add_subcommand("screenshot",
+                                  "Run a scene in a hidden window for a while and write its picture as a PNG")) {
+    command_->add_option("--scene", scene_, "The scene (see fps scenes)")->required();
+    command_->add_option("--out", out_, "The PNG file to write")->required();
+    command_->add_option("--after", after_, "Seconds of frames before the picture")
+        ->check(CLI::Range(0.0, 3600.0))
+        ->capture_default_str();
+    command_->add_flag("--bot", bot_, "The bot plays the scene meanwhile");
+    command_->add_option("--keys", keys_, "Key taps at driver seconds, as K@t,... (Escape@3)")
+        ->check([](const std::string& text) {
+            std::vector<SceneRun::KeyTap> taps;
+            return SceneRun::ParseKeys(text, taps);
+        });
+    command_->add_option("--windowed", windowed_, "Picture size, WxH")
+        ->check([](const std::string& text) {
+            int width = 0;
+            int height = 0;
+            return WindowPlay::ParseSize(text, width, height) ? std::string()
+                                                              : std::string("write WxH, each 64 to 16384");
+        })
+        ->capture_default_str();
+    command_->add_option("--seed", seed_, "Seed of the engine's random generator")->capture_default_str();
+}
+
+int ScreenshotCommand::Run(const std::string& profile, std::ostream& out, std::ostream& err) const {
+    engine::WindowSettings settings;
+    WindowPlay::ParseSize(windowed_, settings.width, settings.height);
+    settings.hidden = true;
+    settings.vsync = false;
+    settings.playerInput = false;
+    settings.followFocus = false;
+    settings.sound = false;
+    std::string error;
+    const std::unique_ptr<engine::Window> window = engine::Window::Open(settings, error);
+    if (!window) {
+        err << "fps: " << error << '\n';
+        return kExitFailure;
+    }
+    if (!UseProfile(profile.empty() ? std::string(":memory:") : profile, err)) return kExitFailure;
+    std::vector<SceneRun::KeyTap> taps;
+    SceneRun::ParseKeys(keys_, taps);
+    int status = 0;
+    {
+        engine::EngineSettings engineSettings;
+        engineSettings.seed = seed_;
+        engine::Engine engine(engineSettings);
+        if (bot_) engine.AddSystem(std::make_unique<AutoplayBot>(AutoplayBot::Settings{}));
+        GameContent::Register();
+        if (engine::SceneManager::GetBuildIndex(scene_) < 0) {
+            err << "fps: no scene \"" << scene_ << "\" in the build (see fps scenes)\n";
+            status = kExitFailure;
+        } else {
+            PrepareScene(scene_);
+            engine::SceneManager::LoadScene(scene_);
+            std::size_t next = 0;
+            for (double seconds = 0.0; seconds < after_ && !engine.HasQuit(); seconds += Autoplay::kFrameSeconds) {
+                for (; next < taps.size() && taps[next].time <= seconds; ++next) {
+                    engine::InputSystem::Current().TapKey(taps[next].key);
+                }
+                window->PumpEvents(engine);
+                engine.Step(Autoplay::kFrameSeconds);
+            }
+            const glm::ivec2 size = window->drawableSize();
+            if (!engine::PngFile::Write(out_, size.x, size.y, window->Capture())) {
+                err << "fps: cannot write " << out_ << '\n';
+                status = kExitFailure;
+            } else {
+                out << out_ << '\n';
+            }
+        }
+    }
+    engine::UsePreferenceStore(nullptr);
+    return status;
+}

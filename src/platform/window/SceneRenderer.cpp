@@ -1,0 +1,166 @@
+#include "platform/window/SceneRenderer.h"
+
+#include <cmath>
+
+#include <glm/ext/matrix_clip_space.hpp>
+#include <glm/ext/matrix_transform.hpp>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/kits/MobilePostEffects.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/MeshRenderer.h"
+#include "platform/scene/ParticleSystem.h"
+#include "platform/window/SceneShaders.h"
+
+namespace engine {
+
+namespace {
+
+constexpr Color kSky{0.46f, 0.62f, 0.78f, 1.0f};
+constexpr Color kParticle{1.0f, 0.78f, 0.45f, 0.8f};
+
+const Camera* ViewCamera() {
+    if (const Camera* main = Camera::main()) return main;
+    const Camera* found = nullptr;
+    GameObject::ForEachObjectOfType<Camera>([&found](const Camera& camera) {
+        if (found == nullptr && camera.isActiveAndEnabled()) found = &camera;
+    });
+    return found;
+}
+
+Matrix4x4 ViewProjection(const Camera& camera, float aspect) {
+    const Transform& eye = camera.transform();
+    const Vector3 position = eye.position();
+    const Matrix4x4 view = glm::lookAtLH(position, position + eye.forward(), eye.up());
+    const float nearPlane = std::max(camera.nearClipPlane, 0.001f);
+    const float farPlane = std::max(camera.farClipPlane, nearPlane + 0.01f);
+    return glm::perspectiveLH_NO(glm::radians(camera.fieldOfView), aspect, nearPlane, farPlane) * view;
+}
+
+// A fixed scatter of a particle around its system: a direction and a distance from its index,
+// rising and turning slowly with game time.
+Vector3 ParticleOffset(int index, float time) {
+    const auto seed = static_cast<float>(index);
+    const float angle = std::fmod(seed * 2.39996f + time * 0.6f, 6.2831853f);
+    const float rise = std::fmod(seed * 0.618034f + time * 0.35f, 1.0f);
+    const float radius = 0.15f + 0.6f * std::fmod(seed * 0.3819f, 1.0f);
+    return {std::cos(angle) * radius, rise * 1.5f, std::sin(angle) * radius};
+}
+
+}  // namespace
+
+SceneRenderer::~SceneRenderer() {
+    if (pointBuffer_ != 0) glDeleteBuffers(1, &pointBuffer_);
+    if (pointArray_ != 0) glDeleteVertexArrays(1, &pointArray_);
+    if (screenArray_ != 0) glDeleteVertexArrays(1, &screenArray_);
+}
+
+bool SceneRenderer::Init(std::string& error) {
+    if (!lit_.Build(shaders::kLitVertex, shaders::kLitFragment, error) ||
+        !points_.Build(shaders::kPointVertex, shaders::kPointFragment, error) ||
+        !screen_.Build(shaders::kScreenVertex, shaders::kScreenFragment, error)) {
+        return false;
+    }
+    meshes_ = std::make_unique<PrimitiveMeshes>();
+    pointPositions_.reserve(kMaxParticlePoints);
+    glGenVertexArrays(1, &pointArray_);
+    glBindVertexArray(pointArray_);
+    glGenBuffers(1, &pointBuffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, pointBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(kMaxParticlePoints * sizeof(Vector3)), nullptr,
+                 GL_DYNAMIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vector3), nullptr);
+    glGenVertexArrays(1, &screenArray_);
+    glBindVertexArray(0);
+    return true;
+}
+
+void SceneRenderer::Render(glm::ivec2 renderSize, glm::ivec2 windowSize) {
+    target_.Bind(renderSize);
+    glClearColor(kSky.r, kSky.g, kSky.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    const Camera* camera = ViewCamera();
+    if (camera != nullptr) {
+        const float aspect = static_cast<float>(renderSize.x) / static_cast<float>(std::max(renderSize.y, 1));
+        const Matrix4x4 viewProjection = ViewProjection(*camera, aspect);
+        glEnable(GL_DEPTH_TEST);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDisable(GL_CULL_FACE);  // quads and planes are seen from both sides
+        DrawMeshes(viewProjection);
+        DrawParticles(viewProjection, static_cast<float>(renderSize.y) * 0.05f);
+        glDisable(GL_DEPTH_TEST);
+    }
+    ScreenPass(camera, windowSize);
+}
+
+void SceneRenderer::DrawMeshes(const Matrix4x4& viewProjection) {
+    lit_.Use();
+    glUniformMatrix4fv(lit_.Uniform("uViewProjection"), 1, GL_FALSE, &viewProjection[0][0]);
+    const GLint model = lit_.Uniform("uModel");
+    const GLint normalMatrix = lit_.Uniform("uNormalMatrix");
+    const GLint color = lit_.Uniform("uColor");
+    const GLint offset = lit_.Uniform("uOffset");
+    GameObject::ForEachObjectOfType<MeshRenderer>([&](const MeshRenderer& renderer) {
+        if (!renderer.isActiveAndEnabled() || renderer.material.color.a <= 0.0f) return;
+        const Matrix4x4 world = renderer.transform().localToWorldMatrix();
+        const glm::mat3 normals = glm::transpose(glm::inverse(glm::mat3(world)));
+        const Color tint = renderer.material.color;
+        const Vector2 shift = renderer.material.mainTextureOffset();
+        glUniformMatrix4fv(model, 1, GL_FALSE, &world[0][0]);
+        glUniformMatrix3fv(normalMatrix, 1, GL_FALSE, &normals[0][0]);
+        glUniform4f(color, tint.r, tint.g, tint.b, tint.a);
+        glUniform2f(offset, shift.x, shift.y);
+        meshes_->Draw(renderer.shape);
+    });
+}
+
+void SceneRenderer::DrawParticles(const Matrix4x4& viewProjection, float pointScale) {
+    pointPositions_.clear();
+    const float time = Time::time();
+    GameObject::ForEachObjectOfType<ParticleSystem>([&](const ParticleSystem& system) {
+        if (!system.isActiveAndEnabled()) return;
+        const Vector3 origin = system.transform().position();
+        for (int i = 0; i < system.particleCount() && pointPositions_.size() < kMaxParticlePoints; ++i) {
+            pointPositions_.push_back(origin + ParticleOffset(i, time));
+        }
+    });
+    if (pointPositions_.empty()) return;
+    points_.Use();
+    glUniformMatrix4fv(points_.Uniform("uViewProjection"), 1, GL_FALSE, &viewProjection[0][0]);
+    glUniform1f(points_.Uniform("uPointScale"), pointScale);
+    glUniform4f(points_.Uniform("uColor"), kParticle.r, kParticle.g, kParticle.b, kParticle.a);
+    glEnable(GL_PROGRAM_POINT_SIZE);
+    glDepthMask(GL_FALSE);
+    glBindVertexArray(pointArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, pointBuffer_);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(pointPositions_.size() * sizeof(Vector3)),
+                    pointPositions_.data());
+    glDrawArrays(GL_POINTS, 0, static_cast<GLsizei>(pointPositions_.size()));
+    glDepthMask(GL_TRUE);
+}
+
+void SceneRenderer::ScreenPass(const Camera* camera, glm::ivec2 windowSize) {
+    // The effects sit on the camera's rig: the camera's object or one above it.
+    const MobilePostEffects* effects = camera != nullptr ? camera->GetComponentInParent<MobilePostEffects>() : nullptr;
+    if (effects == nullptr) effects = GameObject::FindObjectOfType<MobilePostEffects>();
+    if (effects != nullptr && !effects->isActiveAndEnabled()) effects = nullptr;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, windowSize.x, windowSize.y);
+    glDisable(GL_BLEND);
+    screen_.Use();
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, target_.colorTexture());
+    glUniform1i(screen_.Uniform("uScene"), 0);
+    const bool filtering = effects != nullptr && effects->imageFiltering;
+    glUniform1f(screen_.Uniform("uSaturation"), filtering ? effects->saturation : 0.0f);
+    glUniform1f(screen_.Uniform("uVignette"), effects != nullptr && effects->vignette ? 1.0f : 0.0f);
+    glUniform1f(screen_.Uniform("uVignetteSoftness"), effects != nullptr ? effects->vignetteSoftness : 0.0f);
+    glBindVertexArray(screenArray_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+}
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+// SceneRenderer: the 3D view of the running engine. It draws every active mesh renderer from
+// the scene's camera (its field of view and clip planes) with its material's colour, simple
+// lighting and a faint checker that shows the material's texture offset, and the particles of
+// every playing particle system, into an off-screen target at the render resolution; a screen
+// pass then scales it to the window and applies the camera's post effects (saturation,
+// vignette).
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/MathTypes.h"
+#include "platform/window/GlProgram.h"
+#include "platform/window/PrimitiveMeshes.h"
+#include "platform/window/RenderTarget.h"
+
+namespace engine {
+
+class Camera;
+
+class SceneRenderer {
+public:
+    SceneRenderer() = default;
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    // Needs the window's GL context current; false with the reason in `error`.
+    bool Init(std::string& error);
+    // Draws the frame: the scene at `renderSize`, shown over the window's `windowSize`.
+    void Render(glm::ivec2 renderSize, glm::ivec2 windowSize);
+
+private:
+    static constexpr std::size_t kMaxParticlePoints = 4096;
+
+    void DrawMeshes(const Matrix4x4& viewProjection);
+    void DrawParticles(const Matrix4x4& viewProjection, float pointScale);
+    void ScreenPass(const Camera* camera, glm::ivec2 windowSize);
+
+    GlProgram lit_;
+    GlProgram points_;
+    GlProgram screen_;
+    std::unique_ptr<PrimitiveMeshes> meshes_;
+    RenderTarget target_;
+    GLuint pointArray_ = 0;
+    GLuint pointBuffer_ = 0;
+    GLuint screenArray_ = 0;
+    std::vector<Vector3> pointPositions_;
+};
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#pragma once
+// UiPointer: the window's event system for the interface. It hit-tests the pointer against the
+// raycast targets of the frame last drawn (topmost first, honouring an image's alpha hit-test
+// threshold), finds the control that handles the hit (the target or the nearest parent with a
+// Selectable), and sends it pointer enter and exit, down and up, and a click when the press
+// is released over the same button. A press on a slider drags it; a press on an input field
+// focuses it for typed text.
+
+#include <string_view>
+#include <vector>
+
+#include "platform/core/MathTypes.h"
+#include "platform/core/Ref.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Selectable.h"
+#include "platform/window/UiHit.h"
+
+namespace engine {
+
+class UiPointer {
+public:
+    static constexpr std::size_t kHitCapacity = 1024;
+
+    UiPointer() { hits_.reserve(kHitCapacity); }
+
+    // Filled by the interface renderer as it draws, in draw order.
+    std::vector<UiHit>& hits() { return hits_; }
+
+    // The pointer in window pixels; hover follows it (enter, exit), a pressed slider slides.
+    void Move(Vector2 windowPoint);
+    // Returns whether a control of the interface took the press (so it is no game click).
+    bool Press();
+    void Release();
+    // The pointer left the interface (the mouse was captured): hover and press end.
+    void Leave();
+
+    // Text typed while an input field has the focus; false when no field has it.
+    bool Type(std::string_view typed);
+    bool EraseLast();
+    bool SubmitFocused();
+    bool hasFocus() const { return static_cast<bool>(focused_); }
+
+    const Selectable* hovered() const { return hovered_.Get(); }
+    const Selectable* pressed() const { return pressed_.Get(); }
+    const InputField* focused() const { return focused_.Get(); }
+
+private:
+    // The control under the pointer, or null; `blocked` tells whether any target was hit.
+    Selectable* HandlerAt(Vector2 point, bool& blocked) const;
+    void Hover(Selectable* handler);
+    void Drag(Selectable* control) const;
+
+    std::vector<UiHit> hits_;
+    Vector2 point_{-1.0f};
+    Ref<Selectable> hovered_;
+    Ref<Selectable> pressed_;
+    Ref<InputField> focused_;
+    Vector2 pressedMin_{0.0f};
+    Vector2 pressedMax_{0.0f};
+};
+
+}  // namespace engine

@@ -1,0 +1,143 @@
+#include "window/WindowFixture.h"
+
+#include <cmath>
+#include <filesystem>
+#include <set>
+
+#include "app/Autoplay.h"
+#include "app/AutoplayLevelStart.h"
+#include "content/GameContent.h"
+#include "platform/core/GameObject.h"
+#include "platform/prefs/MemoryPreferenceStore.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/window/PngFile.h"
+#include "session/ModeScenes.h"
+
+namespace test {
+
+void WindowFixture::SetUp() {
+    SKIP_WITHOUT_DISPLAY();
+    engine::WindowSettings settings;
+    settings.width = kWidth;
+    settings.height = kHeight;
+    settings.vsync = false;
+    std::string error;
+    window = engine::Window::Open(settings, error);
+    ASSERT_TRUE(window) << error;
+    engine::UsePreferenceStore(std::make_unique<engine::MemoryPreferenceStore>());
+    engine = std::make_unique<engine::Engine>();
+    GameContent::Register();
+}
+
+void WindowFixture::TearDown() {
+    engine.reset();
+    window.reset();
+    engine::UsePreferenceStore(nullptr);
+}
+
+void WindowFixture::Load(const std::string& scene, int level) {
+    if (scene == "Survival") AutoplayLevelStart::PrepareSurvival();
+    if (scene == ModeScenes::LevelSceneOf(1)) AutoplayLevelStart::Prepare(1, level);
+    engine::SceneManager::LoadScene(scene);
+    Frames(2);
+}
+
+void WindowFixture::Frames(int count) {
+    for (int i = 0; i < count; ++i) {
+        window->PumpEvents(*engine);
+        engine->Step(Autoplay::kFrameSeconds);
+        window->Render();
+    }
+}
+
+bool WindowFixture::FramesUntil(const std::function<bool()>& done, double seconds) {
+    for (double passed = 0.0; passed < seconds; passed += Autoplay::kFrameSeconds) {
+        if (done()) return true;
+        Frames(1);
+    }
+    return done();
+}
+
+SDL_Rect WindowFixture::WindowRect(const std::string& name) const {
+    const engine::GameObject* object = engine::GameObject::Find(name);
+    if (object == nullptr) ADD_FAILURE() << "no active " << name;
+    const auto* element = object != nullptr ? object->GetComponent<engine::RectTransform>() : nullptr;
+    const auto* canvas = object != nullptr ? object->GetComponentInParent<engine::Canvas>() : nullptr;
+    if (element == nullptr || canvas == nullptr) return SDL_Rect{0, 0, 0, 0};
+    // The canvas's pixels stretch over the window, its y up, the window's down.
+    const engine::Rect rect = element->ScreenRect();
+    const float sx = static_cast<float>(kWidth) / canvas->size.x;
+    const float sy = static_cast<float>(kHeight) / canvas->size.y;
+    const int left = static_cast<int>(std::lround(rect.min.x * sx));
+    const int top = static_cast<int>(std::lround(kHeight - rect.max().y * sy));
+    return SDL_Rect{left, top, static_cast<int>(rect.size.x * sx), static_cast<int>(rect.size.y * sy)};
+}
+
+void WindowFixture::Click(const std::string& name) {
+    const SDL_Rect rect = WindowRect(name);
+    const int x = rect.x + rect.w / 2;
+    const int y = rect.y + rect.h / 2;
+    SDL_Event event{};
+    event.type = SDL_MOUSEMOTION;
+    event.motion.windowID = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
+    event.motion.x = x;
+    event.motion.y = y;
+    SDL_PushEvent(&event);
+    Frames(1);
+    for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+        event = SDL_Event{};
+        event.type = type;
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        event.button.x = x;
+        event.button.y = y;
+        SDL_PushEvent(&event);
+        Frames(1);
+    }
+}
+
+void WindowFixture::PushKey(SDL_Scancode code, bool down) {
+    SDL_Event event{};
+    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    event.key.keysym.scancode = code;
+    SDL_PushEvent(&event);
+}
+
+void WindowFixture::PushText(const std::string& text) {
+    SDL_Event event{};
+    event.type = SDL_TEXTINPUT;
+    text.copy(event.text.text, sizeof(event.text.text) - 1);
+    SDL_PushEvent(&event);
+}
+
+engine::Color WindowFixture::PixelAt(const std::vector<unsigned char>& picture, int x, int y) const {
+    const std::size_t at = (static_cast<std::size_t>(y) * kWidth + static_cast<std::size_t>(x)) * 4;
+    if (at + 3 >= picture.size()) return engine::Color::clear;
+    return engine::Color(picture[at] / 255.0f, picture[at + 1] / 255.0f, picture[at + 2] / 255.0f);
+}
+
+int WindowFixture::DistinctColours(const std::vector<unsigned char>& picture) {
+    std::set<unsigned> colours;
+    for (std::size_t at = 0; at + 3 < picture.size(); at += 4) {
+        colours.insert(picture[at] | (picture[at + 1] << 8u) | (picture[at + 2] << 16u));
+    }
+    return static_cast<int>(colours.size());
+}
+
+void WindowFixture::Save(const std::string& name, const std::vector<unsigned char>& picture) const {
+    std::filesystem::create_directories("screenshots");
+    EXPECT_TRUE(engine::PngFile::Write("screenshots/" + name + ".png", kWidth, kHeight, picture));
+}
+
+::testing::AssertionResult ColoursClose(engine::Color seen, engine::Color expected, float tolerance) {
+    const bool close = std::abs(seen.r - expected.r) <= tolerance && std::abs(seen.g - expected.g) <= tolerance &&
+                       std::abs(seen.b - expected.b) <= tolerance;
+    if (close) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "seen (" << seen.r << ", " << seen.g << ", " << seen.b << "), expected ("
+                                         << expected.r << ", " << expected.g << ", " << expected.b << ")";
+}
+
+}  // namespace test

@@ -1,0 +1,46 @@
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/world/NpcHealth.h"
+#include "window/MallocCounter.h"
+#include "window/WindowFixture.h"
+
+namespace {
+
+class WindowFrameAllocationTest : public test::WindowFixture {
+protected:
+    void SetUp() override {
+        if (!FPS_MALLOC_COUNTED) GTEST_SKIP() << "the sanitizers count allocations their own way";
+        WindowFixture::SetUp();
+    }
+};
+
+// Once a level has opened, the window's events and the engine's step allocate nothing per
+// frame while the window drives them, and the events allocate nothing during a fight. (The
+// picture's share is measured by the window benchmark.)
+TEST_F(WindowFrameAllocationTest, SteadyWindowFramesAllocateNothingQuietOrInAFight) {
+    if (IsSkipped()) return;
+    Load("DreamLand", 2);  // no opening cutscene
+    ASSERT_TRUE(FramesUntil([] { return engine::Time::time() >= 3.0f; }, 10.0));
+    long quiet = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        quiet += test::MallocsDuring([&] {
+            window->PumpEvents(*engine);
+            engine->Step(1.0 / 60.0);
+        });
+        window->Render();
+    }
+    EXPECT_EQ(quiet, 0) << "a quiet frame's events and step";
+
+    ASSERT_TRUE(
+        FramesUntil([] { return engine::GameObject::FindObjectsOfType<engine::NpcHealth>().size() >= 2; }, 30.0));
+    Frames(120);
+    long events = 0;
+    for (int frame = 0; frame < 240; ++frame) {
+        events += test::MallocsDuring([&] { window->PumpEvents(*engine); });
+        engine->Step(1.0 / 60.0);
+        window->Render();
+    }
+    EXPECT_EQ(events, 0) << "the window's events during a fight";
+}
+
+}  // namespace

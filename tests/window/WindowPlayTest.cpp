@@ -1,0 +1,109 @@
+#include <glm/common.hpp>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/world/NpcHealth.h"
+#include "window/WindowFixture.h"
+
+namespace {
+
+using test::ColoursClose;
+
+class WindowPlayTest : public test::WindowFixture {
+protected:
+    // The colour the picture shows in the middle of `name`'s rectangle.
+    engine::Color ShownAt(const std::vector<unsigned char>& picture, const std::string& name) const {
+        const SDL_Rect rect = WindowRect(name);
+        return PixelAt(picture, rect.x + rect.w / 2, rect.y + rect.h / 4);
+    }
+    // Whether the picture shows `name`'s image colour in its rectangle, within what its
+    // translucency lets through of the view behind.
+    ::testing::AssertionResult ShowsItsColour(const std::vector<unsigned char>& picture,
+                                              const std::string& name) const {
+        const engine::GameObject* object = engine::GameObject::Find(name);
+        if (object == nullptr) return ::testing::AssertionFailure() << "no " << name;
+        const engine::Color colour = object->GetComponent<engine::Image>()->color;
+        return ColoursClose(ShownAt(picture, name), colour, 0.04f + (1.0f - colour.a));
+    }
+    bool InLevel() {
+        Load("DreamLand");
+        return FramesUntil([] { return engine::GameObject::Find("BtnPause") != nullptr; }, 5.0);
+    }
+};
+
+TEST_F(WindowPlayTest, TheMainMenuShowsThePlayButtonInItsColourAndAClickOnItOpensLevelSelection) {
+    Load("MainMenu");
+    const std::vector<unsigned char> picture = window->Capture();
+    Save("main-menu", picture);
+    EXPECT_GT(DistinctColours(picture), 8) << "a blank frame";
+    EXPECT_TRUE(ShowsItsColour(picture, "BtnPlay"));
+    EXPECT_FALSE(ColoursClose(ShownAt(picture, "BtnPlay"), engine::Color::black, 0.02f));
+
+    Click("BtnPlay");
+    EXPECT_TRUE(FramesUntil([] { return engine::GameObject::Find("LevelSelection") != nullptr; }, 1.0));
+    EXPECT_EQ(engine::GameObject::Find("MainMenu"), nullptr);
+}
+
+TEST_F(WindowPlayTest, ALevelShowsTheHudAndSoldiersWithTheMouseCaptured) {
+    ASSERT_TRUE(InLevel());
+    EXPECT_TRUE(FramesUntil([] { return !engine::GameObject::FindObjectsOfType<engine::NpcHealth>().empty(); }, 12.0));
+    Frames(30);
+    const std::vector<unsigned char> picture = window->Capture();
+    Save("level", picture);
+    EXPECT_TRUE(ShowsItsColour(picture, "BtnPause"));
+    EXPECT_GT(DistinctColours(picture), 50) << "the 3D view is missing";
+    EXPECT_TRUE(window->mouseCaptured());
+}
+
+// The HUD's pause button, pressed with the mouse freed by Left Alt, opens the pause screen;
+// its resume button returns to the level, which captures the mouse again.
+TEST_F(WindowPlayTest, ThePauseButtonOpensThePauseScreenAndResumeReturns) {
+    ASSERT_TRUE(InLevel());
+    Frames(60);
+    PushKey(SDL_SCANCODE_LALT, true);
+    Frames(1);
+    EXPECT_FALSE(window->mouseCaptured());
+    Click("BtnPause");
+    ASSERT_TRUE(FramesUntil([] { return engine::GameObject::Find("BtnResume") != nullptr; }, 1.0));
+    EXPECT_LT(engine::Time::timeScale(), 0.01f) << "the game goes on behind the pause screen";
+    const std::vector<unsigned char> picture = window->Capture();
+    Save("pause", picture);
+    EXPECT_TRUE(ShowsItsColour(picture, "BtnResume"));
+
+    Click("BtnResume");
+    PushKey(SDL_SCANCODE_LALT, false);
+    EXPECT_TRUE(FramesUntil([] { return engine::GameObject::Find("BtnResume") == nullptr; }, 1.0));
+    Frames(2);
+    EXPECT_GT(engine::Time::timeScale(), 0.0f);
+    EXPECT_TRUE(window->mouseCaptured());
+}
+
+TEST_F(WindowPlayTest, TypedTextReachesTheNameField) {
+    Load("MainMenu");
+    Click("BtnChallenges");
+    ASSERT_TRUE(FramesUntil([] { return engine::GameObject::Find("BtnEditName") != nullptr; }, 1.0));
+    Click("BtnEditName");
+    Click("NameInput");
+    PushText("Ad");
+    PushText("aX");
+    PushKey(SDL_SCANCODE_BACKSPACE, true);
+    PushKey(SDL_SCANCODE_R, true);  // a game key while the field has the keyboard: no reload, no letter
+    Frames(2);
+    const engine::GameObject* field = engine::GameObject::Find("NameInput");
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->GetComponent<engine::InputField>()->text(), "Ada");
+}
+
+TEST_F(WindowPlayTest, SurvivalShowsItsHud) {
+    Load("Survival");
+    ASSERT_TRUE(FramesUntil([] { return engine::GameObject::Find("BtnPause") != nullptr; }, 5.0));
+    Frames(300);  // the map's fade-in
+    const std::vector<unsigned char> picture = window->Capture();
+    Save("survival", picture);
+    EXPECT_TRUE(ShowsItsColour(picture, "BtnPause"));
+    EXPECT_GT(DistinctColours(picture), 50);
+}
+
+}  // namespace
