@@ -5,31 +5,29 @@
 // source file of a test program: it replaces the C allocation functions (in a sanitizer build,
 // it installs the sanitizer's allocation hook instead, since the sanitizer owns them).
 
+#include <atomic>
 #include <cerrno>
 #include <cstddef>
 
 namespace test {
-inline long* activeAllocationCount = nullptr;
+// Every allocation of the program since it started, from any thread (the libraries' own
+// threads, audio and the GL driver, allocate while a frame is counted).
+inline std::atomic<long> allocationTotal = 0;
 void InstallAllocationHook();
 
+// The allocations made while it lives.
 class AllocationCounter {
 public:
-    AllocationCounter() {
-        InstallAllocationHook();
-        activeAllocationCount = &count_;
-    }
-    ~AllocationCounter() { activeAllocationCount = nullptr; }
+    AllocationCounter() : begin_((InstallAllocationHook(), allocationTotal.load())) {}
     AllocationCounter(const AllocationCounter&) = delete;
     AllocationCounter& operator=(const AllocationCounter&) = delete;
-    long count() const { return count_; }
+    long count() const { return allocationTotal.load() - begin_; }
 
 private:
-    long count_ = 0;
+    long begin_;
 };
 
-inline void CountAllocation() {
-    if (activeAllocationCount) ++*activeAllocationCount;
-}
+inline void CountAllocation() { allocationTotal.fetch_add(1, std::memory_order_relaxed); }
 
 // The heap allocations made while `run` runs.
 template <typename Run>

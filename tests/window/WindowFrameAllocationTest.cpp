@@ -1,18 +1,12 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/world/NpcHealth.h"
-#include "window/MallocCounter.h"
+#include "support/AllocationCounter.h"
 #include "window/WindowFixture.h"
 
 namespace {
 
-class WindowFrameAllocationTest : public test::WindowFixture {
-protected:
-    void SetUp() override {
-        if (!FPS_MALLOC_COUNTED) GTEST_SKIP() << "the sanitizers count allocations their own way";
-        WindowFixture::SetUp();
-    }
-};
+class WindowFrameAllocationTest : public test::WindowFixture {};
 
 // Once a level has opened, the window's events and the engine's step allocate nothing per
 // frame while the window drives them, and the events allocate nothing during a fight. (The
@@ -23,7 +17,7 @@ TEST_F(WindowFrameAllocationTest, SteadyWindowFramesAllocateNothingQuietOrInAFig
     ASSERT_TRUE(FramesUntil([] { return engine::Time::time() >= 3.0f; }, 10.0));
     long quiet = 0;
     for (int frame = 0; frame < 60; ++frame) {
-        quiet += test::MallocsDuring([&] {
+        quiet += test::AllocationsDuring([&] {
             window->PumpEvents(*engine);
             engine->Step(1.0 / 60.0);
         });
@@ -36,7 +30,7 @@ TEST_F(WindowFrameAllocationTest, SteadyWindowFramesAllocateNothingQuietOrInAFig
     Frames(120);
     long events = 0;
     for (int frame = 0; frame < 240; ++frame) {
-        events += test::MallocsDuring([&] { window->PumpEvents(*engine); });
+        events += test::AllocationsDuring([&] { window->PumpEvents(*engine); });
         engine->Step(1.0 / 60.0);
         window->Render();
     }
