@@ -220,9 +220,12 @@ bool InventoryManager::Purchase(float price, float& balance, std::string_view ke
         return false;
     }
     ScreenServices::Play("buybtn");
-    balance -= price;
+    // Paid in whole units from the stored balance: a float balance loses units at large
+    // values, and the stored one may be any integer.
+    const int left = ProfileTotals::SaturatingSum(prefs.GetInt(key, 0), -std::llround(price));
+    balance = static_cast<float>(left);
     ScreenServices::SetText(label, NumberLabel(balance));
-    prefs.SetInt(key, static_cast<int>(std::lround(balance)));
+    prefs.SetInt(key, left);
     prefs.SetInt(Keys::PlayerLock(Index), 1);
     ShowElement();
     StopAllCoroutines();
