@@ -57,7 +57,7 @@ TEST_F(AutoplayEndToEnd, AClearedFirstLevelPaysItsRewardUnlocksTheNextAndLogsThe
     const auto placed = run.Events("placed");
     EXPECT_EQ(placed.size(), 6u);
     for (std::size_t n = 0; n < placed.size(); ++n) {
-        EXPECT_EQ(placed[n]["soldier"], n + 1);
+        EXPECT_EQ(placed[n].value("soldier", 0u), n + 1);
         EXPECT_TRUE(placed[n]["text"].get<std::string>().starts_with("soldier " + std::to_string(n + 1) + " placed"))
             << placed[n].dump();
     }

@@ -62,7 +62,8 @@ TEST_P(ExtremeProfile, ALevelAndTheRoadPlayToTheirEnd) {
         const bool opens = value > 0 || extreme.roadFindsALevel;
         EXPECT_EQ(road.status, opens ? 0 : 1) << label << '\n' << road.out;
         ASSERT_FALSE(road.lines.empty()) << label;
-        EXPECT_EQ(road.Summary()["result"], opens ? "complete" : "stuck: level selection shows no open level of mode 1")
+        EXPECT_EQ(road.Summary().value("result", std::string()),
+                  opens ? "complete" : "stuck: level selection shows no open level of mode 1")
             << label;
     }
 }
@@ -112,7 +113,7 @@ TEST_F(StuckRoad, EndsAtOnceWithExitOne) {
         const Played run = Fps(std::string("autoplay ") + stuck.road + " --seed 3 --json --max-seconds 600", file);
         EXPECT_EQ(run.status, 1) << stuck.name << '\n' << run.out;
         ASSERT_FALSE(run.lines.empty()) << stuck.name;
-        EXPECT_EQ(run.Summary()["result"], stuck.result) << stuck.name;
+        EXPECT_EQ(run.Summary().value("result", std::string()), stuck.result) << stuck.name;
         EXPECT_TRUE(run.Events("timeout").empty()) << stuck.name;
         EXPECT_LT(run.lines[run.lines.size() - 2].at("time").get<double>(), 60.0) << stuck.name << ": not at once";
     }
