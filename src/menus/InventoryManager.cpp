@@ -220,12 +220,12 @@ bool InventoryManager::Purchase(float price, float& balance, std::string_view ke
         return false;
     }
     ScreenServices::Play("buybtn");
-    // Paid in whole units from the stored balance: a float balance loses units at large
-    // values, and the stored one may be any integer.
-    const int left = ProfileTotals::SaturatingSum(prefs.GetInt(key, 0), -std::llround(price));
+    // Paid from the stored balance in double precision: a float loses units at large balances.
+    // What is left is stored rounded to the nearest unit, within the range of a stored integer.
+    const double left = static_cast<double>(prefs.GetInt(key, 0)) - static_cast<double>(price);
     balance = static_cast<float>(left);
     ScreenServices::SetText(label, NumberLabel(balance));
-    prefs.SetInt(key, left);
+    prefs.SetInt(key, ProfileTotals::SaturatingSum(0, std::llround(left)));
     prefs.SetInt(Keys::PlayerLock(Index), 1);
     ShowElement();
     StopAllCoroutines();
