@@ -52,10 +52,16 @@ TEST_P(ExtremeProfile, ALevelAndTheRoadPlayToTheirEnd) {
     const ExtremeKey& extreme = GetParam();
     for (const int value : kValues) {
         const std::string label = std::string(extreme.key) + " = " + std::to_string(value);
-        const Played level = Fps("autoplay --mode 1 --level 1 --seed 3 --json", Holding(extreme.key, value));
+        const std::string levelProfile = Holding(extreme.key, value);
+        const Played level = Fps("autoplay --mode 1 --level 1 --seed 3 --json", levelProfile);
         EXPECT_EQ(level.status, 0) << label << '\n' << level.out;
         if (extreme.logged != nullptr) {
             EXPECT_TRUE(Logged(level, extreme.logged)) << label;
+        }
+        // A positive value does not wrap to a negative one, whatever the level paid or counted.
+        const std::string after = Fps("profile get " + std::string(extreme.key), levelProfile).out;
+        if (value > 0) {
+            EXPECT_FALSE(after.starts_with("-")) << label << " became " << after;
         }
 
         const Played road = Fps("autoplay --road --levels 1 --seed 3 --json", Holding(extreme.key, value));
