@@ -7,6 +7,7 @@
 
 #include "app/AutoplayRoad.h"
 #include "app/ExitCodes.h"
+#include "app/NumberArgument.h"
 #include "app/ProfileLocation.h"
 #include "app/SceneRun.h"
 #include "content/GameContent.h"
@@ -67,13 +68,16 @@ void AutoplayCommand::AddPlayOptions() {
 // the profile.
 void AutoplayCommand::AddChoiceOptions() {
     autoplay_->add_option("--mode", options_.mode, "Mission mode, 1 to 5 (the road's default: 1)")
+        ->transform(NumberArgument::Integer())
         ->check(CLI::Range(1, 5));
     level_ = autoplay_->add_option("--level", options_.level, "Level of the mode (needed without --road)")
+                 ->transform(NumberArgument::Integer())
                  ->check(CLI::Range(1, 24));
     road_ = autoplay_->add_flag("--road", options_.road,
                                 "Start in the main menu: the inventory, level selection, the levels, the "
                                 "challenges and exit");
     autoplay_->add_option("--levels", options_.levels, "Levels the road plays")
+        ->transform(NumberArgument::Integer())
         ->check(CLI::Range(1, 1000))
         ->needs(road_)
         ->capture_default_str();
@@ -82,6 +86,7 @@ void AutoplayCommand::AddChoiceOptions() {
         autoplay_->add_flag("--survival", options_.survival, "A survival run (from the main menu with --road)");
     survival->excludes(level_);
     autoplay_->add_option("--waves", options_.waves, "Survival waves the bot fights before it stops and dies")
+        ->transform(NumberArgument::Integer())
         ->check(CLI::Range(1, 1000))
         ->needs(survival)
         ->capture_default_str();
@@ -106,7 +111,9 @@ void AutoplayCommand::AddChoiceOptions() {
 }
 
 void AutoplayCommand::AddRunOptions() {
-    autoplay_->add_option("--seed", options_.seed, "Seed of the engine's random generator")->capture_default_str();
+    autoplay_->add_option("--seed", options_.seed, "Seed of the engine's random generator")
+        ->transform(NumberArgument::Integer())
+        ->capture_default_str();
     autoplay_->add_flag("--idle", options_.idle, "A bot that never fires or uses anything");
     autoplay_->add_flag("--watch-cutscenes", options_.watchCutscenes,
                         "Watch a level's opening cutscene to its end instead of pressing its skip button");
@@ -118,7 +125,7 @@ void AutoplayCommand::AddRunOptions() {
     autoplay_
         ->add_option("--max-seconds", options_.maxSeconds,
                      "Game seconds before the run ends as a timeout (the road: seconds per level)")
-        ->check(CLI::PositiveNumber)
+        ->check(NumberArgument::Seconds())
         ->capture_default_str();
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 #include "combat/ExplosiveEvents.h"
@@ -355,7 +356,8 @@ void AutoplayObserver::WatchAnalytics() {
 void AutoplayObserver::WatchGold() {
     const int gold = engine::Prefs().GetInt(Keys::TotalGold);
     if (gold == gold_) return;
-    Add("gold", fmt::format("gold {} -> {} ({:+})", gold_, gold, gold - gold_), {{"before", gold_}, {"after", gold}});
+    Add("gold", fmt::format("gold {} -> {} ({:+})", gold_, gold, std::int64_t{gold} - gold_),
+        {{"before", gold_}, {"after", gold}});
     gold_ = gold;
 }
 

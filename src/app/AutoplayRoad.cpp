@@ -147,7 +147,8 @@ int AutoplayRoad::Run(const AutoplayOptions& options, std::ostream& out, std::os
     engine::SceneManager::LoadScene(kFirstScene);
     const double limit = options.maxSeconds * (roadBot.levels + 1);
     double seconds = 0.0;
-    for (; !engine.HasQuit() && seconds < limit; seconds += Autoplay::kFrameSeconds) {
+    // A road that cannot go on ends at once rather than waiting for the time limit.
+    for (; !engine.HasQuit() && road.progress().stuck.empty() && seconds < limit; seconds += Autoplay::kFrameSeconds) {
         FrameDriver::Step(options.driver, engine, Autoplay::kFrameSeconds);
         observer.Observe();
         progressLine.Show(road.progress(), road.finishedLevels(), seconds);
@@ -155,7 +156,7 @@ int AutoplayRoad::Run(const AutoplayOptions& options, std::ostream& out, std::os
     progressLine.Finish();
     std::string result = road.progress().stuck.empty() ? "complete" : "stuck: " + road.progress().stuck;
     int status = road.progress().stuck.empty() ? 0 : kExitFailure;
-    if (!engine.HasQuit()) {
+    if (!engine.HasQuit() && status == 0) {
         transcript.Add(engine::Time::timeAsDouble(), "timeout",
                        fmt::format("timeout after {:.0f} s of the road", seconds));
         result = "timeout";

@@ -4,8 +4,12 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <vector>
+
+#include <fmt/format.h>
 
 #include "app/AutoplayCommand.h"
+#include "app/DashValues.h"
 #include "app/DeviceCommand.h"
 #include "app/ExitCodes.h"
 #include "app/ProfileCommands.h"
@@ -26,12 +30,28 @@ int ReportParseError(const CLI::App& app, const CLI::ParseError& error, std::ost
     return kExitUsageError;
 }
 
+// A command that has subcommands was given one of them, down to the last.
+void RequireCommand(const CLI::App& app) {
+    const auto commands = app.get_subcommands([](const CLI::App*) { return true; });
+    if (commands.empty()) return;
+    const auto given = app.get_subcommands();
+    if (given.empty()) {
+        std::string names;
+        for (const CLI::App* command : commands) names += (names.empty() ? "" : ", ") + command->get_name();
+        throw CLI::RequiredError(fmt::format("{} needs a command: {}", app.get_name(), names),
+                                 CLI::ExitCodes::RequiredError);
+    }
+    RequireCommand(*given.front());
+}
+
 }  // namespace
 
 int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
     CLI::App app("A mobile first-person shooter.", "fps");
     app.set_version_flag("--version", std::string("fps ") + FPS_VERSION);
-    app.require_subcommand(1);
+    // At most one command, checked after parsing: a word that names no command is then
+    // reported by name.
+    app.require_subcommand(0, 1);
     // Set before the subcommands are added, which inherit it: --profile may follow them.
     app.fallthrough();
     std::string profile;
@@ -47,7 +67,11 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
     const CLI::App* scenes = app.add_subcommand("scenes", "List the scenes in the build, in build order");
 
     try {
-        app.parse(argc, argv);
+        std::vector<std::string> words =
+            DashValues::Rewrite(app, std::vector<std::string>(argv + std::min(argc, 1), argv + argc));
+        std::reverse(words.begin(), words.end());  // CLI11 takes the words last first
+        app.parse(words);
+        RequireCommand(app);
     } catch (const CLI::ParseError& error) {
         return ReportParseError(app, error, out, err);
     }

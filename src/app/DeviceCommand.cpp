@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "app/NumberArgument.h"
 #include "device/AutoQualityIdentifier.h"
 #include "device/ResolutionScaler.h"
 #include "platform/core/Engine.h"
@@ -18,11 +19,21 @@ constexpr int kLargestSide = 65535;
 
 DeviceCommand::DeviceCommand(CLI::App& app) {
     device_ = app.add_subcommand("device", "The device's figures, its render resolution and quality level");
-    device_->add_option("--width", width_, "Display width in pixels")->check(CLI::Range(1, kLargestSide));
-    device_->add_option("--height", height_, "Display height in pixels")->check(CLI::Range(1, kLargestSide));
-    device_->add_option("--shader", shader_, "Graphics shader level")->check(CLI::NonNegativeNumber);
-    device_->add_option("--cpus", cpus_, "Processor count")->check(CLI::PositiveNumber);
-    device_->add_option("--memory", memory_, "Graphics memory in megabytes")->check(CLI::NonNegativeNumber);
+    device_->add_option("--width", width_, "Display width in pixels")
+        ->transform(NumberArgument::Integer())
+        ->check(CLI::Range(1, kLargestSide));
+    device_->add_option("--height", height_, "Display height in pixels")
+        ->transform(NumberArgument::Integer())
+        ->check(CLI::Range(1, kLargestSide));
+    device_->add_option("--shader", shader_, "Graphics shader level")
+        ->transform(NumberArgument::Integer())
+        ->check(CLI::NonNegativeNumber);
+    device_->add_option("--cpus", cpus_, "Processor count")
+        ->transform(NumberArgument::Integer())
+        ->check(CLI::PositiveNumber);
+    device_->add_option("--memory", memory_, "Graphics memory in megabytes")
+        ->transform(NumberArgument::Integer())
+        ->check(CLI::NonNegativeNumber);
 }
 
 int DeviceCommand::Run(std::ostream& out) const {

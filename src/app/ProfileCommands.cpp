@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <system_error>
@@ -10,6 +11,7 @@
 #include <fmt/format.h>
 
 #include "app/ExitCodes.h"
+#include "app/NumberArgument.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
 
@@ -35,36 +37,15 @@ OpenedProfile OpenProfile(const fs::path& path, bool create) {
     return {std::move(opened.store), std::move(opened.error)};
 }
 
-// Parses all of `text` as a T; nothing when it is not one, or out of T's range.
-template <typename T>
-std::optional<T> ParseNumber(const std::string& text) {
-    T number{};
+// Parses all of `text` as a float; nothing when it is not one, or out of a float's range.
+std::optional<float> ParseFloat(const std::string& text) {
+    float number = 0.0f;
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, number);
     if (error != std::errc() || stop != end) {
         return std::nullopt;
     }
     return number;
-}
-
-// The value `text` as `type`, or the one-line reason it is not one.
-std::optional<PreferenceValue> ParseValue(const std::string& type, const std::string& text, std::string& error) {
-    if (type == "int") {
-        if (const auto number = ParseNumber<int>(text)) {
-            return *number;
-        }
-        error = "'" + text + "' is not a 32-bit int";
-    } else if (type == "float") {
-        if (const auto number = ParseNumber<float>(text); number && std::isfinite(*number)) {
-            return *number;
-        }
-        error = "'" + text + "' is not a finite number in the range of a 32-bit float";
-    } else if (type == "string") {
-        return text;
-    } else {
-        error = "unknown type '" + type + "' (use int, float or string)";
-    }
-    return std::nullopt;
 }
 
 // One line per entry: control characters and backslashes in a string are escaped.
@@ -95,6 +76,28 @@ std::string EscapeForLine(const std::string& text) {
     return escaped;
 }
 
+// The value `text` as `type`, or the one-line reason it is not one.
+std::optional<PreferenceValue> ParseValue(const std::string& type, const std::string& text, std::string& error) {
+    if (type == "int") {
+        if (const auto number =
+                NumberArgument::Integer(text, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())) {
+            return static_cast<int>(*number);
+        }
+        error = "'" + EscapeForLine(text) + "' is not a 32-bit int";
+    } else if (type == "float") {
+        if (const auto number = ParseFloat(text); number && std::isfinite(*number)) {
+            return *number;
+        }
+        error = "'" + EscapeForLine(text) + "' is not a finite number in the range of a 32-bit float";
+    } else if (type == "string") {
+        return text;
+    } else {
+        error = "unknown type '" + EscapeForLine(type) + "' (use int, float or string)";
+    }
+    return std::nullopt;
+}
+
+// A value as `show` and `get` print it: a string escaped to one line.
 std::string FormatValue(const PreferenceValue& value) {
     if (const int* number = std::get_if<int>(&value)) {
         return std::to_string(*number);
@@ -104,7 +107,7 @@ std::string FormatValue(const PreferenceValue& value) {
         const auto result = std::to_chars(text, text + sizeof text, *number);  // shortest exact form
         return std::string(text, result.ptr);
     }
-    return std::get<std::string>(value);
+    return EscapeForLine(std::get<std::string>(value));
 }
 
 void Write(PreferenceStore& store, const std::string& key, const PreferenceValue& value) {
@@ -119,9 +122,8 @@ void Write(PreferenceStore& store, const std::string& key, const PreferenceValue
 
 int Show(const PreferenceStore& store, std::ostream& out) {
     for (const auto& entry : store.Entries()) {
-        const std::string text = FormatValue(entry.value);
         out << EscapeForLine(entry.key) << ' ' << engine::PreferenceTypeName(entry.value) << ' '
-            << (std::holds_alternative<std::string>(entry.value) ? EscapeForLine(text) : text) << '\n';
+            << FormatValue(entry.value) << '\n';
     }
     return 0;
 }
@@ -131,7 +133,7 @@ int Get(const PreferenceStore& store, const std::string& key, std::ostream& out,
     const auto found =
         std::find_if(entries.begin(), entries.end(), [&](const auto& entry) { return entry.key == key; });
     if (found == entries.end()) {
-        err << "fps: the profile has no key '" << key << "'\n";
+        err << "fps: the profile has no key '" << EscapeForLine(key) << "'\n";
         return kExitFailure;
     }
     out << FormatValue(found->value) << '\n';
@@ -145,7 +147,7 @@ ProfileCommands::ProfileCommands(CLI::App& app)
       show_(profile_->add_subcommand("show", "Print every key with its type and value, sorted by key")),
       get_(profile_->add_subcommand("get", "Print the value of one key")),
       set_(profile_->add_subcommand("set", "Write one key; it takes the given type")) {
-    profile_->require_subcommand(1);
+    profile_->require_subcommand(0, 1);  // the command line names a missing or unknown one
     get_->add_option("key", key_, "Key name, exactly as stored")->required();
     set_->add_option("key", key_, "Key name, exactly as stored")->required();
     set_->add_option("type", type_, "int, float or string")->required();
@@ -175,7 +177,7 @@ int ProfileCommands::Run(const fs::path& path, std::ostream& out, std::ostream& 
     }
     Write(*profile.store, key_, *value);
     if (!profile.store->LastWriteSaved()) {
-        err << "fps: could not save '" << key_ << "' to " << path.string() << '\n';
+        err << "fps: could not save '" << EscapeForLine(key_) << "' to " << EscapeForLine(path.string()) << '\n';
         return kExitFailure;
     }
     return 0;

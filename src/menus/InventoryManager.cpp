@@ -220,9 +220,12 @@ bool InventoryManager::Purchase(float price, float& balance, std::string_view ke
         return false;
     }
     ScreenServices::Play("buybtn");
-    balance -= price;
+    // Paid from the stored balance in double precision: a float loses units at large balances.
+    // What is left is stored rounded to the nearest unit, within the range of a stored integer.
+    const double left = static_cast<double>(prefs.GetInt(key, 0)) - static_cast<double>(price);
+    balance = static_cast<float>(left);
     ScreenServices::SetText(label, NumberLabel(balance));
-    prefs.SetInt(key, static_cast<int>(std::lround(balance)));
+    prefs.SetInt(key, ProfileTotals::SaturatingSum(0, std::llround(left)));
     prefs.SetInt(Keys::PlayerLock(Index), 1);
     ShowElement();
     StopAllCoroutines();

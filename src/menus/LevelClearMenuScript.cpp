@@ -66,8 +66,9 @@ void LevelClearMenuScript::Start() {
 void LevelClearMenuScript::UnlockNextLevel() const {
     const std::optional<ModeProgress> progress = ProgressOfSelectedMode();
     if (!progress || progress->current < progress->unlocked) return;
-    engine::Prefs().SetInt(progress->unlockedKey, progress->unlocked + 1);
-    engine::Prefs().SetInt(progress->currentKey, progress->current + 1);
+    // The stored counts may be any integer: they stop at the largest instead of wrapping.
+    engine::Prefs().SetInt(progress->unlockedKey, ProfileTotals::SaturatingSum(progress->unlocked, 1));
+    engine::Prefs().SetInt(progress->currentKey, ProfileTotals::SaturatingSum(progress->current, 1));
 }
 
 void LevelClearMenuScript::DoubleReward() {

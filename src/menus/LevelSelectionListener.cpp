@@ -77,7 +77,7 @@ float& LevelSelectionListener::CompletedLevels(int mode) {
 void LevelSelectionListener::SetProgressBarValues() {
     for (int mode = 1; mode <= Modes::kModeCount; ++mode) {
         const float percent =
-            std::max(0.0f, static_cast<float>(UnlockedLevels(mode) - 1) / static_cast<float>(kProgressSteps) * 100.0f);
+            static_cast<float>(std::max(UnlockedLevels(mode), 1) - 1) / static_cast<float>(kProgressSteps) * 100.0f;
         CompletedLevels(mode) = percent;
         for (const auto& text : levelButtons.ProgressTexts(mode)) {
             ScreenServices::SetText(text, std::to_string(std::lround(percent)) + "%");

@@ -33,7 +33,8 @@ float MainMenuListener::OverallProgress() {
     constexpr int kSteps = LevelSelectionListener::kProgressSteps;
     int cleared = 0;
     for (int mode = 1; mode <= Modes::kModeCount; ++mode) {
-        cleared += std::clamp(engine::Prefs().GetInt(Keys::UnlockedLevelsM(mode), 0) - 1, 0, kSteps);
+        // Clamped before the subtraction: the stored count may be any integer.
+        cleared += std::clamp(engine::Prefs().GetInt(Keys::UnlockedLevelsM(mode), 0), 1, kSteps + 1) - 1;
     }
     return static_cast<float>(cleared) / static_cast<float>(Modes::kModeCount * kSteps) * 100.0f;
 }

@@ -3,10 +3,26 @@
 #include "platform/core/GameObject.h"
 #include "platform/framework/WeaponInventory.h"
 #include "platform/framework/WeaponUnit.h"
+#include "platform/log/Debug.h"
 #include "platform/prefs/Prefs.h"
 #include "player/FPSPlayer.h"
 #include "profile/Constants.h"
 #include "profile/ProfileKeys.h"
+#include "profile/WeaponSlots.h"
+
+namespace {
+
+// The stored slot comes from outside: one that names no slot of the game counts as missing,
+// and the player carries the default weapon.
+int StoredSlot(const engine::PreferenceStore& prefs) {
+    const int slot = prefs.GetInt(Keys::PrimaryWeaponIndex, 0);
+    if (slot >= WeaponSlots::kUnarmed && slot <= WeaponSlots::kGrenade) return slot;
+    engine::Debug::LogWarning("Profile: {} {} names no weapon slot; the default weapon is carried",
+                              Keys::PrimaryWeaponIndex, slot);
+    return WeaponSlots::kDefaultWeapon;
+}
+
+}  // namespace
 
 engine::WeaponInventory* PlayerLoadout::SceneInventory() {
     engine::GameObject* weapons = engine::GameObject::Find("FPS Weapons");
@@ -20,7 +36,7 @@ engine::WeaponInventory* PlayerLoadout::InventoryOf(const FPSPlayer* player) {
 
 int PlayerLoadout::Equip() {
     const engine::PreferenceStore& prefs = engine::Prefs();
-    Constants.currentWeapon = prefs.GetInt(Keys::PrimaryWeaponIndex, 0);
+    Constants.currentWeapon = StoredSlot(prefs);
     engine::WeaponInventory* inventory = SceneInventory();
     if (inventory == nullptr) return Constants.currentWeapon;
     if (engine::WeaponUnit* chosen = inventory->UnitAt(Constants.currentWeapon)) chosen->owned = true;

@@ -53,7 +53,14 @@ TEST_F(AutoplayEndToEnd, AClearedFirstLevelPaysItsRewardUnlocksTheNextAndLogsThe
     ASSERT_FALSE(screens.empty());
     EXPECT_EQ(screens.back(), "LevelCLearMenu");
     EXPECT_EQ(std::count(screens.begin(), screens.end(), "LevelCLearMenu"), 1);
-    EXPECT_EQ(run.Names("placed", "text").size(), 6u);
+    // Each soldier has one number, in the text and in the JSON field.
+    const auto placed = run.Events("placed");
+    EXPECT_EQ(placed.size(), 6u);
+    for (std::size_t n = 0; n < placed.size(); ++n) {
+        EXPECT_EQ(placed[n].value("soldier", 0u), n + 1);
+        EXPECT_TRUE(placed[n]["text"].get<std::string>().starts_with("soldier " + std::to_string(n + 1) + " placed"))
+            << placed[n].dump();
+    }
 }
 
 TEST_F(AutoplayEndToEnd, TheClearRewardPaysTheHeadshotsOfTheTranscript) {

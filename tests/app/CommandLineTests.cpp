@@ -72,10 +72,26 @@ TEST_F(CliProfile, SetValuesReadBackAndShowListsThemSortedWithTheirTypes) {
               "sensitivityValue float 2.5\n");
 }
 
-TEST_F(CliProfile, ShowKeepsOneEntryPerLineWhateverAStringHolds) {
+TEST_F(CliProfile, ShowAndGetKeepOneEntryPerLineWhateverAKeyOrStringHolds) {
     Ok({"profile", "set", "inputname", "string", "two\nlines\\tab\t"});
-    EXPECT_EQ(Ok({"profile", "show"}), "inputname string two\\nlines\\\\tab\\t\n");
-    EXPECT_EQ(Ok({"profile", "get", "inputname"}), "two\nlines\\tab\t\n") << "get prints the value as stored";
+    Ok({"profile", "set", "a\nkey", "int", "1"});
+    EXPECT_EQ(Ok({"profile", "show"}), "a\\nkey int 1\ninputname string two\\nlines\\\\tab\\t\n");
+    EXPECT_EQ(Ok({"profile", "get", "inputname"}), "two\\nlines\\\\tab\\t\n");
+    const Result missing = Fps({"profile", "get", "no\nkey", "--profile", profile_.string()});
+    EXPECT_EQ(missing.err, "fps: the profile has no key 'no\\nkey'\n");
+}
+
+// In a place that takes a value, a word that starts with '-' is that value.
+TEST_F(CliProfile, DashWordsInValuePlacesAreValues) {
+    Ok({"profile", "set", "k", "string", "-x"});
+    Ok({"profile", "set", "-k", "string", "-inf"});
+    Ok({"profile", "set", "n", "int", "-5"});
+    Ok({"profile", "set", "f", "float", "-2.5"});
+    EXPECT_EQ(Ok({"profile", "show"}), "-k string -inf\nf float -2.5\nk string -x\nn int -5\n");
+    EXPECT_EQ(Ok({"profile", "get", "-k"}), "-inf\n");
+    const Result help = Fps({"profile", "set", "-h"});
+    EXPECT_EQ(help.code, 0);
+    EXPECT_NE(help.out.find("Positionals:"), std::string::npos) << "-h is still help: " << help.out;
 }
 
 TEST_F(CliProfile, ReadCommandsDoNotCreateAMissingProfile) {
@@ -125,6 +141,10 @@ TEST(CliArguments, BadCommandsAreRefusedInOneLineAndWriteNothing) {
         {"overflowing int", {"profile", "set", "TotalGold", "int", "2147483648"}},
         {"fractional int", {"profile", "set", "TotalGold", "int", "1.5"}},
         {"nan float", {"profile", "set", "sensitivityValue", "float", "nan"}},
+        {"-inf float", {"profile", "set", "sensitivityValue", "float", "-inf"}},
+        {"plus-signed int", {"profile", "set", "TotalGold", "int", "+5"}},
+        {"hexadecimal int", {"profile", "set", "TotalGold", "int", "0x1"}},
+        {"unknown option", {"profile", "show", "-x"}},
         {"inf float", {"profile", "set", "sensitivityValue", "float", "inf"}},
         {"overflowing float", {"profile", "set", "sensitivityValue", "float", "1e39"}},
         {"missing value", {"profile", "set", "TotalGold", "int"}},
@@ -178,6 +198,48 @@ TEST(CliArguments, VersionHelpAndAutoplayUsage) {
         const Result refused = Fps(bad);
         EXPECT_EQ(refused.code, 2) << bad.back();
         EXPECT_TRUE(IsOneLine(refused.err)) << refused.err;
+    }
+}
+
+// Numbers read one way for every option: plain decimal, never a sign, a base or an exponent.
+TEST(CliArguments, NumbersAreDecimalEverywhere) {
+    for (const char* text : {"+1", "0x1", "1e0", " 1", "1 ", ""}) {
+        for (const char* option : {"--mode", "--level", "--seed"}) {
+            std::vector<std::string> arguments{"autoplay", "--mode", "1", "--level", "1", "--profile", ":memory:"};
+            arguments.insert(arguments.end(), {option, text});
+            const Result refused = Fps(arguments);
+            EXPECT_EQ(refused.code, 2) << option << " '" << text << "'";
+            EXPECT_TRUE(IsOneLine(refused.err)) << refused.err;
+        }
+        const Result set = Fps({"profile", "set", "TotalGold", "int", text, "--profile", ":memory:"});
+        EXPECT_EQ(set.code, 2) << "profile set '" << text << "'";
+    }
+}
+
+// A time limit is a finite number of seconds above 0, refused in one short line otherwise.
+TEST(CliArguments, MaxSecondsIsAFinitePositiveNumber) {
+    for (const char* seconds : {"0", "-1", "-0.5", "inf", "-inf", "nan", "1e400", "0x10", "ten"}) {
+        const Result refused = Fps({"autoplay", "--mode", "1", "--level", "1", "--max-seconds", seconds});
+        EXPECT_EQ(refused.code, 2) << seconds;
+        EXPECT_EQ(refused.err, std::string("fps: --max-seconds: '") + seconds +
+                                   "' is not a finite number of seconds above 0 (see fps --help)\n");
+    }
+}
+
+// The error names the word it could not place.
+TEST(CliArguments, AnUnknownCommandOrOptionIsNamed) {
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases{
+        {{"frobnicate"}, "frobnicate"},
+        {{"profile", "delete", "TotalGold"}, "delete"},
+        {{"profile", "show", "--bogus"}, "--bogus"},
+        {{"autoplay", "--mode", "1", "--level", "1", "--fast"}, "--fast"},
+        {{}, "fps needs a command: autoplay, play, profile"},
+        {{"profile"}, "profile needs a command: show, get, set"},
+    };
+    for (const auto& [arguments, named] : cases) {
+        const Result result = Fps(arguments);
+        EXPECT_EQ(result.code, 2) << named;
+        EXPECT_NE(result.err.find(named), std::string::npos) << result.err;
     }
 }
 
