@@ -16,6 +16,19 @@
 
 namespace {
 
+// A run whose profile writes failed says how many and ends with its own exit code, unless it
+// already failed otherwise; the log has said why each failed.
+int CloseProfile(int status, std::ostream& err) {
+    const int failed = engine::Prefs().failedWriteCount();
+    const int writes = engine::Prefs().writeCount();
+    engine::UsePreferenceStore(nullptr);  // closes the profile
+    if (failed == 0) {
+        return status;
+    }
+    err << "fps: " << failed << " of " << writes << " profile writes failed; the profile on disk misses them\n";
+    return status == 0 ? kExitProfileNotSaved : status;
+}
+
 // What `fps play` runs: the road of three levels of mode 1.
 AutoplayOptions PlayOptions() {
     AutoplayOptions options;
@@ -117,13 +130,10 @@ int AutoplayCommand::Run(const std::filesystem::path& path, std::ostream& out, s
     if (!options.scene.empty()) {
         std::vector<SceneRun::KeyTap> taps;
         SceneRun::ParseKeys(options.keys, taps);
-        const int status =
-            SceneRun::Run(options.scene, taps, options.maxSeconds, options.json, options.seed, out, content);
-        engine::UsePreferenceStore(nullptr);
-        return status;
+        return CloseProfile(
+            SceneRun::Run(options.scene, taps, options.maxSeconds, options.json, options.seed, out, content), err);
     }
-    const int status =
-        options.road ? AutoplayRoad::Run(options, out, err, terminal, content) : Autoplay::Run(options, out, content);
-    engine::UsePreferenceStore(nullptr);  // closes the profile
-    return status;
+    return CloseProfile(
+        options.road ? AutoplayRoad::Run(options, out, err, terminal, content) : Autoplay::Run(options, out, content),
+        err);
 }
