@@ -9,6 +9,7 @@
 #include <csignal>
 #include <functional>
 #include <map>
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/log/Debug.h"
@@ -219,6 +220,68 @@ TEST(PrefsSqliteStore, ADamagedFileMovesWithItsCompanionsToAFreeName) {
     EXPECT_EQ(ReadFile(dir / "profile.db.damaged"), "first copy");
     EXPECT_EQ(ReadFile(dir / "profile.db.damaged.1-wal"), "log of a second copy");
     EXPECT_FALSE(fs::exists(dir / "profile.db.damaged.1"));
+}
+
+// A kill in the middle of moving a damaged file aside, at either step: the next opening finishes
+// the move, so the damaged file and its log end up together under one name.
+TEST(PrefsSqliteStore, AMoveAsideAKillInterruptedIsFinishedWithTheWholeSetTogether) {
+    struct Case {
+        const char* name;
+        std::function<void(const TempDir&)> interrupt;  // the state the kill left
+    };
+    const Case cases[] = {
+        {"killed while linking the new names",
+         [](const TempDir& dir) { fs::create_hard_link(dir / "profile.db-wal", dir / "profile.db.damaged-wal"); }},
+        {"killed while removing the old names",
+         [](const TempDir& dir) {
+             fs::create_hard_link(dir / "profile.db-wal", dir / "profile.db.damaged-wal");
+             fs::create_hard_link(dir / "profile.db", dir / "profile.db.damaged");
+             fs::remove(dir / "profile.db-wal");
+         }},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        const fs::path path = dir / "profile.db";
+        WriteFile(path, std::string(4096, '\x01'));
+        WriteFile(dir / "profile.db-wal", "its write-ahead log");
+        c.interrupt(dir);
+
+        auto store = OpenStore(path);
+        EXPECT_TRUE(store->Entries().empty()) << c.name;
+        EXPECT_EQ(ReadFile(dir / "profile.db.damaged"), std::string(4096, '\x01')) << c.name;
+        EXPECT_EQ(ReadFile(dir / "profile.db.damaged-wal"), "its write-ahead log") << c.name;
+        EXPECT_FALSE(fs::exists(dir / "profile.db.damaged.1")) << c.name;
+        EXPECT_FALSE(fs::exists(dir / "profile.db.damaged.1-wal")) << c.name;
+    }
+}
+
+// A profile an earlier build wrote (schema version 1) opens with every entry as stored, is
+// brought to the current version in place, and opens so again; its checks still hold.
+TEST(PrefsSqliteStore, AnOlderProfileOpensUnchangedAndIsBroughtToTheCurrentVersion) {
+    TempDir dir;
+    const fs::path path = dir / "profile.db";
+    fs::copy_file(fs::path(__FILE__).parent_path().parent_path().parent_path() / "support" / "OlderProfile.sqlite",
+                  path);
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add);
+    ASSERT_EQ(QueryRaw(path, "PRAGMA user_version"), "1");
+    const std::string rows = QueryRaw(path, "SELECT count(*) FROM preferences");
+
+    LogCapture log;
+    std::vector<PreferenceEntry> entries = OpenStore(path)->Entries();
+    EXPECT_EQ(std::to_string(entries.size()), rows);
+    const std::map<std::string, PreferenceValue> stored(
+        {{"TotalGems", 35}, {"TotalCash", 300}, {"inputname", std::string("Ranger")}, {"sensitivityValue", 3.5f}});
+    for (const auto& [key, value] : stored) {
+        EXPECT_NE(std::find(entries.begin(), entries.end(), PreferenceEntry{key, value}), entries.end()) << key;
+    }
+    EXPECT_EQ(QueryRaw(path, "PRAGMA user_version"), "2");
+    EXPECT_EQ(QueryRaw(path, "SELECT sql FROM sqlite_master").find(" IN ("), std::string::npos);
+    EXPECT_EQ(OpenStore(path)->Entries(), entries);
+    EXPECT_TRUE(log.Lines().empty());
+    EXPECT_EQ(IntegrityCheck(path), "ok");
+    EXPECT_NE(ExecRaw(path, "INSERT INTO preferences VALUES ('TotalGold', 'int', 'lots')"), "");
+    EXPECT_NE(ExecRaw(path, "INSERT INTO preferences VALUES ('TotalGold', 'long', 5)"), "");
+    EXPECT_FALSE(fs::exists(dir / "profile.db.damaged"));
 }
 
 std::string OpenReport(const fs::path& path) {
