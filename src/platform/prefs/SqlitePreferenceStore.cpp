@@ -31,7 +31,7 @@ constexpr std::string_view kUpsert =
 // is in the way.
 constexpr std::array<std::string_view, 4> kFileSuffixes{"", "-wal", "-shm", "-journal"};
 
-enum class FailureKind { InUse, Damaged, Unreadable, Other };
+enum class FailureKind { InUse, Damaged, Unreadable, ReadOnly, Other };
 
 struct OpenFailure {
     FailureKind kind;
@@ -81,9 +81,11 @@ FailureKind Classify(int code) {
     }
 }
 
+// Whether this process may write the profile's folder and the file, if there is one.
 bool Writable(const fs::path& path) {
     const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
-    return access(path.c_str(), W_OK) == 0 && access(folder.c_str(), W_OK) == 0;
+    std::error_code ignored;
+    return access(folder.c_str(), W_OK) == 0 && (!fs::exists(path, ignored) || access(path.c_str(), W_OK) == 0);
 }
 
 // Our statements are fixed, so a plain error while reading comes from what the file holds: a
@@ -204,7 +206,14 @@ std::variant<Connected, OpenFailure> TryConnect(const fs::path& path) {
     } catch (const NotAProfile& error) {
         failure = {FailureKind::Damaged, Shortened(error.reason)};
     }
-    if (failure.kind != FailureKind::InUse && SqliteFileLayer::ioFailures() != ioFailures) {
+    if (failure.kind == FailureKind::InUse) {
+        return failure;
+    }
+    // A file the system does not let us write fails in many ways, none of which is damage.
+    if (!Writable(path)) {
+        return OpenFailure{FailureKind::ReadOnly, {}};
+    }
+    if (SqliteFileLayer::ioFailures() != ioFailures) {
         failure = {FailureKind::Unreadable, std::strerror(SqliteFileLayer::lastSystemError())};
     }
     return failure;
@@ -219,6 +228,9 @@ std::string Describe(const fs::path& path, const OpenFailure& failure) {
         case FailureKind::Unreadable:
             return fmt::format("cannot read profile {}: the disk reported an error ({}); the file was left as it is",
                                path.string(), failure.detail);
+        case FailureKind::ReadOnly:
+            return OneLine(fmt::format("cannot open profile {}: the file or its folder is read-only; it was left as it is",
+                                       path.string()));
         case FailureKind::Other:
             break;
     }

@@ -362,6 +362,30 @@ TEST(PrefsSqliteStore, AFolderOrFifoInTheWayOrAnOverlongPathIsNamedAndNothingIsT
     }
 }
 
+// A profile the system does not let this process write (root is given the rights of "nobody"
+// for it) is an error naming that, in a writable folder or not, and nothing is touched.
+TEST(PrefsSqliteStore, AReadOnlyProfileIsAnErrorSayingSoAndIsLeftAlone) {
+    for (const fs::perms folder : {fs::perms::all, fs::perms::owner_all | fs::perms::others_read |
+                                                        fs::perms::others_exec | fs::perms::group_read |
+                                                        fs::perms::group_exec}) {
+        TempDir dir;
+        const fs::path path = dir / "profile.db";
+        OpenStore(path)->SetInt("TotalGold", 1000);
+        fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        fs::permissions(dir.Path(), folder);
+        const auto before = Snapshot(dir.Path());
+        const std::string report = RunInChild([&] {
+            if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) {
+                return std::string("cannot give up root");
+            }
+            return OpenReport(path);
+        });
+        EXPECT_EQ(report, "cannot open profile " + path.string() +
+                              ": the file or its folder is read-only; it was left as it is");
+        EXPECT_EQ(Snapshot(dir.Path()), before);
+    }
+}
+
 // A write the disk refuses (here the file size limit) is logged and kept in memory; the store
 // goes on, and later writes persist.
 TEST(PrefsSqliteStore, AFailedWriteIsLoggedKeptInMemoryAndLaterWritesPersist) {
