@@ -132,8 +132,8 @@ void BM_SetInt_RawUpsert(benchmark::State& state) {
     profile.Close();
     sqlite3* db = nullptr;
     sqlite3_open_v2(profile.File().c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    sqlite3_exec(db, "PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL",
-                 nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL", nullptr,
+                 nullptr, nullptr);
     sqlite3_stmt* upsert = nullptr;
     sqlite3_prepare_v3(db,
                        "INSERT INTO preferences (key, type, value) VALUES (?1, ?2, ?3) "

@@ -26,7 +26,7 @@ int CloseProfile(int status, std::ostream& err) {
         return status;
     }
     err << "fps: " << failed << " of " << writes << " profile writes failed; the profile on disk misses them\n";
-    return status == 0 ? kExitProfileNotSaved : status;
+    return status == 0 ? kExitNotSaved : status;
 }
 
 // What `fps play` runs: the road of three levels of mode 1.

@@ -15,7 +15,7 @@
 namespace {
 
 struct Ran {
-    int status = -1;  // the exit code, or -1 when a signal ended the program
+    int status = -1;     // the exit code, or -1 when a signal ended the program
     std::string output;  // stdout and stderr together
 };
 
@@ -58,7 +58,7 @@ protected:
 // how many writes failed and exits with the code for it, the log naming the limit.
 TEST_F(ProfileDiskEndToEnd, ARoadWhoseWritesFailEndsWithTheirCountAndItsOwnExitCode) {
     const Ran run = Shell("ulimit -f 100 &&", "autoplay --road --levels 1 --seed 7 --profile p.db");
-    EXPECT_EQ(run.status, kExitProfileNotSaved) << run.output;
+    EXPECT_EQ(run.status, kExitNotSaved) << run.output;
     EXPECT_EQ(Count(run.output, " profile writes failed; the profile on disk misses them"), 1) << run.output;
     EXPECT_GE(Count(run.output, "(File too large)"), 1) << run.output;
 

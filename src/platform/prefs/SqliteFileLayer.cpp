@@ -79,9 +79,7 @@ const sqlite3_io_methods kMethods{
     [](sqlite3_file* file, int level) { return Seen(Methods(file).xLock(System(file), level)); },
     [](sqlite3_file* file, int level) { return Seen(Methods(file).xUnlock(System(file), level)); },
     [](sqlite3_file* file, int* out) { return Seen(Methods(file).xCheckReservedLock(System(file), out)); },
-    [](sqlite3_file* file, int op, void* argument) {
-        return Methods(file).xFileControl(System(file), op, argument);
-    },
+    [](sqlite3_file* file, int op, void* argument) { return Methods(file).xFileControl(System(file), op, argument); },
     [](sqlite3_file* file) { return Methods(file).xSectorSize(System(file)); },
     [](sqlite3_file* file) { return Methods(file).xDeviceCharacteristics(System(file)); },
     [](sqlite3_file* file, int region, int size, int extend, void volatile** memory) {

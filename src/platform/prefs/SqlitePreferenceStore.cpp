@@ -229,8 +229,8 @@ std::string Describe(const fs::path& path, const OpenFailure& failure) {
             return fmt::format("cannot read profile {}: the disk reported an error ({}); the file was left as it is",
                                path.string(), failure.detail);
         case FailureKind::ReadOnly:
-            return OneLine(fmt::format("cannot open profile {}: the file or its folder is read-only; it was left as it is",
-                                       path.string()));
+            return OneLine(fmt::format(
+                "cannot open profile {}: the file or its folder is read-only; it was left as it is", path.string()));
         case FailureKind::Other:
             break;
     }
@@ -278,9 +278,10 @@ std::optional<std::string> CheckPlace(const fs::path& path) {
     const std::size_t length = fs::absolute(path, ignored).native().size();
     const auto longest = static_cast<std::size_t>(sqlite3_vfs_find(SqliteFileLayer::Name())->mxPathname);
     if (length > longest) {
-        return OneLine(fmt::format("cannot open profile {}: its full path is {} characters long, longer than the {} "
-                                   "a profile's path may have",
-                                   path.string(), length, longest));
+        return OneLine(
+            fmt::format("cannot open profile {}: its full path is {} characters long, longer than the {} "
+                        "a profile's path may have",
+                        path.string(), length, longest));
     }
     for (const auto suffix : kFileSuffixes) {
         fs::path file = path;
@@ -334,7 +335,12 @@ void StartAfreshIfEmpty(const fs::path& path) {
     if (missing || size > 1 || (!noLog && logSize > 0)) {
         return;
     }
-    fs::resize_file(path, 0, missing);
+    if (size == 1) {
+        fs::resize_file(path, 0, missing);
+        if (missing) {
+            return;  // left for the opening to report
+        }
+    }
     Debug::LogWarning("{}", OneLine(fmt::format("profile {} holds {} byte(s) and no profile yet (a first start was "
                                                 "stopped early): starting a fresh profile",
                                                 path.string(), size)));

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
 #include <cerrno>
 #include <map>
-#include <sqlite3.h>
 
 #include "platform/log/Debug.h"
 #include "platform/prefs/PreferenceBatch.h"

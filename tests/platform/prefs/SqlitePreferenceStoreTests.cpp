@@ -4,12 +4,12 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <csignal>
+#include <fstream>
 #include <functional>
 #include <map>
-#include <algorithm>
 #include <stdexcept>
 
 #include "platform/log/Debug.h"
@@ -365,9 +365,9 @@ TEST(PrefsSqliteStore, AFolderOrFifoInTheWayOrAnOverlongPathIsNamedAndNothingIsT
 // A profile the system does not let this process write (root is given the rights of "nobody"
 // for it) is an error naming that, in a writable folder or not, and nothing is touched.
 TEST(PrefsSqliteStore, AReadOnlyProfileIsAnErrorSayingSoAndIsLeftAlone) {
-    for (const fs::perms folder : {fs::perms::all, fs::perms::owner_all | fs::perms::others_read |
-                                                        fs::perms::others_exec | fs::perms::group_read |
-                                                        fs::perms::group_exec}) {
+    for (const fs::perms folder :
+         {fs::perms::all, fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec |
+                              fs::perms::group_read | fs::perms::group_exec}) {
         TempDir dir;
         const fs::path path = dir / "profile.db";
         OpenStore(path)->SetInt("TotalGold", 1000);
