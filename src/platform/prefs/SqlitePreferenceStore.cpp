@@ -226,8 +226,10 @@ std::string Describe(const fs::path& path, const OpenFailure& failure) {
         case FailureKind::Damaged:
             return OneLine(fmt::format("profile {} is damaged ({})", path.string(), failure.detail));
         case FailureKind::Unreadable:
-            return fmt::format("cannot read profile {}: the disk reported an error ({}); the file was left as it is",
-                               path.string(), failure.detail);
+            return OneLine(
+                fmt::format("cannot open profile {}: the disk reported an error ({}); the file was left as "
+                            "it is",
+                            path.string(), failure.detail));
         case FailureKind::ReadOnly:
             return OneLine(fmt::format(
                 "cannot open profile {}: the file or its folder is read-only; it was left as it is", path.string()));

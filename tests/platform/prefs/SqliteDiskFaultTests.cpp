@@ -62,7 +62,7 @@ TEST(PrefsDiskFault, AReadFailingWhileOpeningIsAnErrorAndNeverMovesTheFileAside)
             continue;  // this read was one SQLite retries or does without
         }
         ++refused;
-        EXPECT_EQ(opened.error, "cannot read profile " + path.string() +
+        EXPECT_EQ(opened.error, "cannot open profile " + path.string() +
                                     ": the disk reported an error (Input/output error); the file was left as it is")
             << "read " << skip;
         // SQLite may have created an empty log beside it, as any opening does.
