@@ -1,15 +1,56 @@
 // Cost of the preference store's game operations: a write to the SQLite file (committed before
-// it returns), the same write in memory, and a read, which both backends serve from the mirror.
+// it returns) beside its baseline, a raw prepared upsert on the same file with the same settings;
+// the same write in memory; and a read, which both backends serve from the mirror. Every write
+// benchmark reports its heap allocations (malloc counted, which SQLite calls directly).
 
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 #include <stdlib.h>
 
+#include <atomic>
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
+
+// glibc's own allocator under the program's malloc, so every allocation of every library is seen.
+extern "C" {
+void* __libc_malloc(std::size_t size);
+void* __libc_calloc(std::size_t count, std::size_t size);
+void* __libc_realloc(void* memory, std::size_t size);
+void __libc_free(void* memory);
+}
+
+namespace {
+
+std::atomic<long> allocations{0};
+std::atomic<long> allocatedBytes{0};
+
+void Counted(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    allocatedBytes.fetch_add(static_cast<long>(size), std::memory_order_relaxed);
+}
+
+}  // namespace
+
+extern "C" {
+void* malloc(std::size_t size) {
+    Counted(size);
+    return __libc_malloc(size);
+}
+void* calloc(std::size_t count, std::size_t size) {
+    Counted(count * size);
+    return __libc_calloc(count, size);
+}
+void* realloc(void* memory, std::size_t size) {
+    Counted(size);
+    return __libc_realloc(memory, size);
+}
+void free(void* memory) { __libc_free(memory); }
+}
 
 namespace {
 
@@ -22,7 +63,7 @@ public:
         std::string pattern = (fs::temp_directory_path() / "fps-bench-XXXXXX").string();
         if (mkdtemp(pattern.data()) != nullptr) {
             folder_ = pattern;
-            store_ = engine::SqlitePreferenceStore::Open(folder_ / "profile.db").store;
+            store_ = engine::SqlitePreferenceStore::Open(File()).store;
         }
     }
     ~TemporaryProfile() {
@@ -34,6 +75,8 @@ public:
     TemporaryProfile& operator=(const TemporaryProfile&) = delete;
 
     engine::PreferenceStore* Store() const { return store_.get(); }
+    fs::path File() const { return folder_ / "profile.db"; }
+    void Close() { store_.reset(); }
 
 private:
     fs::path folder_;
@@ -47,12 +90,25 @@ void FillProfile(engine::PreferenceStore& store) {
     }
 }
 
+// Runs `write` once per iteration and reports the allocations and bytes per write.
+template <typename Write>
+void CountedWrites(benchmark::State& state, Write&& write) {
+    const long allocationsBefore = allocations.load();
+    const long bytesBefore = allocatedBytes.load();
+    for (auto _ : state) {
+        write();
+    }
+    const auto perWrite = [&state](long total) {
+        return benchmark::Counter(static_cast<double>(total) / static_cast<double>(state.iterations()));
+    };
+    state.counters["allocs/write"] = perWrite(allocations.load() - allocationsBefore);
+    state.counters["bytes/write"] = perWrite(allocatedBytes.load() - bytesBefore);
+}
+
 void SetIntLoop(benchmark::State& state, engine::PreferenceStore& store) {
     FillProfile(store);
     int gold = 0;
-    for (auto _ : state) {
-        store.SetInt("TotalGold", ++gold);
-    }
+    CountedWrites(state, [&] { store.SetInt("TotalGold", ++gold); });
 }
 
 void BM_SetInt_Sqlite(benchmark::State& state) {
@@ -62,6 +118,39 @@ void BM_SetInt_Sqlite(benchmark::State& state) {
         return;
     }
     SetIntLoop(state, *profile.Store());
+}
+
+// The baseline: the store's file and schema, opened by a plain connection with the store's
+// settings (exclusive lock, WAL, synchronous NORMAL), one prepared upsert bound and stepped.
+void BM_SetInt_RawUpsert(benchmark::State& state) {
+    TemporaryProfile profile;
+    if (profile.Store() == nullptr) {
+        state.SkipWithError("cannot open a profile in the temporary folder");
+        return;
+    }
+    FillProfile(*profile.Store());
+    profile.Close();
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(profile.File().c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_exec(db, "PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL", nullptr,
+                 nullptr, nullptr);
+    sqlite3_stmt* upsert = nullptr;
+    sqlite3_prepare_v3(db,
+                       "INSERT INTO preferences (key, type, value) VALUES (?1, ?2, ?3) "
+                       "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value",
+                       -1, SQLITE_PREPARE_PERSISTENT, &upsert, nullptr);
+    int gold = 0;
+    CountedWrites(state, [&] {
+        sqlite3_bind_text(upsert, 1, "TotalGold", -1, SQLITE_STATIC);
+        sqlite3_bind_text(upsert, 2, "int", -1, SQLITE_STATIC);
+        sqlite3_bind_int(upsert, 3, ++gold);
+        if (sqlite3_step(upsert) != SQLITE_DONE) {
+            state.SkipWithError(sqlite3_errmsg(db));
+        }
+        sqlite3_reset(upsert);
+    });
+    sqlite3_finalize(upsert);
+    sqlite3_close(db);
 }
 
 void BM_SetInt_Memory(benchmark::State& state) {
@@ -86,6 +175,7 @@ void BM_GetInt_Sqlite(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_SetInt_Sqlite);
+BENCHMARK(BM_SetInt_RawUpsert);
 BENCHMARK(BM_SetInt_Memory);
 BENCHMARK(BM_GetInt_Sqlite);
 

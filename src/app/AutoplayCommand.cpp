@@ -17,6 +17,19 @@
 
 namespace {
 
+// A run whose profile writes failed says how many and ends with its own exit code, unless it
+// already failed otherwise; the log has said why each failed.
+int CloseProfile(int status, std::ostream& err) {
+    const int failed = engine::Prefs().failedWriteCount();
+    const int writes = engine::Prefs().writeCount();
+    engine::UsePreferenceStore(nullptr);  // closes the profile
+    if (failed == 0) {
+        return status;
+    }
+    err << "fps: " << failed << " of " << writes << " profile writes failed; the profile on disk misses them\n";
+    return status == 0 ? kExitNotSaved : status;
+}
+
 // What `fps play` runs for the bot: the road of three levels of mode 1 (unless told otherwise).
 AutoplayOptions PlayOptions(AutoplayOptions options) {
     options.road = true;
@@ -150,18 +163,11 @@ int AutoplayCommand::Run(const std::filesystem::path& path, std::ostream& out, s
     if (!options.scene.empty()) {
         std::vector<SceneRun::KeyTap> taps;
         SceneRun::ParseKeys(options.keys, taps);
-        const int status =
-            SceneRun::Run(options.scene, taps, options.maxSeconds, options.json, options.seed, out, content);
-        engine::UsePreferenceStore(nullptr);
-        return status;
+        return CloseProfile(
+            SceneRun::Run(options.scene, taps, options.maxSeconds, options.json, options.seed, out, content), err);
     }
-    int status = 0;
-    if (play_->parsed()) {
-        status = WindowPlay::Run(window_, options, out, err, terminal, content);
-    } else {
-        status = options.road ? AutoplayRoad::Run(options, out, err, terminal, content)
-                              : Autoplay::Run(options, out, content);
-    }
-    engine::UsePreferenceStore(nullptr);  // closes the profile
-    return status;
+    const int status = play_->parsed() ? WindowPlay::Run(window_, options, out, err, terminal, content)
+                       : options.road     ? AutoplayRoad::Run(options, out, err, terminal, content)
+                                          : Autoplay::Run(options, out, content);
+    return CloseProfile(status, err);
 }

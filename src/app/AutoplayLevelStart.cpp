@@ -1,5 +1,6 @@
 #include "app/AutoplayLevelStart.h"
 
+#include "platform/prefs/PreferenceBatch.h"
 #include "platform/prefs/Prefs.h"
 #include "profile/Constants.h"
 #include "profile/ProfileKeys.h"
@@ -15,13 +16,18 @@ void SetIntIfMissing(std::string_view key, int value) {
 
 }  // namespace
 
+// The keys a player's first start would have made are saved in one transaction.
 void AutoplayLevelStart::Prepare(int mode, int level) {
+    const engine::PreferenceBatch batch(engine::Prefs());
     MainMenuFirstStart();
     LevelSelectionOpening();
     SelectLevel(mode, level);
 }
 
-void AutoplayLevelStart::PrepareSurvival() { MainMenuFirstStart(); }
+void AutoplayLevelStart::PrepareSurvival() {
+    const engine::PreferenceBatch batch(engine::Prefs());
+    MainMenuFirstStart();
+}
 
 void AutoplayLevelStart::MainMenuFirstStart() {
     engine::PreferenceStore& prefs = engine::Prefs();
@@ -39,7 +45,8 @@ void AutoplayLevelStart::LevelSelectionOpening() {
     SetIntIfMissing(Keys::HighlighterLevelNumber, 1);
     if (engine::Prefs().HasKey(Keys::CurrentLevelM(1))) return;
     for (int mode = 1; mode <= kModes; ++mode) engine::Prefs().SetInt(Keys::UnlockedLevelsM(mode), 1);
-    for (int mode = 1; mode <= kModes; ++mode) engine::Prefs().SetInt(Keys::CurrentLevelM(mode), 1);
+    // Mode 1's level pointer marks the level keys created: it goes last.
+    for (int mode = kModes; mode >= 1; --mode) engine::Prefs().SetInt(Keys::CurrentLevelM(mode), 1);
     Constants.selectedLevel = 1;
 }
 

@@ -4,3 +4,4 @@
 inline constexpr int kExitFailure = 1;     // the command ran and could not do its work
 inline constexpr int kExitUsageError = 2;  // the command line or a value on it is wrong
 inline constexpr int kExitTimeout = 3;     // autoplay: the level did not end within its time limit
+inline constexpr int kExitNotSaved = 4;    // autoplay: the run ended, but profile writes failed

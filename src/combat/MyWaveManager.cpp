@@ -8,6 +8,7 @@
 #include "monetisation/Kro_AdsManager.h"
 #include "platform/core/Random.h"
 #include "platform/log/Debug.h"
+#include "platform/prefs/PreferenceBatch.h"
 #include "platform/prefs/Prefs.h"
 #include "profile/ChallengeLadder.h"
 #include "profile/Constants.h"
@@ -78,8 +79,12 @@ void MyWaveManager::EndWave() {
     ++totalEnemies;
     Toast("Wave " + std::to_string(waveNumber) + " Ended");
     AnalyticsEvents::Log(AnalyticsEvents::SurvivalWave(waveNumber));
-    SurvivalWaveChallenge();
-    ProfileTotals::Add(Keys::TotalCash, WavePay(waveNumber));
+    {
+        // The wave's challenge count and its pay are saved together.
+        const engine::PreferenceBatch batch(engine::Prefs());
+        SurvivalWaveChallenge();
+        ProfileTotals::Add(Keys::TotalCash, WavePay(waveNumber));
+    }
     StartCoroutine(WaveLoading(), "WaveLoading");
     Invoke(
         "StartWave", [this] { StartWave(); }, kNextWaveDelay);

@@ -6,6 +6,7 @@
 #include "platform/core/Resources.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "platform/prefs/PreferenceBatch.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/ui/InputField.h"
 #include "profile/ProfileKeys.h"
@@ -115,9 +116,13 @@ void ChallengeListener::CollectReward(int achieve_num) {
     if (achieve_num < 0 || static_cast<std::size_t>(achieve_num) >= elementsChallange.size()) return;
     const Challange& challenge = elementsChallange[static_cast<std::size_t>(achieve_num)];
     ScreenServices::Play("collectchallange");
-    ProfileTotals::Add(Keys::TotalGold, challenge.goldReward);
-    ProfileTotals::Add(Keys::AchievementPoints, challenge.achievementPoint);
-    engine::Prefs().SetInt(Keys::Chlng_Collected(achieve_num), 1);
+    {
+        // Paid and marked collected together, so a reward is never paid twice nor lost.
+        const engine::PreferenceBatch batch(engine::Prefs());
+        ProfileTotals::Add(Keys::TotalGold, challenge.goldReward);
+        ProfileTotals::Add(Keys::AchievementPoints, challenge.achievementPoint);
+        engine::Prefs().SetInt(Keys::Chlng_Collected(achieve_num), 1);
+    }
     ScreenServices::SetActive(challenge.collectedBtn, true);
     ScreenServices::SetActive(challenge.collectRewardBtn, false);
     UpdateGoldAndAchievementPointsStatus();

@@ -11,6 +11,7 @@
 #include "platform/core/Resources.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "platform/prefs/PreferenceBatch.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/ui/RectTransform.h"
 #include "profile/ChallengeLadder.h"
@@ -67,6 +68,7 @@ void InventoryManager::Start() {
 // and elements outside the store get none.
 void InventoryManager::CreateFirstOpeningKeys() const {
     engine::PreferenceStore& prefs = engine::Prefs();
+    const engine::PreferenceBatch batch(prefs);
     if (!prefs.HasKey(Keys::TotalGold)) prefs.SetInt(Keys::TotalGold, 0);
     if (!prefs.HasKey(Keys::PlayerLock(0))) {
         for (int n = 0; n < static_cast<int>(StoreElements.size()) - 1; ++n) {
@@ -225,6 +227,8 @@ bool InventoryManager::Purchase(float price, float& balance, std::string_view ke
     const double left = static_cast<double>(prefs.GetInt(key, 0)) - static_cast<double>(price);
     balance = static_cast<float>(left);
     ScreenServices::SetText(label, NumberLabel(balance));
+    // The payment, the weapon and the purchase count are saved together or not at all.
+    const engine::PreferenceBatch batch(prefs);
     prefs.SetInt(key, ProfileTotals::SaturatingSum(0, std::llround(left)));
     prefs.SetInt(Keys::PlayerLock(Index), 1);
     ShowElement();
@@ -249,6 +253,7 @@ void InventoryManager::SetSecondaryWeapon() { SetMarks(&Keys::SecondaryWeapon); 
 void InventoryManager::SetMarks(std::string (*markKey)(int)) {
     if (!Selected()) return;
     engine::PreferenceStore& prefs = engine::Prefs();
+    const engine::PreferenceBatch batch(prefs);
     for (int n = 0; n < static_cast<int>(StoreElements.size()); ++n) {
         if (InStore(n)) prefs.SetInt(markKey(n), 0);
     }

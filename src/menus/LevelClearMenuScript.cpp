@@ -5,6 +5,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/kits/SceneLoaderKit.h"
+#include "platform/prefs/PreferenceBatch.h"
 #include "platform/prefs/Prefs.h"
 #include "profile/Constants.h"
 #include "profile/ProfileKeys.h"
@@ -40,6 +41,8 @@ std::optional<ModeProgress> ProgressOfSelectedMode() {
 }  // namespace
 
 void LevelClearMenuScript::Start() {
+    // The next level's unlock and the level's reward are saved together.
+    const engine::PreferenceBatch batch(engine::Prefs());
     Constants.currentMenuPanel = "LevelClearMenu";
     Constants.isInLevelAnalytic = false;
     ScreenServices::Stop("gameplaybg");

@@ -16,6 +16,7 @@
 #include "platform/core/Transform.h"
 #include "platform/kits/SceneLoaderKit.h"
 #include "platform/log/Debug.h"
+#include "platform/prefs/PreferenceBatch.h"
 #include "platform/prefs/Prefs.h"
 #include "profile/Constants.h"
 #include "profile/ProfileKeys.h"
@@ -60,13 +61,16 @@ void LevelSelectionListener::Start() {
     ShowLockStates();
 }
 
+// The level keys of every mode are saved in one transaction, mode 1's level pointer, which marks
+// them created, written last.
 void LevelSelectionListener::CreateLevelProfile() const {
     engine::PreferenceStore& prefs = engine::Prefs();
+    const engine::PreferenceBatch batch(prefs);
     if (!prefs.HasKey(Keys::lastSelectedLevel)) prefs.SetInt(Keys::lastSelectedLevel, 0);
     if (!prefs.HasKey(Keys::HighlighterLevelNumber)) prefs.SetInt(Keys::HighlighterLevelNumber, 1);
     if (prefs.HasKey(Keys::CurrentLevelM(1))) return;
     for (int mode = 1; mode <= Modes::kModeCount; ++mode) prefs.SetInt(Keys::UnlockedLevelsM(mode), 1);
-    for (int mode = 1; mode <= Modes::kModeCount; ++mode) prefs.SetInt(Keys::CurrentLevelM(mode), 1);
+    for (int mode = Modes::kModeCount; mode >= 1; --mode) prefs.SetInt(Keys::CurrentLevelM(mode), 1);
     Constants.selectedLevel = 1;
 }
 

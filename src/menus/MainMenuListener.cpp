@@ -13,6 +13,7 @@
 #include "platform/core/Resources.h"
 #include "platform/core/Time.h"
 #include "platform/kits/SceneLoaderKit.h"
+#include "platform/prefs/PreferenceBatch.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/services/Screen.h"
 #include "profile/Constants.h"
@@ -78,6 +79,7 @@ void MainMenuListener::Start() {
 // overall counter is kept for stored profiles; progress is counted from the modes' keys.
 void MainMenuListener::CreateFirstStartKeys() {
     engine::PreferenceStore& prefs = engine::Prefs();
+    const engine::PreferenceBatch batch(prefs);
     if (!prefs.HasKey(Keys::TotalGold)) prefs.SetInt(Keys::TotalGold, 1000);
     if (!prefs.HasKey(Keys::sensitivityValue)) prefs.SetFloat(Keys::sensitivityValue, 2.0f);
     if (!prefs.HasKey(Keys::PrimaryWeaponIndex)) prefs.SetInt(Keys::PrimaryWeaponIndex, WeaponSlots::kDefaultWeapon);

@@ -1,6 +1,8 @@
 #include "menus/RewardedAdsButton.h"
 
 #include "platform/log/Debug.h"
+#include "platform/prefs/PreferenceBatch.h"
+#include "platform/prefs/Prefs.h"
 #include "platform/services/AdNetworkB.h"
 #include "profile/ChallengeLadder.h"
 #include "profile/ProfileKeys.h"
@@ -54,6 +56,8 @@ void RewardedAdsButton::OnAdsFinished(const std::string& placementId, engine::Sh
         case engine::ShowResult::Finished:
             break;
     }
+    // The reward and the watched-video count are saved together.
+    const engine::PreferenceBatch batch(engine::Prefs());
     // A copy: an action may replace the list while it runs.
     const std::vector<std::function<void()>> actions = RewadFunction;
     for (const auto& action : actions) action();

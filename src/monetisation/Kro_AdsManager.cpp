@@ -2,6 +2,8 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Resources.h"
+#include "platform/prefs/PreferenceBatch.h"
+#include "platform/prefs/Prefs.h"
 #include "platform/services/AdNetworkA.h"
 #include "platform/services/AdNetworkB.h"
 #include "platform/services/AdRequest.h"
@@ -132,6 +134,8 @@ void Kro_AdsManager::ShowRewardedVideo() {
 }
 
 void Kro_AdsManager::RewardedAd_OnUserEarnedReward(const engine::Reward& /*reward*/) {
+    // The reward and the watched-video count are saved together.
+    const engine::PreferenceBatch batch(engine::Prefs());
     // A copy: an action may set a new reward list while the list runs.
     const std::vector<std::function<void()>> actions = rewardFunction;
     for (const auto& action : actions) action();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/core/Resources.h"
+#include "platform/prefs/PreferenceBatch.h"
 #include "platform/prefs/Prefs.h"
 #include "profile/ChallengeTable.h"
 #include "profile/ProfileKeys.h"
@@ -30,6 +31,8 @@ const LadderGoal* GoalOn(const ChallengeRow& row, std::string_view counterKey) {
 
 std::optional<int> ChallengeLadder::Count() const {
     auto& prefs = engine::Prefs();
+    // The count, a completed challenge's mark and the count's restart are saved together.
+    const engine::PreferenceBatch batch(prefs);
     const int stored = prefs.GetInt(counterKey_, 0);
     const int count = stored < std::numeric_limits<int>::max() ? stored + 1 : stored;
     prefs.SetInt(counterKey_, count);

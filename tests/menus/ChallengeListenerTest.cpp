@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "profile/ProfileKeys.h"
+#include "support/CommitRecordingStore.h"
 #include "support/FreshConstants.h"
 #include "support/Recorded.h"
 
@@ -155,6 +157,17 @@ TEST_F(ChallengeListenerTest, CollectingPaysGoldAndPointsOnceAndTheBarGrowsByThe
     engine.Step(kFrame);
     EXPECT_EQ(CollectSounds(), 1);
     EXPECT_NEAR(screen->achievedFillBar->fillAmount(), 111.0f / 455.0f, 1e-5f);
+}
+
+// Killed between paying and marking, the next run would pay the reward again.
+TEST_F(ChallengeListenerTest, ARewardIsPaidAndMarkedCollectedTogether) {
+    const test::CommitRecordingStore& store = test::CommitRecordingStore::Install();
+    Achieve(2);
+    OpenScreen();
+    EXPECT_TRUE(CollectButton(2).Click());
+    EXPECT_EQ(store.KeysSavedWith(Keys::Chlng_Collected(2)),
+              (std::set<std::string>{std::string(Keys::TotalGold), std::string(Keys::AchievementPoints),
+                                     Keys::Chlng_Collected(2)}));
 }
 
 struct BarCase {

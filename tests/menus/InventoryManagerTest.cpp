@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "profile/Constants.h"
 #include "profile/ProfileKeys.h"
 #include "profile/WeaponSlots.h"
+#include "support/CommitRecordingStore.h"
 #include "support/FreshConstants.h"
 #include "support/Recorded.h"
 
@@ -388,6 +390,20 @@ INSTANTIATE_TEST_SUITE_P(Prices, InventoryPurchaseTest,
                                            PurchaseCase{"GemsShort", 3, true, 9, false, 9, "9"},
                                            PurchaseCase{"FreeForGemsWithNone", 2, true, 0, true, 0, "0"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Killed after the payment and before the weapon's lock, a player would lose the gold and not own
+// the weapon: both, with the purchase count and the challenge it completes, are saved as one.
+TEST_F(InventoryManagerTest, APurchaseSavesThePaymentTheWeaponAndItsCountTogether) {
+    const test::CommitRecordingStore& store = test::CommitRecordingStore::Install();
+    MainMenuFirstStart();
+    InventoryManager& s = Open();
+    s.ShowGun(1);
+    s.Buy();
+    ASSERT_EQ(Int(Keys::PlayerLock(1)), 1);
+    EXPECT_EQ(store.KeysSavedWith(Keys::TotalGold),
+              (std::set<std::string>{std::string(Keys::TotalGold), Keys::PlayerLock(1), std::string(Keys::Chlng_gunbuy),
+                                     Keys::Chlng(6)}));
+}
 
 TEST_F(InventoryManagerTest, AGemsOnlyWeaponIsNotSoldForGold) {
     MainMenuFirstStart();

@@ -7,6 +7,7 @@
 #include "menus/LevelSelectionListener.h"
 #include "menus/MenuFlowFixture.h"
 #include "platform/log/Debug.h"
+#include "support/CommitRecordingStore.h"
 
 namespace {
 
@@ -68,6 +69,17 @@ TEST_F(LevelSelectionListenerTest, TheFirstOpeningCreatesTheLevelProfileAndOpens
             EXPECT_TRUE(CoversShown(screen, mode));
         }
     }
+}
+
+// Killed after mode 1's level pointer, which marks the level keys created, the other modes would
+// never get theirs: every level key is saved in one transaction, the marker written last.
+TEST_F(LevelSelectionListenerTest, TheFirstOpeningSavesEveryLevelKeyTogetherWithItsMarkerLast) {
+    const test::CommitRecordingStore& store = test::CommitRecordingStore::Install();
+    OpenLevelSelection();
+    std::vector<std::string> expected{std::string(Keys::lastSelectedLevel), std::string(Keys::HighlighterLevelNumber)};
+    for (int mode = 1; mode <= 5; ++mode) expected.push_back(Keys::UnlockedLevelsM(mode));
+    for (int mode = 5; mode >= 1; --mode) expected.push_back(Keys::CurrentLevelM(mode));
+    EXPECT_EQ(store.CommitOf(Keys::CurrentLevelM(1)), expected);
 }
 
 TEST_F(LevelSelectionListenerTest, ALaterOpeningLeavesTheLevelProfileAsItIs) {

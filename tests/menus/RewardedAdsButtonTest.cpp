@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "platform/services/AdNetworkB.h"
 #include "platform/ui/Text.h"
 #include "profile/ProfileKeys.h"
+#include "support/CommitRecordingStore.h"
 #include "support/FreshConstants.h"
 
 namespace {
@@ -86,6 +88,18 @@ TEST_F(RewardedAdsButtonTest, AWatchedVideoPaysEveryActionAndCountsTowardTheVide
     EXPECT_EQ(Stored(Keys::TotalMedkits), 1);
     EXPECT_EQ(Stored(Keys::TotalCash), 300);
     EXPECT_EQ(Stored(Keys::Chlng_watchads), 1);
+}
+
+// Killed between the reward and the count, a player would be paid without the video counting.
+TEST_F(RewardedAdsButtonTest, AWatchedVideosRewardsAndItsCountAreSavedTogether) {
+    const test::CommitRecordingStore& store = test::CommitRecordingStore::Install();
+    StartNetwork(1.0);
+    AddButton({RewardedAdsButton::GoldReward, RewardedAdsButton::CashReward});
+    ASSERT_TRUE(button->Click());
+    engine.RunFor(kShow + 0.2);
+    EXPECT_EQ(store.KeysSavedWith(Keys::TotalGold),
+              (std::set<std::string>{std::string(Keys::TotalGold), std::string(Keys::TotalCash),
+                                     std::string(Keys::Chlng_watchads)}));
 }
 
 struct OutcomeCase {

@@ -11,6 +11,7 @@ public:
 
 protected:
     bool Persist(const std::string&, const PreferenceValue&) override { return true; }
+    bool PersistBatch(const PreferenceMapEntries&) override { return true; }
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "platform/prefs/MirroredPreferenceStore.h"
 
+#include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "platform/log/Debug.h"
@@ -63,8 +65,39 @@ void MirroredPreferenceStore::Write(std::string_view key, PreferenceValue value)
     } else {
         found->second = std::move(value);
     }
-    changeMark_ = NextChangeMark();
-    lastWriteSaved_ = Persist(found->first, found->second);
+    changeMark_ = NextChangeMark();  // the mirror changed, saved yet or not
+    if (batchDepth_ > 0) {
+        Hold(*found);
+        return;
+    }
+    Count(Persist(found->first, found->second), 1);
+}
+
+void MirroredPreferenceStore::Hold(const PreferenceMap::value_type& entry) {
+    if (std::find(held_.begin(), held_.end(), &entry) == held_.end()) {
+        held_.push_back(&entry);
+    }
+}
+
+void MirroredPreferenceStore::EndBatch() {
+    if (batchDepth_ == 0 || --batchDepth_ > 0 || held_.empty()) {
+        return;
+    }
+    const bool saved = PersistBatch(held_);
+    Count(saved, static_cast<int>(held_.size()));
+    held_.clear();
+}
+
+// Counters saturate: a very long run must not wrap them.
+void MirroredPreferenceStore::Count(bool saved, int writes) {
+    const auto add = [writes](int& counter) {
+        counter = std::min(counter, std::numeric_limits<int>::max() - writes) + writes;
+    };
+    add(writeCount_);
+    if (!saved) {
+        add(failedWriteCount_);
+    }
+    lastWriteSaved_ = saved;
 }
 
 std::uint64_t MirroredPreferenceStore::NextChangeMark() {

@@ -31,6 +31,15 @@ public:
     virtual std::uint64_t changeMark() const = 0;
     // Whether the last write reached the backend's storage (tools report a failed save).
     virtual bool LastWriteSaved() const = 0;
+    // Writes handed to the backend so far, and how many of them it could not save.
+    virtual int writeCount() const = 0;
+    virtual int failedWriteCount() const = 0;
+
+    // Writes between BeginBatch and the matching EndBatch reach storage together, in one
+    // transaction that is saved or lost whole; batches nest, and the outermost end saves. Reads
+    // see the new values at once. Use PreferenceBatch rather than calling these directly.
+    virtual void BeginBatch() = 0;
+    virtual void EndBatch() = 0;
 };
 
 }  // namespace engine

@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <array>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <system_error>
@@ -11,6 +14,8 @@
 
 #include "platform/log/Debug.h"
 #include "platform/prefs/MoveAside.h"
+#include "platform/prefs/ProfileSchema.h"
+#include "platform/prefs/SqliteFileLayer.h"
 
 namespace engine {
 
@@ -18,33 +23,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Schema version 1. Each row holds one key; the CHECK keeps the value's storage class in step
-// with its type, so a row that loads is always a valid entry.
-constexpr int kSchemaVersion = 1;
-constexpr std::string_view kCreateTable =
-    "CREATE TABLE preferences ("
-    "key TEXT PRIMARY KEY NOT NULL, "
-    "type TEXT NOT NULL CHECK (type IN ('int', 'float', 'string')), "
-    "value CHECK ((type = 'int' AND typeof(value) = 'integer' AND value BETWEEN -2147483648 AND 2147483647) "
-    "OR (type = 'float' AND typeof(value) IN ('real', 'null')) "
-    "OR (type = 'string' AND typeof(value) = 'text'))"
-    ") WITHOUT ROWID";
 constexpr std::string_view kUpsert =
     "INSERT INTO preferences (key, type, value) VALUES (?1, ?2, ?3) "
     "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value";
 
-// A failing SQLite call, with its result code and message.
-struct SqliteError {
-    int code;
-    std::string message;
-};
+// The files SQLite keeps beside a profile; anything but a plain file under one of these names
+// is in the way.
+constexpr std::array<std::string_view, 4> kFileSuffixes{"", "-wal", "-shm", "-journal"};
 
-// A readable database whose content is not a profile of ours.
-struct NotAProfile {
-    std::string reason;
-};
-
-enum class FailureKind { InUse, Damaged, Other };
+enum class FailureKind { InUse, Damaged, Unreadable, ReadOnly, Other };
 
 struct OpenFailure {
     FailureKind kind;
@@ -56,6 +43,29 @@ struct Connected {
     SqliteStatement upsert;
     PreferenceMap entries;
 };
+
+struct StoredProfile {
+    int version;
+    PreferenceMap entries;
+};
+
+// A log or error line stays one line whatever a file's text or a path holds.
+std::string OneLine(std::string text) {
+    for (char& c : text) {
+        c = static_cast<unsigned char>(c) < 0x20 || c == 0x7f ? ' ' : c;
+    }
+    return text;
+}
+
+// The integrity check may list a hundred faults; the first few tell what happened.
+std::string Shortened(std::string text) {
+    constexpr std::size_t kLongest = 240;
+    if (text.size() > kLongest) {
+        text.resize(kLongest);
+        text += "...";
+    }
+    return text;
+}
 
 // Busy or locked means another process holds the file: never damage, never touch it.
 FailureKind Classify(int code) {
@@ -71,50 +81,31 @@ FailureKind Classify(int code) {
     }
 }
 
-[[noreturn]] void ThrowLast(sqlite3* db, int code) { throw SqliteError{code, sqlite3_errmsg(db)}; }
-
-void Exec(sqlite3* db, std::string_view sql) {
-    const std::string statement(sql);
-    const int code = sqlite3_exec(db, statement.c_str(), nullptr, nullptr, nullptr);
-    if (code != SQLITE_OK) {
-        ThrowLast(db, code);
-    }
+// Whether this process may write the profile's folder and the file, if there is one.
+bool Writable(const fs::path& path) {
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    std::error_code ignored;
+    return access(folder.c_str(), W_OK) == 0 && (!fs::exists(path, ignored) || access(path.c_str(), W_OK) == 0);
 }
 
-SqliteStatement Prepare(sqlite3* db, std::string_view sql) {
-    sqlite3_stmt* raw = nullptr;
-    const int code =
-        sqlite3_prepare_v3(db, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
-    SqliteStatement statement(raw, &sqlite3_finalize);
-    if (code != SQLITE_OK) {
-        ThrowLast(db, code);
-    }
-    return statement;
+// Our statements are fixed, so a plain error while reading comes from what the file holds: a
+// header this SQLite cannot read ("unsupported file format") or a damaged stored schema
+// ("unknown function"). A damaged header also makes a file read-only that the system lets us
+// write.
+bool FromContent(int code, const fs::path& path) {
+    return (code & 0xff) == SQLITE_ERROR || (code == SQLITE_READONLY && Writable(path));
 }
 
-// Steps to the next row; false once the statement is done.
-bool NextRow(sqlite3* db, sqlite3_stmt* statement) {
-    const int code = sqlite3_step(statement);
-    if (code != SQLITE_ROW && code != SQLITE_DONE) {
-        ThrowLast(db, code);
-    }
-    return code == SQLITE_ROW;
-}
-
-std::string ColumnText(sqlite3_stmt* statement, int column) {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-    return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column))) : std::string();
-}
-
-// The first column of the first row, as text ("" when there is none).
-std::string QueryText(sqlite3* db, std::string_view sql) {
-    const SqliteStatement statement = Prepare(db, sql);
-    return NextRow(db, statement.get()) ? ColumnText(statement.get(), 0) : std::string();
+// SQLite takes a name starting with "file:" for a URI; "./" keeps it a plain relative name.
+std::string SqliteName(const fs::path& path) {
+    const std::string name = path.string();
+    return path.is_relative() && name.starts_with("file:") ? "./" + name : name;
 }
 
 SqliteConnection OpenConnection(const fs::path& path) {
     sqlite3* raw = nullptr;
-    const int code = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int code = sqlite3_open_v2(SqliteName(path).c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                                     SqliteFileLayer::Name());
     SqliteConnection connection(raw, &sqlite3_close_v2);
     if (code != SQLITE_OK) {
         ThrowLast(raw, code);
@@ -124,56 +115,6 @@ SqliteConnection OpenConnection(const fs::path& path) {
     // checkpoint its WAL into it. Switched back on once the file is known to be a profile.
     sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     return connection;
-}
-
-// Checks an existing file is a profile of ours; true when it is empty and needs the schema.
-bool CheckSchema(sqlite3* db) {
-    const std::string check = QueryText(db, "PRAGMA quick_check");
-    if (check != "ok") {
-        throw NotAProfile{"quick_check: " + check};
-    }
-    const std::string version = QueryText(db, "PRAGMA user_version");
-    const SqliteStatement objects = Prepare(db, "SELECT type, name, sql FROM sqlite_master");
-    int count = 0;
-    bool ours = false;
-    while (NextRow(db, objects.get())) {
-        ++count;
-        ours = ColumnText(objects.get(), 0) == "table" && ColumnText(objects.get(), 1) == "preferences" &&
-               ColumnText(objects.get(), 2) == kCreateTable;
-    }
-    if (version == "0" && count == 0) {
-        return true;
-    }
-    if (version != std::to_string(kSchemaVersion) || count != 1 || !ours) {
-        throw NotAProfile{fmt::format("schema version {} with {} objects is not a profile", version, count)};
-    }
-    return false;
-}
-
-// Takes the file for this process and checks it. The exclusive locking mode is set before the
-// first access, so WAL runs without shared memory and the lock taken by BEGIN IMMEDIATE is kept
-// until the connection closes: a second process gets SQLITE_BUSY at once (no busy timeout).
-bool LockAndCheck(sqlite3* db) {
-    Exec(db, "PRAGMA locking_mode = EXCLUSIVE; BEGIN IMMEDIATE");
-    const bool fresh = CheckSchema(db);
-    Exec(db, "COMMIT");
-    return fresh;
-}
-
-// WAL with synchronous=NORMAL: a commit has been written to the WAL file, in the kernel's hands,
-// before the write call returns, so killing the process loses nothing that returned. Only a
-// power cut may roll back the last commits (never corrupting the file); FULL would close that
-// gap at the price of an fsync per write on the main thread, which stalls a frame on phone flash.
-void UseWal(sqlite3* db) {
-    const std::string mode = QueryText(db, "PRAGMA journal_mode = WAL");
-    if (mode != "wal") {
-        throw SqliteError{SQLITE_ERROR, "the journal stays in " + mode + " mode instead of WAL"};
-    }
-    Exec(db, "PRAGMA synchronous = NORMAL");
-}
-
-void CreateSchema(sqlite3* db) {
-    Exec(db, fmt::format("BEGIN; {}; PRAGMA user_version = {}; COMMIT", kCreateTable, kSchemaVersion));
 }
 
 std::optional<PreferenceValue> DecodeValue(sqlite3_stmt* row) {
@@ -208,28 +149,74 @@ PreferenceMap LoadEntries(sqlite3* db) {
     return entries;
 }
 
+// Takes the file for this process, checks it and reads it. The exclusive locking mode is set
+// before the first access, so WAL runs without shared memory and the lock taken by BEGIN
+// IMMEDIATE is kept until the connection closes: a second process gets SQLITE_BUSY at once.
+StoredProfile LockAndRead(sqlite3* db, const fs::path& path) {
+    try {
+        Exec(db, "PRAGMA locking_mode = EXCLUSIVE; BEGIN IMMEDIATE");
+        const int version = CheckProfileSchema(db);
+        PreferenceMap entries = version > 0 ? LoadEntries(db) : PreferenceMap();
+        Exec(db, "COMMIT");
+        return {version, std::move(entries)};
+    } catch (const SqliteError& error) {
+        if (FromContent(error.code, path)) {
+            throw NotAProfile{error.message};
+        }
+        throw;
+    }
+}
+
+// WAL with synchronous=NORMAL: a commit has been written to the WAL file, in the kernel's hands,
+// before the write call returns, so killing the process loses nothing that returned. Only a
+// power cut may roll back the last commits (never corrupting the file); FULL would close that
+// gap at the price of an fsync per write on the main thread, which stalls a frame on phone flash.
+void UseWal(sqlite3* db) {
+    const std::string mode = QueryText(db, "PRAGMA journal_mode = WAL");
+    if (mode != "wal") {
+        throw SqliteError{SQLITE_ERROR, "the journal stays in " + mode + " mode instead of WAL"};
+    }
+    Exec(db, "PRAGMA synchronous = NORMAL");
+}
+
 Connected Connect(const fs::path& path) {
     SqliteConnection connection = OpenConnection(path);
     sqlite3* db = connection.get();
-    const bool fresh = LockAndCheck(db);
+    StoredProfile stored = LockAndRead(db, path);
     UseWal(db);
-    if (fresh) {
-        CreateSchema(db);
+    if (stored.version == 0) {
+        CreateProfileSchema(db);
+    } else {
+        UpdateProfileSchema(db, stored.version);
     }
-    PreferenceMap entries = LoadEntries(db);
     SqliteStatement upsert = Prepare(db, kUpsert);
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-    return {std::move(connection), std::move(upsert), std::move(entries)};
+    return {std::move(connection), std::move(upsert), std::move(stored.entries)};
 }
 
+// A failure during which the disk reported an I/O error is that error, whatever SQLite made of
+// it (a failed read can surface as a malformed file): the file is not moved.
 std::variant<Connected, OpenFailure> TryConnect(const fs::path& path) {
+    const int ioFailures = SqliteFileLayer::ioFailures();
+    OpenFailure failure{FailureKind::Other, {}};
     try {
         return Connect(path);
     } catch (const SqliteError& error) {
-        return OpenFailure{Classify(error.code), error.message};
+        failure = {Classify(error.code), error.message};
     } catch (const NotAProfile& error) {
-        return OpenFailure{FailureKind::Damaged, error.reason};
+        failure = {FailureKind::Damaged, Shortened(error.reason)};
     }
+    if (failure.kind == FailureKind::InUse) {
+        return failure;
+    }
+    // A file the system does not let us write fails in many ways, none of which is damage.
+    if (!Writable(path)) {
+        return OpenFailure{FailureKind::ReadOnly, {}};
+    }
+    if (SqliteFileLayer::ioFailures() != ioFailures) {
+        failure = {FailureKind::Unreadable, std::strerror(SqliteFileLayer::lastSystemError())};
+    }
+    return failure;
 }
 
 std::string Describe(const fs::path& path, const OpenFailure& failure) {
@@ -237,11 +224,19 @@ std::string Describe(const fs::path& path, const OpenFailure& failure) {
         case FailureKind::InUse:
             return fmt::format("profile {} is in use by another process", path.string());
         case FailureKind::Damaged:
-            return fmt::format("profile {} is damaged ({})", path.string(), failure.detail);
+            return OneLine(fmt::format("profile {} is damaged ({})", path.string(), failure.detail));
+        case FailureKind::Unreadable:
+            return OneLine(
+                fmt::format("cannot open profile {}: the disk reported an error ({}); the file was left as "
+                            "it is",
+                            path.string(), failure.detail));
+        case FailureKind::ReadOnly:
+            return OneLine(fmt::format(
+                "cannot open profile {}: the file or its folder is read-only; it was left as it is", path.string()));
         case FailureKind::Other:
             break;
     }
-    return fmt::format("cannot open profile {}: {}", path.string(), failure.detail);
+    return OneLine(fmt::format("cannot open profile {}: {}", path.string(), failure.detail));
 }
 
 bool IsDamaged(const std::variant<Connected, OpenFailure>& attempt) {
@@ -249,15 +244,56 @@ bool IsDamaged(const std::variant<Connected, OpenFailure>& attempt) {
     return failure && failure->kind == FailureKind::Damaged;
 }
 
-// Moves a damaged profile aside and logs both names; returns the error when it cannot.
+// Moves a damaged profile aside and logs both names in one line; returns the error when it cannot.
 std::optional<std::string> MoveDamagedAside(const fs::path& path, const OpenFailure& failure) {
     std::error_code error;
     const fs::path moved = MoveAside(path, error);
     if (error) {
         return Describe(path, failure) + " and could not be moved aside: " + error.message();
     }
-    Debug::LogError("profile {} is damaged ({}): moved it aside to {} and started a fresh profile", path.string(),
-                    failure.detail, moved.string());
+    Debug::LogError("{}", OneLine(fmt::format("profile {} is damaged ({}): moved it aside to {} and started a fresh "
+                                              "profile",
+                                              path.string(), failure.detail, moved.string())));
+    return std::nullopt;
+}
+
+std::string_view KindOfFile(fs::file_type type) {
+    switch (type) {
+        case fs::file_type::directory:
+            return "a folder";
+        case fs::file_type::fifo:
+            return "a fifo";
+        case fs::file_type::socket:
+            return "a socket";
+        case fs::file_type::block:
+        case fs::file_type::character:
+            return "a device";
+        default:
+            return "not a plain file";
+    }
+}
+
+// What stands where the profile's files go and would make SQLite fail or block: a path longer
+// than SQLite takes, or a folder, fifo or device under one of the names.
+std::optional<std::string> CheckPlace(const fs::path& path) {
+    std::error_code ignored;
+    const std::size_t length = fs::absolute(path, ignored).native().size();
+    const auto longest = static_cast<std::size_t>(sqlite3_vfs_find(SqliteFileLayer::Name())->mxPathname);
+    if (length > longest) {
+        return OneLine(
+            fmt::format("cannot open profile {}: its full path is {} characters long, longer than the {} "
+                        "a profile's path may have",
+                        path.string(), length, longest));
+    }
+    for (const auto suffix : kFileSuffixes) {
+        fs::path file = path;
+        file += suffix;
+        const fs::file_status status = fs::status(file, ignored);
+        if (fs::exists(status) && !fs::is_regular_file(status)) {
+            return OneLine(fmt::format("cannot open profile {}: {} is {}, not a file; it was left as it is",
+                                       path.string(), file.string(), KindOfFile(status.type())));
+        }
+    }
     return std::nullopt;
 }
 
@@ -268,9 +304,48 @@ std::optional<std::string> MakeFolder(const fs::path& path) {
     std::error_code error;
     fs::create_directories(path.parent_path(), error);
     if (error) {
-        return fmt::format("cannot create the folder of profile {}: {}", path.string(), error.message());
+        return OneLine(fmt::format("cannot create the folder of profile {}: {}", path.string(), error.message()));
     }
     return std::nullopt;
+}
+
+// A move aside that a kill interrupted is finished before anything reads the file.
+std::optional<std::string> FinishMoveAside(const fs::path& path) {
+    std::error_code error;
+    if (!FinishInterruptedMoveAside(path, error)) {
+        return std::nullopt;
+    }
+    if (error) {
+        return OneLine(fmt::format("cannot finish moving aside the damaged copy of profile {}: {}", path.string(),
+                                   error.message()));
+    }
+    Debug::LogWarning("{}", OneLine(fmt::format("profile {}: finished moving aside a damaged copy that an earlier "
+                                                "run was stopped in the middle of",
+                                                path.string())));
+    return std::nullopt;
+}
+
+// A first start killed before SQLite wrote its header leaves a file of no or one byte and no log
+// beside it: it holds no profile, so a fresh one starts in its place.
+void StartAfreshIfEmpty(const fs::path& path) {
+    std::error_code missing;
+    const std::uintmax_t size = fs::file_size(path, missing);
+    fs::path log = path;
+    log += "-wal";
+    std::error_code noLog;
+    const std::uintmax_t logSize = fs::file_size(log, noLog);
+    if (missing || size > 1 || (!noLog && logSize > 0)) {
+        return;
+    }
+    if (size == 1) {
+        fs::resize_file(path, 0, missing);
+        if (missing) {
+            return;  // left for the opening to report
+        }
+    }
+    Debug::LogWarning("{}", OneLine(fmt::format("profile {} holds {} byte(s) and no profile yet (a first start was "
+                                                "stopped early): starting a fresh profile",
+                                                path.string(), size)));
 }
 
 int BindValue(sqlite3_stmt* statement, int index, const PreferenceValue& value) {
@@ -294,12 +369,26 @@ int BindEntry(sqlite3_stmt* statement, const std::string& key, const PreferenceV
     return code == SQLITE_OK ? BindValue(statement, 3, value) : code;
 }
 
+// SQLite's message, with the disk's reason when the file layer saw the disk fail meanwhile (SQLite
+// keeps no reason for a failure while it commits).
+std::string FailureText(sqlite3* db, int ioFailuresBefore) {
+    if (SqliteFileLayer::ioFailures() == ioFailuresBefore) {
+        return ErrorText(db);
+    }
+    return fmt::format("{} ({})", sqlite3_errmsg(db), std::strerror(SqliteFileLayer::lastSystemError()));
+}
+
+bool Run(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+
 }  // namespace
 
 SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Open(const fs::path& path) {
-    if (auto error = MakeFolder(path)) {
-        return {nullptr, *error};
+    for (const auto& step : {CheckPlace, MakeFolder, FinishMoveAside}) {
+        if (auto error = step(path)) {
+            return {nullptr, *error};
+        }
     }
+    StartAfreshIfEmpty(path);
     auto attempt = TryConnect(path);
     if (IsDamaged(attempt)) {
         if (auto error = MoveDamagedAside(path, std::get<OpenFailure>(attempt))) {
@@ -323,22 +412,51 @@ SqlitePreferenceStore::SqlitePreferenceStore(fs::path path, SqliteConnection con
       connection_(std::move(connection)),
       upsert_(std::move(upsert)) {}
 
-// One autocommit upsert per write: committed before this returns. A failure (disk full, I/O
-// error) is logged; the mirror already holds the value, so the run goes on consistently.
-bool SqlitePreferenceStore::Persist(const std::string& key, const PreferenceValue& value) {
+// One upsert: SQLITE_DONE, or the failing result code.
+int SqlitePreferenceStore::Upsert(const std::string& key, const PreferenceValue& value) {
     sqlite3_stmt* statement = upsert_.get();
     int code = BindEntry(statement, key, value);
     if (code == SQLITE_OK) {
         code = sqlite3_step(statement);
     }
-    if (code != SQLITE_DONE) {
-        Debug::LogError("could not save preference \"{}\" to {}: {}", key, path_.string(),
-                        sqlite3_errmsg(connection_.get()));
-    }
     // Clearing the bindings keeps a later failed bind from writing this entry's value again.
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
-    return code == SQLITE_DONE;
+    return code;
+}
+
+// One autocommit upsert per write: committed before this returns. A failure (disk full, I/O
+// error) is logged; the mirror already holds the value, so the run goes on consistently.
+bool SqlitePreferenceStore::Persist(const std::string& key, const PreferenceValue& value) {
+    const int ioFailures = SqliteFileLayer::ioFailures();
+    if (Upsert(key, value) == SQLITE_DONE) {
+        return true;
+    }
+    Debug::LogError("{}", OneLine(fmt::format("could not save preference \"{}\" to {}: {}", key, path_.string(),
+                                              FailureText(connection_.get(), ioFailures))));
+    return false;
+}
+
+// One transaction for the batch: committed whole, or rolled back whole when any step fails.
+bool SqlitePreferenceStore::PersistBatch(const PreferenceMapEntries& entries) {
+    sqlite3* db = connection_.get();
+    const int ioFailures = SqliteFileLayer::ioFailures();
+    bool saved = Run(db, "BEGIN IMMEDIATE");
+    for (const auto* entry : entries) {
+        saved = saved && Upsert(entry->first, entry->second) == SQLITE_DONE;
+    }
+    saved = saved && Run(db, "COMMIT");
+    if (saved) {
+        return true;
+    }
+    const std::string reason = FailureText(db, ioFailures);
+    if (sqlite3_get_autocommit(db) == 0) {
+        Run(db, "ROLLBACK");
+    }
+    Debug::LogError("{}", OneLine(fmt::format("could not save {} preferences together (\"{}\" and the rest) to {}: "
+                                              "{}; none of them was saved",
+                                              entries.size(), entries.front()->first, path_.string(), reason)));
+    return false;
 }
 
 }  // namespace engine

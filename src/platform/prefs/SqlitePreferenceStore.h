@@ -8,14 +8,9 @@
 #include <string>
 
 #include "platform/prefs/MirroredPreferenceStore.h"
-
-struct sqlite3;
-struct sqlite3_stmt;
+#include "platform/prefs/SqliteCalls.h"
 
 namespace engine {
-
-using SqliteConnection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
-using SqliteStatement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
 class SqlitePreferenceStore final : public MirroredPreferenceStore {
 public:
@@ -25,16 +20,19 @@ public:
     };
 
     // Opens the profile at `path`, creating it and its folder when missing. A damaged file is
-    // moved aside (logged) and a fresh profile takes its place; a profile another process holds
-    // is left untouched and reported. Never throws.
+    // moved aside (logged) and a fresh profile takes its place; a profile another process holds,
+    // one the disk fails to read, a read-only one and anything else in the way are left
+    // untouched and reported. A path is always a file name, never an SQLite URI. Never throws.
     static OpenResult Open(const std::filesystem::path& path);
 
 protected:
     bool Persist(const std::string& key, const PreferenceValue& value) override;
+    bool PersistBatch(const PreferenceMapEntries& entries) override;
 
 private:
     SqlitePreferenceStore(std::filesystem::path path, SqliteConnection connection, SqliteStatement upsert,
                           PreferenceMap entries);
+    int Upsert(const std::string& key, const PreferenceValue& value);
 
     std::filesystem::path path_;
     SqliteConnection connection_;  // declared before the statement, so it closes after it

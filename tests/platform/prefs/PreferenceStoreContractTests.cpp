@@ -8,6 +8,7 @@
 
 #include "platform/log/Debug.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
+#include "platform/prefs/PreferenceBatch.h"
 #include "platform/prefs/PreferenceSamples.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
 #include "platform/prefs/TempDir.h"
@@ -18,11 +19,18 @@ namespace {
 
 struct MemoryBackend {
     static std::unique_ptr<PreferenceStore> Make(const TempDir&) { return std::make_unique<MemoryPreferenceStore>(); }
+    static std::unique_ptr<PreferenceStore> Reopen(const TempDir&, std::unique_ptr<PreferenceStore> store) {
+        return store;
+    }
 };
 
 struct SqliteBackend {
     static std::unique_ptr<PreferenceStore> Make(const TempDir& dir) {
         return SqlitePreferenceStore::Open(dir / "profile.db").store;
+    }
+    static std::unique_ptr<PreferenceStore> Reopen(const TempDir& dir, std::unique_ptr<PreferenceStore> store) {
+        store.reset();
+        return Make(dir);
     }
 };
 
@@ -83,6 +91,33 @@ TYPED_TEST(PrefsContract, AWriteReplacesValueAndTypeAndAMismatchedReadWarnsOnce)
         }
     }
     EXPECT_EQ(store.Entries().size(), values.size() * values.size());
+}
+
+// Inside a batch, even a nested one, reads see each write at once; a key written twice counts
+// once; everything is saved when the outermost batch ends.
+TYPED_TEST(PrefsContract, ABatchsWritesReadAtOnceAndAreSavedWhenItEnds) {
+    ASSERT_NE(this->store_, nullptr);
+    {
+        PreferenceStore& store = *this->store_;
+        const PreferenceBatch purchase(store);
+        store.SetInt("TotalGold", 1000);
+        {
+            const PreferenceBatch ladder(store);
+            store.SetInt("Chlng_gunbuy", 1);
+        }
+        EXPECT_EQ(store.writeCount(), 0);  // nothing handed over before the outermost end
+        store.SetInt("TotalGold", 900);
+        store.SetInt("PlayerLock5", 1);
+        EXPECT_EQ(store.GetInt("TotalGold"), 900);
+        EXPECT_TRUE(store.HasKey("Chlng_gunbuy"));
+    }
+    EXPECT_EQ(this->store_->writeCount(), 3);
+    EXPECT_EQ(this->store_->failedWriteCount(), 0);
+    EXPECT_TRUE(this->store_->LastWriteSaved());
+    const auto reopened = TypeParam::Reopen(this->dir_, std::move(this->store_));
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(reopened->Entries(),
+              (std::vector<PreferenceEntry>{{"Chlng_gunbuy", 1}, {"PlayerLock5", 1}, {"TotalGold", 900}}));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <random>
 #include <thread>
 
+#include "platform/prefs/PreferenceBatch.h"
 #include "platform/prefs/PreferenceSamples.h"
 #include "platform/prefs/RawDatabase.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
@@ -44,6 +45,28 @@ engine::PreferenceEntry EntryNumber(int index) {
     }
 }
 
+constexpr int kBatchKeys = 10;
+
+// Writes batches for ever: batch n sets ten keys (a purchase's gold, lock, ...) to n, reporting n
+// once the batch ended.
+[[noreturn]] void WriteBatchesUntilKilled(const fs::path& path, int first, int report) {
+    auto store = SqlitePreferenceStore::Open(path).store;
+    if (!store) {
+        _exit(2);
+    }
+    for (int index = first;; ++index) {
+        {
+            const PreferenceBatch batch(*store);
+            for (int key = 0; key < kBatchKeys; ++key) {
+                store->SetInt("key " + std::to_string(key), index);
+            }
+        }
+        if (write(report, &index, sizeof index) != sizeof index) {
+            _exit(3);
+        }
+    }
+}
+
 bool ReadIndex(int channel, int& index) {
     auto* bytes = reinterpret_cast<char*>(&index);
     std::size_t got = 0;
@@ -57,15 +80,18 @@ bool ReadIndex(int channel, int& index) {
     return true;
 }
 
+using Writer = void (*)(const fs::path&, int, int);
+
 // Starts a writer, kills it after `writes` reported writes and a random pause, and returns the
 // highest index it reported.
-int KillWriterAfter(const fs::path& path, int first, int writes, std::mt19937& random) {
+int KillWriterAfter(const fs::path& path, int first, int writes, std::mt19937& random,
+                    Writer writer = WriteUntilKilled) {
     int channel[2];
     EXPECT_EQ(pipe(channel), 0);
     const pid_t child = fork();
     if (child == 0) {
         close(channel[0]);
-        WriteUntilKilled(path, first, channel[1]);
+        writer(path, first, channel[1]);
     }
     close(channel[1]);
     int last = first - 1;
@@ -105,6 +131,31 @@ TEST(PrefsCrash, AKilledWriterKeepsEveryWriteThatHadReturned) {
             ASSERT_EQ(ReadAs(*store, entry.key, Unlike(entry.value)), entry.value)
                 << "round " << round << ", " << entry.key;
         }
+    }
+}
+
+// A kill at any moment of a batch leaves all of its keys saved or none: every key holds the same
+// batch, never older than the last one reported.
+TEST(PrefsCrash, AKilledBatchIsSavedWholeOrNotAtAll) {
+    TempDir dir;
+    const fs::path path = dir / "profile.db";
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+    int next = 0;
+    for (int round = 0; round < 6; ++round) {
+        const int batches = std::uniform_int_distribution(5, 60)(random);
+        const int last = KillWriterAfter(path, next, batches, random, WriteBatchesUntilKilled);
+        next = last + 1;
+
+        const auto store = SqlitePreferenceStore::Open(path).store;
+        ASSERT_NE(store, nullptr);
+        const int saved = store->GetInt("key 0", -1);
+        EXPECT_GE(saved, last) << "round " << round;
+        for (int key = 1; key < kBatchKeys; ++key) {
+            EXPECT_EQ(store->GetInt("key " + std::to_string(key), -1), saved) << "round " << round << ", key " << key;
+        }
+        next = std::max(next, saved + 1);
     }
 }
 
