@@ -57,20 +57,19 @@ void AutoplayCommand::AddPlayOptions() {
                                        "The bot plays in the window: the road, or --level L of --mode M alone, "
                                        "printing the transcript as autoplay does");
     play_->add_option("--windowed", window_.windowed, "Window size, WxH")
-        ->check([](const std::string& text) {
-            int width = 0;
-            int height = 0;
-            return WindowPlay::ParseSize(text, width, height) ? std::string()
-                                                              : std::string("write WxH, each 64 to 16384");
-        })
+        ->check(WindowPlay::SizeArgument())
         ->capture_default_str();
     play_->add_flag("--fullscreen", window_.fullScreen, "Full screen at the desktop's size");
     play_->add_flag("--fast", window_.fast, "The bot's frames as fast as they render, not at real time")->needs(bot);
-    play_->add_option("--seed", playOptions_.seed, "Seed of the engine's random generator")->capture_default_str();
+    play_->add_option("--seed", playOptions_.seed, "Seed of the engine's random generator")
+        ->transform(NumberArgument::Integer())
+        ->capture_default_str();
     play_->add_option("--mode", playOptions_.mode, "The bot's mission mode, 1 to 5")
+        ->transform(NumberArgument::Integer())
         ->check(CLI::Range(1, 5))
         ->needs(bot);
     play_->add_option("--level", window_.level, "The bot plays this level of the mode alone (1 to 24)")
+        ->transform(NumberArgument::Integer())
         ->check(CLI::Range(1, 24))
         ->needs(bot);
     play_->add_flag("--json", playOptions_.json, "The bot's transcript as JSON lines")->needs(bot);
@@ -167,7 +166,7 @@ int AutoplayCommand::Run(const std::filesystem::path& path, std::ostream& out, s
             SceneRun::Run(options.scene, taps, options.maxSeconds, options.json, options.seed, out, content), err);
     }
     const int status = play_->parsed() ? WindowPlay::Run(window_, options, out, err, terminal, content)
-                       : options.road     ? AutoplayRoad::Run(options, out, err, terminal, content)
-                                          : Autoplay::Run(options, out, content);
+                       : options.road  ? AutoplayRoad::Run(options, out, err, terminal, content)
+                                       : Autoplay::Run(options, out, content);
     return CloseProfile(status, err);
 }

@@ -7,6 +7,7 @@
 #include "app/AutoplayBot.h"
 #include "app/AutoplayLevelStart.h"
 #include "app/ExitCodes.h"
+#include "app/NumberArgument.h"
 #include "app/SceneRun.h"
 #include "app/WindowPlay.h"
 #include "content/GameContent.h"
@@ -62,14 +63,11 @@ ScreenshotCommand::ScreenshotCommand(CLI::App& app)
             return SceneRun::ParseKeys(text, taps);
         });
     command_->add_option("--windowed", windowed_, "Picture size, WxH")
-        ->check([](const std::string& text) {
-            int width = 0;
-            int height = 0;
-            return WindowPlay::ParseSize(text, width, height) ? std::string()
-                                                              : std::string("write WxH, each 64 to 16384");
-        })
+        ->check(WindowPlay::SizeArgument())
         ->capture_default_str();
-    command_->add_option("--seed", seed_, "Seed of the engine's random generator")->capture_default_str();
+    command_->add_option("--seed", seed_, "Seed of the engine's random generator")
+        ->transform(NumberArgument::Integer())
+        ->capture_default_str();
 }
 
 int ScreenshotCommand::Run(const std::string& profile, std::ostream& out, std::ostream& err) const {

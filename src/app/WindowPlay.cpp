@@ -37,6 +37,16 @@ bool WindowPlay::ParseSize(const std::string& text, int& width, int& height) {
     return ParseSide(view.substr(0, x), width) && ParseSide(view.substr(x + 1), height);
 }
 
+CLI::Validator WindowPlay::SizeArgument() {
+    return CLI::Validator(
+        [](const std::string& text) {
+            int width = 0;
+            int height = 0;
+            return ParseSize(text, width, height) ? std::string() : std::string("write WxH, each 64 to 16384");
+        },
+        "WxH");
+}
+
 std::string WindowPlay::KeyTable() { return std::string(::KeyTable::Text()); }
 
 int WindowPlay::Run(const WindowPlayOptions& play, AutoplayOptions options, std::ostream& out, std::ostream& err,

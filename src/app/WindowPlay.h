@@ -4,6 +4,7 @@
 // window, printing the same transcript as headless for the same seed. Without a display it
 // says so in one line and runs the headless road.
 
+#include <CLI/CLI.hpp>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -26,6 +27,8 @@ class WindowPlay {
 public:
     // Parses "WxH" (each 64 to 16384); false for anything else.
     static bool ParseSize(const std::string& text, int& width, int& height);
+    // The command-line check of a "WxH" option.
+    static CLI::Validator SizeArgument();
     // The keys a player uses, one line each, for --help and the settings screen.
     static std::string KeyTable();
 
