@@ -34,6 +34,9 @@ public:
     btCollisionObject& object() const { return *object_; }
     btRigidBody* rigid() const { return btRigidBody::upcast(object_.get()); }
     bool isStatic() const { return rigidbody_ == nullptr; }
+    bool isFrozen() const;
+    // Static, or frozen out of the simulation.
+    bool standsStill() const { return isStatic() || isFrozen(); }
     // Pushed by contacts: a solid body that is neither static nor kinematic.
     bool isDynamic() const {
         const btRigidBody* body = rigid();
@@ -61,6 +64,9 @@ public:
     void Place(Vector3 position, Quaternion rotation);
     // The body's velocity at a world point, as it was before the last step.
     Vector3 VelocityAt(Vector3 point) const;
+    // After a step: adds the step to the time a body that freezes at rest has been moving, and
+    // tells whether it has come to rest.
+    bool Settle(float fixedDeltaTime);
 
 private:
     struct Child {
@@ -82,6 +88,8 @@ private:
     btVector3 linearBeforeStep_{0, 0, 0};
     btVector3 angularBeforeStep_{0, 0, 0};
     bool swept_ = false;
+    float restlessSeconds_ = 0.0f;  // moving since it was last put in motion
+    float crawlingSeconds_ = 0.0f;  // of which the last, uninterrupted, slower than a crawl
 };
 
 }  // namespace engine
