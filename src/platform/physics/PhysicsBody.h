@@ -7,6 +7,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -51,6 +52,12 @@ public:
     std::vector<Collider*> colliders() const;
     // The collider of the compound's child `index`; null when out of range.
     Collider* ColliderAt(int index) const;
+    // Whether one of its colliders passes `test`.
+    template <typename Test>
+    bool Carries(const Test& test) const {
+        return std::any_of(children_.begin(), children_.end(),
+                           [&test](const Child& child) { return test(*child.collider); });
+    }
     Bounds BoundsOf(const Collider& collider) const;
 
     // Mass, kind, gravity, damping and rotation lock from the Rigidbody's settings.

@@ -44,7 +44,12 @@ public:
 
     // A ray answers to its layer mask alone, not to the layer matrix of what collides with what:
     // a layer that touches nothing (aim-assist targets) is still found by a ray that asks for it.
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return proxy != nullptr; }
+    // The exact cast runs only on bodies that carry a collider the query accepts.
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const PhysicsBody* body =
+            proxy ? PhysicsBody::Of(static_cast<const btCollisionObject*>(proxy->m_clientObject)) : nullptr;
+        return body && body->Carries([this](const Collider& collider) { return Accepts(collider); });
+    }
 
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
         const PhysicsBody* body = PhysicsBody::Of(result.m_collisionObject);
