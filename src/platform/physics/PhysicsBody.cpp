@@ -191,6 +191,7 @@ bool PhysicsBody::PullPose() {
     angularBeforeStep_ = body->getAngularVelocity();
     Rigidbody::PendingMove& pending = rigidbody_->pendingMove_;
     swept_ = pending.position || pending.rotation;
+    movedFromCode_ = swept_ || moved;
     if (swept_ && body->isKinematicObject()) {
         // Bullet derives the kinematic velocity from the move, so the sweep pushes what it meets.
         const btTransform target(ToBt(pending.rotation.value_or(rotation)), ToBt(pending.position.value_or(position)));
@@ -219,6 +220,16 @@ Vector3 PhysicsBody::VelocityAt(Vector3 point) const {
     if (!rigid()) return Vector3(0.0f);
     const btVector3 offset = ToBt(point) - object_->getWorldTransform().getOrigin();
     return FromBt(linearBeforeStep_ + angularBeforeStep_.cross(offset));
+}
+
+bool PhysicsBody::isMoving() const {
+    const btRigidBody* body = rigid();
+    if (!body || isFrozen()) return false;
+    if (body->isKinematicObject()) return movedFromCode_;
+    const btScalar linear = body->getLinearSleepingThreshold();
+    const btScalar angular = body->getAngularSleepingThreshold();
+    return body->isActive() && (body->getLinearVelocity().length2() > linear * linear ||
+                                body->getAngularVelocity().length2() > angular * angular);
 }
 
 bool PhysicsBody::Settle(float fixedDeltaTime) {

@@ -284,7 +284,7 @@ void PhysicsWorld::WakeMetBodies() {
             PhysicsBody::Of(static_cast<const btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject));
         if (!a || !b || a->isFrozen() == b->isFrozen()) continue;
         const PhysicsBody& mover = a->isFrozen() ? *b : *a;
-        if (!mover.isTrigger() && mover.object().isActive()) met.push_back((a->isFrozen() ? a : b)->rigidbody());
+        if (!mover.isTrigger() && mover.isMoving()) met.push_back((a->isFrozen() ? a : b)->rigidbody());
     }
     for (Rigidbody* rigidbody : met) rigidbody->WakeUp();
 }

@@ -67,7 +67,7 @@ private:
     // Bodies that freeze at rest and have come to rest leave the simulation.
     void FreezeSettledBodies(float fixedDeltaTime);
     // Frozen bodies that a moving solid body came near rejoin the simulation, as sleeping ones
-    // would wake.
+    // would wake; a body at rest beside them, woken or not, leaves them be.
     void WakeMetBodies();
     bool HitsTriggers(QueryTriggerInteraction triggers) const;
 
