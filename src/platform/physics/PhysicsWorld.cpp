@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/physics/BulletMath.h"
+#include "platform/physics/BulletMemory.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/CollisionFilter.h"
 #include "platform/physics/ContactTracker.h"
@@ -19,6 +20,10 @@ using bullet::FromBt;
 using bullet::ToBt;
 
 struct PhysicsWorld::State {
+    // First, so that Bullet's first allocation already comes from the pools.
+    struct PooledMemory {
+        PooledMemory() { bullet::UsePooledMemory(); }
+    } pooledMemory;
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
