@@ -172,6 +172,8 @@ private:
         compound->addChildShape(btTransform(btQuaternion::getIdentity(), bullet::ToBt(collider.center())),
                                 shapes_.emplace_back(ShapeOf(collider.shape())).get());
         const Rigidbody* rigidbody = collider.attachedRigidbody();
+        // A frozen body is a static one to Bullet.
+        if (rigidbody && rigidbody->isFrozen()) rigidbody = nullptr;
         const bool dynamic = rigidbody && !rigidbody->isKinematic() && !collider.isTrigger();
         std::unique_ptr<btCollisionObject> object;
         if (dynamic) {
