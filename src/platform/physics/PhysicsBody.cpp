@@ -20,8 +20,8 @@ constexpr float kMinimumExtent = 1e-4f;
 // A body that freezes at rest and has moved this long freezes once it has crawled (a rolling
 // head, a jitter) for a while, and at the latest after the longest wait; the crawl lasts longer
 // than the top of a throw.
-constexpr float kRestlessSeconds = 3.0f;
-constexpr float kLongestWaitSeconds = 6.0f;
+constexpr float kRestlessSeconds = 1.5f;
+constexpr float kLongestWaitSeconds = 4.0f;
 constexpr float kCrawlSpeed = 0.5f;  // metres per second
 constexpr float kCrawlSeconds = 0.5f;
 

@@ -64,9 +64,9 @@ public:
     // written. A force, a velocity, a move, WakeUp or SetIsKinematic puts it back, at rest.
     void Freeze();
     bool isFrozen() const { return isFrozen_; }
-    // A dynamic body that freezes at rest does so once it falls asleep, or once it has been
-    // moving for a few seconds and only crawls, and at the latest a few seconds later (a dead
-    // character's ragdoll parts). A push that puts it back starts the wait again.
+    // A dynamic body that freezes at rest does so once it falls asleep, or once it has moved
+    // for 1.5 s and crawls for half a second, and at the latest 4 s after it was put in motion
+    // (a dead character's ragdoll parts). A push that puts it back starts the wait again.
     bool freezesAtRest() const { return freezesAtRest_; }
     void SetFreezesAtRest(bool freezes) { freezesAtRest_ = freezes; }
 
