@@ -20,8 +20,8 @@ public:
         if (!(proxy0->m_collisionFilterGroup & proxy1->m_collisionFilterMask) ||
             !(proxy1->m_collisionFilterGroup & proxy0->m_collisionFilterMask))
             return false;
-        const PhysicsBody* a = PhysicsBody::Of(static_cast<const btCollisionObject*>(proxy0->m_clientObject));
-        const PhysicsBody* b = PhysicsBody::Of(static_cast<const btCollisionObject*>(proxy1->m_clientObject));
+        const PhysicsBody* a = PhysicsBody::Of(proxy0);
+        const PhysicsBody* b = PhysicsBody::Of(proxy1);
         if (!a || !b) return true;
         if (a->standsStill() && b->standsStill()) return false;
         const bool pushes = a->isDynamic() || b->isDynamic() || a->isFrozen() || b->isFrozen();

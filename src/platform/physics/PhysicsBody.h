@@ -29,6 +29,9 @@ public:
     static PhysicsBody* Of(const btCollisionObject* object) {
         return static_cast<PhysicsBody*>(object->getUserPointer());
     }
+    static PhysicsBody* Of(const btBroadphaseProxy* proxy) {
+        return Of(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    }
 
     Transform& owner() const { return *owner_; }
     Rigidbody* rigidbody() const { return rigidbody_; }

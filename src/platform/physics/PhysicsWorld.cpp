@@ -51,8 +51,7 @@ public:
     // a layer that touches nothing (aim-assist targets) is still found by a ray that asks for it.
     // The exact cast runs only on bodies that carry a collider the query accepts.
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        const PhysicsBody* body =
-            proxy ? PhysicsBody::Of(static_cast<const btCollisionObject*>(proxy->m_clientObject)) : nullptr;
+        const PhysicsBody* body = proxy ? PhysicsBody::Of(proxy) : nullptr;
         return body && body->Carries([this](const Collider& collider) { return Accepts(collider); });
     }
 
@@ -283,10 +282,8 @@ void PhysicsWorld::WakeMetBodies() {
     met.clear();
     const btBroadphasePairArray& pairs = state_->world.getPairCache()->getOverlappingPairArray();
     for (int i = 0; i < pairs.size(); ++i) {
-        const PhysicsBody* a =
-            PhysicsBody::Of(static_cast<const btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject));
-        const PhysicsBody* b =
-            PhysicsBody::Of(static_cast<const btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject));
+        const PhysicsBody* a = PhysicsBody::Of(pairs[i].m_pProxy0);
+        const PhysicsBody* b = PhysicsBody::Of(pairs[i].m_pProxy1);
         if (!a || !b || a->isFrozen() == b->isFrozen()) continue;
         const PhysicsBody& mover = a->isFrozen() ? *b : *a;
         if (!mover.isTrigger() && mover.isMoving()) met.push_back((a->isFrozen() ? a : b)->rigidbody());
