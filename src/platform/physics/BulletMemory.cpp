@@ -2,7 +2,6 @@
 
 #include <LinearMath/btAlignedAllocator.h>
 
-#include <atomic>
 #include <cstddef>
 #include <memory_resource>
 
@@ -31,7 +30,7 @@ constexpr std::size_t kHeader = alignof(std::max_align_t);
 // The system heap under the pools, counting the blocks it hands them.
 class CountedHeap final : public std::pmr::memory_resource {
 public:
-    long blocks() const { return blocks_.load(); }
+    long blocks() const { return blocks_; }
 
 private:
     void* do_allocate(std::size_t bytes, std::size_t alignment) override {
@@ -43,7 +42,7 @@ private:
     }
     bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override { return this == &other; }
 
-    std::atomic<long> blocks_{0};
+    long blocks_ = 0;
 };
 
 // Both live as long as the process: Bullet objects held by statics are freed after main returns.
@@ -52,8 +51,9 @@ CountedHeap& Heap() {
     return *heap;
 }
 
+// Bullet runs on the game's one thread, so the pools take no lock.
 std::pmr::memory_resource& Pools() {
-    static auto* pools = new std::pmr::synchronized_pool_resource(&Heap());
+    static auto* pools = new std::pmr::unsynchronized_pool_resource(&Heap());
     return *pools;
 }
 
