@@ -28,7 +28,9 @@ void TacticalHealth::Die() {
 
 void TacticalHealth::GoLimp() {
     for (const Ref<Rigidbody>& body : ragdollBodies) {
-        if (body) body->SetIsKinematic(false);
+        if (!body) continue;
+        body->SetIsKinematic(false);
+        body->SetFreezesAtRest(true);
     }
     for (const Ref<Collider>& collider : ragdollColliders) {
         if (collider) collider->SetEnabled(true);

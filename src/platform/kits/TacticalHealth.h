@@ -1,8 +1,8 @@
 #pragma once
 // TacticalHealth: a tactical character's hit points, fed by its hit boxes (and by anything that
 // damages it directly). At zero the character dies once: its listed bodies stop being kinematic
-// and its listed colliders switch on (a ragdoll), the game's death step runs, then its brain
-// stops and this health switches off.
+// (each freezes out of the simulation once at rest) and its listed colliders switch on (a
+// ragdoll), the game's death step runs, then its brain stops and this health switches off.
 
 #include "platform/core/Component.h"
 #include "platform/world/Damageable.h"

@@ -1,10 +1,12 @@
 #pragma once
 // Internal: which pairs of bodies Bullet may pair up. The layer matrix lives in each proxy's
-// group (its layer's bit) and mask (the layers it collides with). Beyond that, two solid bodies
-// pair only when at least one is dynamic (static and kinematic bodies never push each other nor
-// report touching, so their pairs would be work for nothing), and two bodies of one Rigidbody
-// (a trigger on it and its solid shape) never pair. A body that turns dynamic is reinserted,
-// which pairs it afresh.
+// group (its layer's bit) and mask (the layers it collides with). Beyond that, two bodies that
+// stand still (static, or frozen out of the simulation) never pair, not even with a trigger
+// among them; two solid bodies pair only when one of them is dynamic or frozen (static and
+// kinematic bodies never push each other nor report touching, so their pairs would be work for
+// nothing; a frozen body wakes when a moving one meets it); and two bodies of one Rigidbody (a
+// trigger on it and its solid shape) never pair. A body that turns dynamic or freezes is
+// reinserted, which pairs it afresh.
 
 #include "platform/physics/PhysicsBody.h"
 
@@ -18,11 +20,12 @@ public:
         if (!(proxy0->m_collisionFilterGroup & proxy1->m_collisionFilterMask) ||
             !(proxy1->m_collisionFilterGroup & proxy0->m_collisionFilterMask))
             return false;
-        const PhysicsBody* a = PhysicsBody::Of(static_cast<const btCollisionObject*>(proxy0->m_clientObject));
-        const PhysicsBody* b = PhysicsBody::Of(static_cast<const btCollisionObject*>(proxy1->m_clientObject));
+        const PhysicsBody* a = PhysicsBody::Of(proxy0);
+        const PhysicsBody* b = PhysicsBody::Of(proxy1);
         if (!a || !b) return true;
-        if (!a->isDynamic() && !b->isDynamic() && !a->isTrigger() && !b->isTrigger()) return false;
-        if (a->isStatic() && b->isStatic()) return false;
+        if (a->standsStill() && b->standsStill()) return false;
+        const bool pushes = a->isDynamic() || b->isDynamic() || a->isFrozen() || b->isFrozen();
+        if (!pushes && !a->isTrigger() && !b->isTrigger()) return false;
         return a->rigidbody() != b->rigidbody();
     }
 };

@@ -23,30 +23,48 @@ std::uint64_t KeyOf(const Collider& collider) {
 
 }  // namespace
 
-ContactTracker::Touch& ContactTracker::TouchOf(std::size_t firstOfManifold, Collider& a, Collider& b) {
-    const bool aIsLow = KeyOf(a) < KeyOf(b);
-    const Key key = aIsLow ? Key{KeyOf(a), KeyOf(b)} : Key{KeyOf(b), KeyOf(a)};
+ContactTracker::Key ContactTracker::PairKey(const Collider& a, const Collider& b) {
+    const std::uint64_t keyA = KeyOf(a);
+    const std::uint64_t keyB = KeyOf(b);
+    return keyA < keyB ? Key{keyA, keyB} : Key{keyB, keyA};
+}
+
+// A manifold holds the points of one pair of child shapes, so its pairs are few.
+ContactTracker::Contact& ContactTracker::ContactOf(std::size_t firstOfManifold, int manifold, Collider& a,
+                                                   Collider& b) {
+    const Key key = PairKey(a, b);
     for (std::size_t i = firstOfManifold; i < touching_.size(); ++i) {
         if (touching_[i].key == key) return touching_[i];
     }
-    Touch& touch = touching_.emplace_back();
-    touch.key = key;
-    touch.low = aIsLow ? &a : &b;
-    touch.high = aIsLow ? &b : &a;
-    touch.trigger = a.isTrigger() || b.isTrigger();
-    touch.closest = std::numeric_limits<float>::max();
-    touch.forLow = {};
-    touch.forHigh = {};
+    const bool aIsLow = key.low == KeyOf(a);
+    return touching_.emplace_back(
+        Contact{key, aIsLow ? &a : &b, aIsLow ? &b : &a, std::numeric_limits<float>::max(), manifold});
+}
+
+ContactTracker::Touch ContactTracker::Report(const Contact& contact, btDispatcher& dispatcher) {
+    Touch touch;
+    touch.low = contact.low;
+    touch.high = contact.high;
+    touch.trigger = contact.low->isTrigger() || contact.high->isTrigger();
     touch.forLow.collider_ = touch.high;
-    touch.forLow.rigidbody_ = touch.high->attachedRigidbody();
+    touch.forLow.rigidbody_ = contact.high->attachedRigidbody();
     touch.forHigh.collider_ = touch.low;
-    touch.forHigh.rigidbody_ = touch.low->attachedRigidbody();
+    touch.forHigh.rigidbody_ = contact.low->attachedRigidbody();
+    const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(contact.manifold);
+    const PhysicsBody& body0 = *PhysicsBody::Of(manifold.getBody0());
+    const PhysicsBody& body1 = *PhysicsBody::Of(manifold.getBody1());
+    for (int p = 0; p < manifold.getNumContacts(); ++p) {
+        const btManifoldPoint& point = manifold.getContactPoint(p);
+        Collider* collider0 = body0.ColliderAt(point.m_index0);
+        Collider* collider1 = body1.ColliderAt(point.m_index1);
+        if (collider0 && collider1 && PairKey(*collider0, *collider1) == contact.key)
+            AddPoint(touch, point, body0, body1, contact.low == collider0);
+    }
     return touch;
 }
 
 void ContactTracker::AddPoint(Touch& touch, const btManifoldPoint& point, const PhysicsBody& body0,
                               const PhysicsBody& body1, bool lowIsBody0) {
-    touch.closest = std::min(touch.closest, point.getDistance());
     if (touch.forLow.contactCount_ == Collision::kMaxContacts) return;
     const Vector3 at = FromBt((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f);
     // Bullet's normal points from body 1 toward body 0.
@@ -65,8 +83,9 @@ void ContactTracker::AddPoint(Touch& touch, const btManifoldPoint& point, const 
     touch.forHigh.contacts_[static_cast<std::size_t>(index)] = {at, -towardLow, point.getDistance()};
 }
 
-bool ContactTracker::StillTouching(const Touch& touch) const {
-    return touch.closest <= kBeginTouchDistance || std::binary_search(previous_.begin(), previous_.end(), touch.key);
+bool ContactTracker::StillTouching(const Contact& contact) const {
+    return contact.closest <= kBeginTouchDistance ||
+           std::binary_search(previous_.begin(), previous_.end(), contact.key);
 }
 
 void ContactTracker::Collect(btDispatcher& dispatcher) {
@@ -82,19 +101,22 @@ void ContactTracker::Collect(btDispatcher& dispatcher) {
             Collider* collider0 = body0->ColliderAt(point.m_index0);
             Collider* collider1 = body1->ColliderAt(point.m_index1);
             if (!collider0 || !collider1) continue;
-            Touch& touch = TouchOf(first, *collider0, *collider1);
-            AddPoint(touch, point, *body0, *body1, touch.low == collider0);
+            Contact& contact = ContactOf(first, m, *collider0, *collider1);
+            contact.closest = std::min(contact.closest, point.getDistance());
         }
     }
-    std::erase_if(touching_, [this](const Touch& touch) { return !StillTouching(touch); });
-    std::sort(touching_.begin(), touching_.end(), [](const Touch& a, const Touch& b) { return a.key < b.key; });
+    std::erase_if(touching_, [this](const Contact& contact) { return !StillTouching(contact); });
+    std::sort(touching_.begin(), touching_.end(), [](const Contact& a, const Contact& b) {
+        return a.key != b.key ? a.key < b.key : a.manifold < b.manifold;
+    });
 
     entered_.clear();
-    for (const Touch& touch : touching_) {
-        if (!std::binary_search(previous_.begin(), previous_.end(), touch.key)) entered_.push_back(touch);
+    for (const Contact& contact : touching_) {
+        if (!std::binary_search(previous_.begin(), previous_.end(), contact.key))
+            entered_.push_back(Report(contact, dispatcher));
     }
     previous_.clear();
-    for (const Touch& touch : touching_) previous_.push_back(touch.key);
+    for (const Contact& contact : touching_) previous_.push_back(contact.key);
 }
 
 template <typename Call>

@@ -17,6 +17,14 @@ namespace {
 constexpr float kBoxMargin = 0.04f;
 constexpr float kMinimumExtent = 1e-4f;
 
+// A body that freezes at rest and has moved this long freezes once it has crawled (a rolling
+// head, a jitter) for a while, and at the latest after the longest wait; the crawl lasts longer
+// than the top of a throw.
+constexpr float kRestlessSeconds = 1.5f;
+constexpr float kLongestWaitSeconds = 4.0f;
+constexpr float kCrawlSpeed = 0.5f;  // metres per second
+constexpr float kCrawlSeconds = 0.5f;
+
 std::unique_ptr<btCollisionShape> MakeShape(const ColliderShape& shape, Vector3 scale) {
     scale = glm::abs(scale);
     switch (shape.kind) {
@@ -67,6 +75,8 @@ PhysicsBody::PhysicsBody(Transform& owner, Rigidbody* rigidbody, bool trigger)
 
 PhysicsBody::~PhysicsBody() = default;
 
+bool PhysicsBody::isFrozen() const { return rigidbody_ && rigidbody_->isFrozen(); }
+
 int PhysicsBody::ownerLayer() const { return owner_->gameObject().layer(); }
 
 btTransform PhysicsBody::LocalPoseOf(const Collider& collider) const {
@@ -116,8 +126,16 @@ void PhysicsBody::ApplySettings(Vector3 worldGravity) {
     btRigidBody* body = rigid();
     if (!body) return;
     const Rigidbody& settings = *rigidbody_;
-    int flags = body->getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT;
-    if (settings.isKinematic()) {
+    int flags =
+        body->getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
+    if (settings.isFrozen()) {
+        // Out of the simulation: Bullet treats it as a static object, resting where it is.
+        body->setCollisionFlags(flags | btCollisionObject::CF_STATIC_OBJECT);
+        body->setMassProps(0, btVector3(0, 0, 0));
+        body->setLinearVelocity(btVector3(0, 0, 0));
+        body->setAngularVelocity(btVector3(0, 0, 0));
+        body->forceActivationState(ISLAND_SLEEPING);
+    } else if (settings.isKinematic()) {
         body->setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
         body->setMassProps(0, btVector3(0, 0, 0));
         body->forceActivationState(DISABLE_DEACTIVATION);
@@ -127,6 +145,8 @@ void PhysicsBody::ApplySettings(Vector3 worldGravity) {
         body->setCollisionFlags(flags);
         body->setMassProps(settings.mass(), inertia);
         body->forceActivationState(ACTIVE_TAG);
+        restlessSeconds_ = 0.0f;
+        crawlingSeconds_ = 0.0f;
     }
     body->updateInertiaTensor();
     body->setFlags(settings.useGravity() ? 0 : BT_DISABLE_WORLD_GRAVITY);
@@ -171,6 +191,7 @@ bool PhysicsBody::PullPose() {
     angularBeforeStep_ = body->getAngularVelocity();
     Rigidbody::PendingMove& pending = rigidbody_->pendingMove_;
     swept_ = pending.position || pending.rotation;
+    movedFromCode_ = swept_ || moved;
     if (swept_ && body->isKinematicObject()) {
         // Bullet derives the kinematic velocity from the move, so the sweep pushes what it meets.
         const btTransform target(ToBt(pending.rotation.value_or(rotation)), ToBt(pending.position.value_or(position)));
@@ -199,6 +220,27 @@ Vector3 PhysicsBody::VelocityAt(Vector3 point) const {
     if (!rigid()) return Vector3(0.0f);
     const btVector3 offset = ToBt(point) - object_->getWorldTransform().getOrigin();
     return FromBt(linearBeforeStep_ + angularBeforeStep_.cross(offset));
+}
+
+bool PhysicsBody::isMoving() const {
+    const btRigidBody* body = rigid();
+    if (!body || isFrozen()) return false;
+    if (body->isKinematicObject()) return movedFromCode_;
+    const btScalar linear = body->getLinearSleepingThreshold();
+    const btScalar angular = body->getAngularSleepingThreshold();
+    return body->isActive() && (body->getLinearVelocity().length2() > linear * linear ||
+                                body->getAngularVelocity().length2() > angular * angular);
+}
+
+bool PhysicsBody::Settle(float fixedDeltaTime) {
+    if (!rigidbody_ || !rigidbody_->freezesAtRest() || !isDynamic()) return false;
+    const btRigidBody& body = *rigid();
+    if (!body.isActive()) return true;
+    restlessSeconds_ += fixedDeltaTime;
+    const bool crawling = body.getLinearVelocity().length2() < kCrawlSpeed * kCrawlSpeed;
+    crawlingSeconds_ = crawling ? crawlingSeconds_ + fixedDeltaTime : 0.0f;
+    return restlessSeconds_ >= kLongestWaitSeconds ||
+           (restlessSeconds_ >= kRestlessSeconds && crawlingSeconds_ >= kCrawlSeconds);
 }
 
 }  // namespace engine

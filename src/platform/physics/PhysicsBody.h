@@ -7,6 +7,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -28,12 +29,18 @@ public:
     static PhysicsBody* Of(const btCollisionObject* object) {
         return static_cast<PhysicsBody*>(object->getUserPointer());
     }
+    static PhysicsBody* Of(const btBroadphaseProxy* proxy) {
+        return Of(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    }
 
     Transform& owner() const { return *owner_; }
     Rigidbody* rigidbody() const { return rigidbody_; }
     btCollisionObject& object() const { return *object_; }
     btRigidBody* rigid() const { return btRigidBody::upcast(object_.get()); }
     bool isStatic() const { return rigidbody_ == nullptr; }
+    bool isFrozen() const;
+    // Static, or frozen out of the simulation.
+    bool standsStill() const { return isStatic() || isFrozen(); }
     // Pushed by contacts: a solid body that is neither static nor kinematic.
     bool isDynamic() const {
         const btRigidBody* body = rigid();
@@ -48,6 +55,12 @@ public:
     std::vector<Collider*> colliders() const;
     // The collider of the compound's child `index`; null when out of range.
     Collider* ColliderAt(int index) const;
+    // Whether one of its colliders passes `test`.
+    template <typename Test>
+    bool Carries(const Test& test) const {
+        return std::any_of(children_.begin(), children_.end(),
+                           [&test](const Child& child) { return test(*child.collider); });
+    }
     Bounds BoundsOf(const Collider& collider) const;
 
     // Mass, kind, gravity, damping and rotation lock from the Rigidbody's settings.
@@ -61,6 +74,12 @@ public:
     void Place(Vector3 position, Quaternion rotation);
     // The body's velocity at a world point, as it was before the last step.
     Vector3 VelocityAt(Vector3 point) const;
+    // In the last step: a dynamic body went faster than it may sleep at, or a kinematic one was
+    // moved from code.
+    bool isMoving() const;
+    // After a step: adds the step to the time a body that freezes at rest has been moving, and
+    // tells whether it has come to rest.
+    bool Settle(float fixedDeltaTime);
 
 private:
     struct Child {
@@ -82,6 +101,9 @@ private:
     btVector3 linearBeforeStep_{0, 0, 0};
     btVector3 angularBeforeStep_{0, 0, 0};
     bool swept_ = false;
+    bool movedFromCode_ = false;
+    float restlessSeconds_ = 0.0f;  // moving since it was last put in motion
+    float crawlingSeconds_ = 0.0f;  // of which the last, uninterrupted, slower than a crawl
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/physics/BulletMath.h"
+#include "platform/physics/BulletMemory.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/CollisionFilter.h"
 #include "platform/physics/ContactTracker.h"
@@ -19,6 +20,10 @@ using bullet::FromBt;
 using bullet::ToBt;
 
 struct PhysicsWorld::State {
+    // First, so that Bullet's first allocation already comes from the pools.
+    struct PooledMemory {
+        PooledMemory() { bullet::UsePooledMemory(); }
+    } pooledMemory;
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
@@ -26,7 +31,9 @@ struct PhysicsWorld::State {
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
     CollisionFilter filter;
     ContactTracker contacts;
-    std::vector<PhysicsBody*> bodies;  // in the order they joined
+    std::vector<PhysicsBody*> bodies;   // those it steps, in the order they joined
+    std::vector<PhysicsBody*> resting;  // frozen ones, which no step reads or writes
+    std::vector<Rigidbody*> settled;    // come to rest, or met by a moving body, in this step
 };
 
 namespace {
@@ -42,7 +49,11 @@ public:
 
     // A ray answers to its layer mask alone, not to the layer matrix of what collides with what:
     // a layer that touches nothing (aim-assist targets) is still found by a ray that asks for it.
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return proxy != nullptr; }
+    // The exact cast runs only on bodies that carry a collider the query accepts.
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const PhysicsBody* body = proxy ? PhysicsBody::Of(proxy) : nullptr;
+        return body && body->Carries([this](const Collider& collider) { return Accepts(collider); });
+    }
 
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
         const PhysicsBody* body = PhysicsBody::Of(result.m_collisionObject);
@@ -193,14 +204,13 @@ void PhysicsWorld::Insert(PhysicsBody& body) {
     } else {
         state_->world.addCollisionObject(&body.object(), group, mask);
     }
-    state_->bodies.push_back(&body);
+    const Rigidbody* rigidbody = body.rigidbody();
+    (rigidbody && rigidbody->isFrozen() ? state_->resting : state_->bodies).push_back(&body);
 }
 
 void PhysicsWorld::Remove(PhysicsBody& body) {
-    auto& bodies = state_->bodies;
-    const auto found = std::find(bodies.begin(), bodies.end(), &body);
-    if (found == bodies.end()) return;
-    bodies.erase(found);
+    const auto drop = [&body](std::vector<PhysicsBody*>& list) { return std::erase(list, &body) > 0; };
+    if (!drop(state_->bodies) && !drop(state_->resting)) return;
     if (btRigidBody* rigid = body.rigid()) {
         state_->world.removeRigidBody(rigid);
     } else {
@@ -218,17 +228,23 @@ void PhysicsWorld::Reinsert(PhysicsBody& body) {
 
 void PhysicsWorld::RefreshFilters() {
     const std::uint32_t changed = std::exchange(changedLayers_, 0u);
-    for (PhysicsBody* body : state_->bodies) {
-        const int layer = body->ownerLayer();
-        if (layer == body->filterLayer && !((changed >> layer) & 1u)) continue;
-        body->filterLayer = layer;
-        btBroadphaseProxy* proxy = body->object().getBroadphaseHandle();
-        proxy->m_collisionFilterGroup = static_cast<int>(1u << layer);
-        proxy->m_collisionFilterMask = static_cast<int>(layers_.CollidesWith(layer));
-        // A new proxy pairs afresh under the new filter and drops pairs the filter now refuses.
-        state_->world.refreshBroadphaseProxy(&body->object());
+    for (const auto* list : {&state_->bodies, &state_->resting}) {
+        for (PhysicsBody* body : *list) RefreshFilter(*body, changed);
     }
 }
+
+void PhysicsWorld::RefreshFilter(PhysicsBody& body, std::uint32_t changedLayers) {
+    const int layer = body.ownerLayer();
+    if (layer == body.filterLayer && !((changedLayers >> layer) & 1u)) return;
+    body.filterLayer = layer;
+    btBroadphaseProxy* proxy = body.object().getBroadphaseHandle();
+    proxy->m_collisionFilterGroup = static_cast<int>(1u << layer);
+    proxy->m_collisionFilterMask = static_cast<int>(layers_.CollidesWith(layer));
+    // A new proxy pairs afresh under the new filter and drops pairs the filter now refuses.
+    state_->world.refreshBroadphaseProxy(&body.object());
+}
+
+int PhysicsWorld::simulatedBodyCount() const { return state_->world.getNonStaticRigidBodies().size(); }
 
 void PhysicsWorld::SyncBodies(float) {
     for (PhysicsBody* body : state_->bodies) {
@@ -240,13 +256,39 @@ void PhysicsWorld::WriteBackBodies() {
     for (PhysicsBody* body : state_->bodies) body->PushPose();
 }
 
+void PhysicsWorld::FreezeSettledBodies(float fixedDeltaTime) {
+    auto& settled = state_->settled;
+    settled.clear();
+    for (PhysicsBody* body : state_->bodies) {
+        if (body->Settle(fixedDeltaTime)) settled.push_back(body->rigidbody());
+    }
+    for (Rigidbody* rigidbody : settled) rigidbody->Freeze();
+}
+
 void PhysicsWorld::FixedStep(float fixedDeltaTime) {
     RefreshFilters();
     SyncBodies(fixedDeltaTime);
     state_->world.stepSimulation(fixedDeltaTime, 0, fixedDeltaTime);
     WriteBackBodies();
+    FreezeSettledBodies(fixedDeltaTime);
     state_->contacts.Collect(state_->dispatcher);
     state_->contacts.Deliver();
+    WakeMetBodies();
+}
+
+void PhysicsWorld::WakeMetBodies() {
+    if (state_->resting.empty()) return;
+    auto& met = state_->settled;
+    met.clear();
+    const btBroadphasePairArray& pairs = state_->world.getPairCache()->getOverlappingPairArray();
+    for (int i = 0; i < pairs.size(); ++i) {
+        const PhysicsBody* a = PhysicsBody::Of(pairs[i].m_pProxy0);
+        const PhysicsBody* b = PhysicsBody::Of(pairs[i].m_pProxy1);
+        if (!a || !b || a->isFrozen() == b->isFrozen()) continue;
+        const PhysicsBody& mover = a->isFrozen() ? *b : *a;
+        if (!mover.isTrigger() && mover.isMoving()) met.push_back((a->isFrozen() ? a : b)->rigidbody());
+    }
+    for (Rigidbody* rigidbody : met) rigidbody->WakeUp();
 }
 
 // ---- Settings -----------------------------------------------------------------------------

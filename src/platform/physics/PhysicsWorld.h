@@ -2,8 +2,9 @@
 // PhysicsWorld: the engine's 3D simulation, on Bullet. Made on first use
 // (Engine::Current().System<PhysicsWorld>()); colliders and bodies join it while they are live.
 // Each physics step: poses of moved colliders and bodies go in, the world steps, dynamic bodies
-// write their poses back to their Transforms, and each pair of colliders that began to touch
-// is reported once to both sides.
+// write their poses back to their Transforms, bodies set to freeze at rest that have come to
+// rest leave the simulation, and each pair of colliders that began to touch is reported once to both sides.
+// Frozen bodies stay in the world for queries and dynamic bodies, but no step touches them.
 
 #include "platform/core/EngineSystem.h"
 #include "platform/core/MathTypes.h"
@@ -11,6 +12,7 @@
 #include "platform/physics/QueryTriggerInteraction.h"
 #include "platform/physics/RaycastHit.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -42,6 +44,8 @@ public:
     void SetGravity(Vector3 gravity);
     bool queriesHitTriggers() const { return queriesHitTriggers_; }
     void SetQueriesHitTriggers(bool hitTriggers) { queriesHitTriggers_ = hitTriggers; }
+    // The dynamic bodies a step moves (frozen ones are not among them).
+    int simulatedBodyCount() const;
 
 private:
     friend class Collider;
@@ -57,8 +61,14 @@ private:
     void Insert(PhysicsBody& body);
     void Remove(PhysicsBody& body);
     void RefreshFilters();
+    void RefreshFilter(PhysicsBody& body, std::uint32_t changedLayers);
     void SyncBodies(float fixedDeltaTime);
     void WriteBackBodies();
+    // Bodies that freeze at rest and have come to rest leave the simulation.
+    void FreezeSettledBodies(float fixedDeltaTime);
+    // Frozen bodies that a moving solid body came near rejoin the simulation, as sleeping ones
+    // would wake; a body at rest beside them, woken or not, leaves them be.
+    void WakeMetBodies();
     bool HitsTriggers(QueryTriggerInteraction triggers) const;
 
     std::unique_ptr<State> state_;

@@ -6,6 +6,7 @@
 #include "platform/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
@@ -38,6 +39,7 @@ void Rigidbody::SetMass(float mass) {
 
 void Rigidbody::SetIsKinematic(bool isKinematic) {
     isKinematic_ = isKinematic;
+    isFrozen_ = false;
     SettingsChanged();
 }
 
@@ -67,6 +69,7 @@ Vector3 Rigidbody::velocity() const {
 }
 
 void Rigidbody::SetVelocity(Vector3 velocity) {
+    Thaw();
     if (btRigidBody* body = body_ ? body_->rigid() : nullptr) {
         body->setLinearVelocity(ToBt(velocity));
         body->activate(true);
@@ -79,6 +82,7 @@ Vector3 Rigidbody::angularVelocity() const {
 }
 
 void Rigidbody::SetAngularVelocity(Vector3 angularVelocity) {
+    Thaw();
     if (btRigidBody* body = body_ ? body_->rigid() : nullptr) {
         body->setAngularVelocity(ToBt(angularVelocity));
         body->activate(true);
@@ -94,22 +98,31 @@ Quaternion Rigidbody::rotation() const {
 }
 
 void Rigidbody::SetPosition(Vector3 position) {
+    Thaw();
     transform().SetPosition(position);
     if (body_) body_->Place(transform().position(), rotation());
 }
 
 void Rigidbody::SetRotation(Quaternion rotation) {
+    Thaw();
     transform().SetRotation(rotation);
     if (body_) body_->Place(position(), transform().rotation());
 }
 
-void Rigidbody::MovePosition(Vector3 position) { pendingMove_.position = position; }
+void Rigidbody::MovePosition(Vector3 position) {
+    Thaw();
+    pendingMove_.position = position;
+}
 
-void Rigidbody::MoveRotation(Quaternion rotation) { pendingMove_.rotation = glm::normalize(rotation); }
+void Rigidbody::MoveRotation(Quaternion rotation) {
+    Thaw();
+    pendingMove_.rotation = glm::normalize(rotation);
+}
 
 void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
     btRigidBody* body = body_ ? body_->rigid() : nullptr;
     if (!body || isKinematic_) return;
+    Thaw();
     body->activate(true);
     switch (mode) {
         case ForceMode::Force:
@@ -142,7 +155,19 @@ void Rigidbody::AddExplosionForce(float explosionForce, Vector3 explosionPositio
 bool Rigidbody::IsSleeping() const { return body_ && body_->rigid() && !body_->rigid()->isActive(); }
 
 void Rigidbody::WakeUp() {
+    Thaw();
     if (body_ && body_->rigid()) body_->rigid()->activate(true);
+}
+
+void Rigidbody::Freeze() {
+    if (isFrozen_) return;
+    isFrozen_ = true;
+    SettingsChanged();
+}
+
+void Rigidbody::Thaw() {
+    if (!std::exchange(isFrozen_, false)) return;
+    SettingsChanged();
 }
 
 }  // namespace engine

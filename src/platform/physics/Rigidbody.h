@@ -58,6 +58,17 @@ public:
                            float upwardsModifier = 0.0f, ForceMode mode = ForceMode::Force);
     bool IsSleeping() const;
     void WakeUp();
+    // Takes the body out of the simulation where it is, at rest: it keeps its pose, still
+    // answers ray casts and overlaps and still stops dynamic bodies that meet it, but it is not
+    // stepped, pairs with nothing that stands still, and its Transform is neither read nor
+    // written. A force, a velocity, a move, WakeUp or SetIsKinematic puts it back, at rest.
+    void Freeze();
+    bool isFrozen() const { return isFrozen_; }
+    // A dynamic body that freezes at rest does so once it falls asleep, or once it has moved
+    // for 1.5 s and crawls for half a second, and at the latest 4 s after it was put in motion
+    // (a dead character's ragdoll parts). A push that puts it back starts the wait again.
+    bool freezesAtRest() const { return freezesAtRest_; }
+    void SetFreezesAtRest(bool freezes) { freezesAtRest_ = freezes; }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -72,6 +83,8 @@ private:
     };
 
     void SettingsChanged();
+    // A frozen body rejoins the simulation.
+    void Thaw();
 
     float mass_ = 1.0f;
     bool isKinematic_ = false;
@@ -79,6 +92,8 @@ private:
     float drag_ = 0.0f;
     float angularDrag_ = 0.05f;
     bool freezeRotation_ = false;
+    bool isFrozen_ = false;
+    bool freezesAtRest_ = false;
     PendingMove pendingMove_;
     std::unique_ptr<PhysicsBody> body_;  // while in physics
 };

@@ -63,9 +63,12 @@ void NpcBrain::Think(GameObject& target) {
         if (following) WalkToward(playerPosition, followDistance);
     } else {
         const bool inRange = glm::length(Flat(playerPosition - transform().position())) <= attackRange;
-        if (!inRange || !HasLineOfSight()) WalkToward(playerPosition, 0.0f);
+        // One ray a frame: a soldier that sees the player stays where it is, so the sight holds for
+        // the shot; one that walks on looks again from where it got to.
+        const bool seen = inRange && HasLineOfSight();
+        if (!seen) WalkToward(playerPosition, 0.0f);
         TurnToward(playerPosition);
-        if (inRange) TryFire();
+        if (inRange) TryFire(seen);
     }
 }
 
@@ -107,8 +110,8 @@ bool NpcBrain::HasLineOfSight() const {
     return hit && hit->collider && hit->collider->transform().IsChildOf(target->transform());
 }
 
-void NpcBrain::TryFire() {
-    if (Time::timeAsDouble() < nextShotTime_ || !HasLineOfSight()) return;
+void NpcBrain::TryFire(bool seen) {
+    if (Time::timeAsDouble() < nextShotTime_ || (!seen && !HasLineOfSight())) return;
     nextShotTime_ = Time::timeAsDouble() + fireRate;
     if (auto* source = GetComponent<AudioSource>(); source && fireSound) source->PlayOneShot(fireSound);
     if (Random::value() > accuracy) return;

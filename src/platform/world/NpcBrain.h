@@ -68,7 +68,8 @@ private:
     void Think(GameObject& target);
     void WalkToward(Vector3 destination, float stopDistance);
     void TurnToward(Vector3 point);
-    void TryFire();
+    // Fires when its time has come and the player is in sight (`seen`: known from this frame).
+    void TryFire(bool seen);
     void UpdatePlayerBehind(const GameObject& target);
 
     bool hasMoveOrder_ = false;

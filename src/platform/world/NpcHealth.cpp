@@ -58,6 +58,7 @@ void NpcHealth::GoLimp() {
     if (auto* capsule = GetComponent<Collider>()) capsule->SetEnabled(false);
     for (Rigidbody* body : gameObject().GetComponentsInChildren<Rigidbody>(true)) {
         body->SetIsKinematic(false);
+        body->SetFreezesAtRest(true);
         body->WakeUp();
     }
 }

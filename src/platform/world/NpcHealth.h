@@ -2,7 +2,8 @@
 // NpcHealth: a soldier's hit points and death. A character with more than one physics body
 // (its ragdoll bodies, kinematic while it lives) dies into a ragdoll: its death sound plays,
 // WorldEvents::soldierDied is announced once, it leaves the roster, its brain stops, its bodies fall
-// free and the fatal hit pushes the body part it struck. A character without a ragdoll plays
+// free (each freezes out of the simulation where it comes to rest) and the fatal hit pushes the
+// body part it struck. A character without a ragdoll plays
 // its death sound, leaves the roster and is removed.
 
 #include "platform/core/Component.h"

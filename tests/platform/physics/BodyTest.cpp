@@ -141,3 +141,62 @@ TEST_F(Bodies, RagdollPartsWakeWhenNoLongerKinematic) {
 }
 
 }  // namespace
+
+namespace {
+
+class FrozenBodies : public test::PhysicsTest {
+protected:
+    FrozenBodies() {
+        Ground();
+        crate = Box(Vector3(0, 0.5f, 0))->gameObject().AddComponent<Rigidbody>();
+        engine.RunFor(3.0);  // asleep on the ground
+        crate->Freeze();
+        pose = crate->transform().position();
+    }
+    Rigidbody* crate = nullptr;
+    Vector3 pose{0.0f};
+};
+
+TEST_F(FrozenBodies, LeaveTheStepButKeepTheirPoseAndAnswerQueries) {
+    const int simulated = engine.System<PhysicsWorld>().simulatedBodyCount();
+    engine.RunFor(1.0);
+    EXPECT_EQ(simulated, 0);
+    EXPECT_TRUE(crate->isFrozen());
+    EXPECT_EQ(crate->transform().position(), pose);
+    const auto hit = Physics::Raycast(Vector3(0, 0.5f, -5), Vector3(0, 0, 1));
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->rigidbody, crate);
+    EXPECT_EQ(Physics::OverlapSphere(pose, 0.1f).size(), 1u);
+}
+
+TEST_F(FrozenBodies, StopWhatFallsOnThemAndWakeWhenMet) {
+    Rigidbody* ball = Ball(Vector3(0, 3, 0));
+    engine.RunFor(2.0);
+    EXPECT_NEAR(ball->transform().position().y, 1.5f, 0.05f);  // rests on the crate
+    EXPECT_FALSE(crate->isFrozen());                           // woken as it was met
+    EXPECT_NEAR(crate->transform().position().y, pose.y, 0.05f);
+}
+
+TEST_F(FrozenBodies, ThawOnAPushAndFreezeAgainAtRestWhenAskedTo) {
+    crate->SetFreezesAtRest(true);
+    crate->AddForce(Vector3(5, 0, 0), ForceMode::VelocityChange);
+    EXPECT_FALSE(crate->isFrozen());
+    engine.RunFor(1.0);
+    EXPECT_GT(crate->transform().position().x, 1.0f);  // slid along the ground
+    engine.RunFor(5.0);
+    EXPECT_TRUE(crate->isFrozen());
+    EXPECT_EQ(engine.System<PhysicsWorld>().simulatedBodyCount(), 0);
+}
+
+TEST_F(FrozenBodies, AKinematicBodyMovedThroughOneWakesIt) {
+    Rigidbody* paddle = Box(Vector3(-3, 0.5f, 0))->gameObject().AddComponent<Rigidbody>();
+    paddle->SetIsKinematic(true);
+    for (int step = 0; step < 100; ++step) {
+        paddle->MovePosition(paddle->position() + Vector3(0.05f, 0, 0));
+        engine.Step(0.02);
+    }
+    EXPECT_FALSE(crate->isFrozen());
+    EXPECT_GT(crate->transform().position().x, pose.x + 0.5f);  // pushed aside
+}
+
+}  // namespace

@@ -130,6 +130,30 @@ TEST_F(Queries, RayOnABodyNamesTheBodyAndItsTransform) {
     EXPECT_NEAR(hit->distance, 3.5f, 1e-3f);
 }
 
+// A body's colliders may lie on layers other than the body's own: the mask picks among them.
+TEST_F(Queries, RayMaskPicksAmongTheCollidersOfOneBody) {
+    Rigidbody* ball = Ball(Vector3(0, 0, 4));
+    ball->SetUseGravity(false);
+    GameObject* part = GameObject::Create("part", &ball->transform());
+    part->SetLayer(9);
+    part->transform().SetLocalPosition(Vector3(0, 0, 2));
+    part->AddComponent<BoxCollider>();
+    const struct {
+        int layerMask;
+        const char* expected;
+        float distance;
+    } cases[] = {
+        {LayerMask::Of({9}), "part", 5.5f}, {LayerMask::Of({0}), "ball", 3.5f}, {LayerMask::Of({5}), nullptr, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.layerMask);
+        const auto hit = Physics::Raycast(Vector3(0), Vector3(0, 0, 1), 20.0f, c.layerMask);
+        ASSERT_EQ(hit.has_value(), c.expected != nullptr);
+        if (!hit) continue;
+        EXPECT_EQ(hit->collider->gameObject().name(), c.expected);
+        EXPECT_NEAR(hit->distance, c.distance, 1e-3f);
+    }
+}
+
 TEST_F(Queries, HitKeptAcrossFramesReadsNullOnceItsColliderIsDestroyed) {
     BoxCollider* box = Box(Vector3(0, 0, 5));
     const auto hit = Physics::Raycast(Vector3(0), Vector3(0, 0, 1));

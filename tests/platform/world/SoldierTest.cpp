@@ -5,6 +5,8 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/log/Debug.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/world/HitZone.h"
 #include "platform/world/NpcBrain.h"
 #include "platform/world/NpcHealth.h"
@@ -176,6 +178,34 @@ TEST_F(Soldiers, DeathTurnsTheSoldierIntoARagdollAndIsAnnouncedOnce) {
     engine.RunFor(1.0);
     EXPECT_LT(head.transform().position().y, headHeight - 0.5f);  // falls
     EXPECT_EQ(soldier->transform().position(), Vector3(0));       // the brain is off
+}
+
+TEST_F(Soldiers, CorpseFreezesWhereItFellWithinSecondsAndAPushStillMovesIt) {
+    Player(Vector3(0, 0, 30));
+    NpcBrain* soldier = Soldier(Vector3(0));
+    HitZone& head = Zone(*soldier, "Head");
+    head.damageForce = 20.0f;
+    head.TakeDamage(PlayerHit(200));
+    const PhysicsWorld& physics = engine.System<PhysicsWorld>();
+    const auto bodies = soldier->gameObject().GetComponentsInChildren<Rigidbody>();
+    engine.RunFor(1.0);
+    EXPECT_EQ(physics.simulatedBodyCount(), 5);  // falling
+    engine.RunFor(6.0);
+    EXPECT_EQ(physics.simulatedBodyCount(), 0);
+    std::vector<Vector3> fell;
+    for (Rigidbody* body : bodies) {
+        EXPECT_TRUE(body->isFrozen()) << body->gameObject().name();
+        fell.push_back(body->transform().position());
+    }
+    EXPECT_LT(head.transform().position().y, 0.3f);  // knocked off onto the floor
+    engine.RunFor(2.0);
+    for (std::size_t i = 0; i < bodies.size(); ++i) EXPECT_EQ(bodies[i]->transform().position(), fell[i]);
+
+    Rigidbody* chest = Zone(*soldier, "Chest").myRigidbody.Get();
+    const Vector3 before = chest->transform().position();
+    chest->AddForce(Vector3(0, 0, 3), ForceMode::VelocityChange);
+    engine.RunFor(0.5);
+    EXPECT_GT(chest->transform().position().z, before.z + 0.3f);
 }
 
 TEST_F(Soldiers, CharacterWithoutRagdollIsRemovedWithoutAnnouncingADeath) {
