@@ -8,6 +8,7 @@
 #include "combat/CutsceneManager.h"
 #include "combat/MountedGunScript.h"
 #include "combat/ObjectivesManager.h"
+#include "content/PlayerTemplate.h"
 #include "content/UiKit.h"
 #include "content/WorldKit.h"
 #include "platform/core/GameObject.h"
@@ -117,6 +118,7 @@ void LevelSetPieces::AddCutscene(engine::Transform& parent, const LevelPlan& pla
     GameObject* bodyReference = WorldKit::Marker("WholeBodyPosition", "Untagged", rig, bodyPlace, Yaw(plan));
     GameObject* body =
         Visual("TP Player Body", rig, engine::PrimitiveType::Capsule, bodyPlace, Vector3(0.8f, 1.8f, 0.8f), kBodyColor);
+    body->SetLayer(PlayerTemplate::kThirdPersonBodyLayer);
     GameObject* head = GameObject::Create("Head Camera Point", &body->transform());
     head->transform().SetLocalPosition(Vector3(0.0f, kBodyHeadHeight / 1.8f, 0.0f));
     body->AddComponent<AnimationHandler>();

@@ -1,7 +1,9 @@
 #include <glm/common.hpp>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Rotation.h"
 #include "platform/core/Time.h"
+#include "platform/scene/Camera.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/world/NpcHealth.h"
@@ -55,6 +57,33 @@ TEST_F(WindowPlayTest, ALevelShowsTheHudAndSoldiersWithTheMouseCaptured) {
     EXPECT_TRUE(ShowsItsColour(picture, "BtnPause"));
     EXPECT_GT(DistinctColours(picture), 50) << "the 3D view is missing";
     EXPECT_TRUE(window->mouseCaptured());
+}
+
+// A soldier is drawn where the camera sees it: with the camera turned to one, the picture at
+// its projected chest changes when the soldier is hidden.
+TEST_F(WindowPlayTest, ASoldierIsDrawnWhereTheCameraSeesIt) {
+    ASSERT_TRUE(InLevel());
+    ASSERT_TRUE(FramesUntil([] { return !engine::GameObject::FindObjectsOfType<engine::NpcHealth>().empty(); }, 12.0));
+    Frames(30);
+    engine::GameObject& soldier = engine::GameObject::FindObjectsOfType<engine::NpcHealth>().front()->gameObject();
+    engine::Camera* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    const engine::Vector3 chest = soldier.transform().position() + engine::Vector3(0.0f, 1.2f, 0.0f);
+    engine::Transform& view = camera->transform();
+    view.SetRotation(engine::Rotation::LookRotation(glm::normalize(chest - view.position())));  // drawn, not stepped
+    const engine::Vector3 seen = camera->WorldToViewportPoint(chest);
+    ASSERT_GT(seen.z, 0.0f) << "the soldier is behind the camera";
+    ASSERT_TRUE(seen.x > 0.05f && seen.x < 0.95f && seen.y > 0.05f && seen.y < 0.95f)
+        << "off screen at " << seen.x << ", " << seen.y;
+    const int x = static_cast<int>(seen.x * kWidth);
+    const int y = static_cast<int>((1.0f - seen.y) * kHeight);
+
+    const std::vector<unsigned char> withSoldier = window->Capture();
+    Save("soldier", withSoldier);
+    soldier.SetActive(false);
+    const std::vector<unsigned char> without = window->Capture();
+    EXPECT_FALSE(ColoursClose(PixelAt(withSoldier, x, y), PixelAt(without, x, y), 0.02f))
+        << "nothing is drawn where the soldier stands";
 }
 
 // The HUD's pause button, pressed with the mouse freed by Left Alt, opens the pause screen;

@@ -19,6 +19,7 @@ public:
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.0f;
     float aspect = 16.0f / 9.0f;  // width / height
+    int cullingMask = ~0;         // the layers it draws, a bit per layer
 
     // The scene's main camera: the first enabled camera on an active object tagged "MainCamera"
     // (in the order they became enabled), or null.

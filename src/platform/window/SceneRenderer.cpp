@@ -89,14 +89,14 @@ void SceneRenderer::Render(glm::ivec2 renderSize, glm::ivec2 windowSize) {
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glDisable(GL_CULL_FACE);  // quads and planes are seen from both sides
-        DrawMeshes(viewProjection);
+        DrawMeshes(viewProjection, camera->cullingMask);
         DrawParticles(viewProjection, static_cast<float>(renderSize.y) * 0.05f);
         glDisable(GL_DEPTH_TEST);
     }
     ScreenPass(camera, windowSize);
 }
 
-void SceneRenderer::DrawMeshes(const Matrix4x4& viewProjection) {
+void SceneRenderer::DrawMeshes(const Matrix4x4& viewProjection, int cullingMask) {
     lit_.Use();
     glUniformMatrix4fv(lit_.Uniform("uViewProjection"), 1, GL_FALSE, &viewProjection[0][0]);
     const GLint model = lit_.Uniform("uModel");
@@ -105,6 +105,7 @@ void SceneRenderer::DrawMeshes(const Matrix4x4& viewProjection) {
     const GLint offset = lit_.Uniform("uOffset");
     GameObject::ForEachObjectOfType<MeshRenderer>([&](const MeshRenderer& renderer) {
         if (!renderer.isActiveAndEnabled() || renderer.material.color.a <= 0.0f) return;
+        if (((static_cast<unsigned>(cullingMask) >> renderer.gameObject().layer()) & 1u) == 0) return;
         const Matrix4x4 world = renderer.transform().localToWorldMatrix();
         const glm::mat3 normals = glm::transpose(glm::inverse(glm::mat3(world)));
         const Color tint = renderer.material.color;

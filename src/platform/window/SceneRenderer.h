@@ -34,7 +34,8 @@ public:
 private:
     static constexpr std::size_t kMaxParticlePoints = 4096;
 
-    void DrawMeshes(const Matrix4x4& viewProjection);
+    // The mesh renderers on the layers of `cullingMask`.
+    void DrawMeshes(const Matrix4x4& viewProjection, int cullingMask);
     void DrawParticles(const Matrix4x4& viewProjection, float pointScale);
     void ScreenPass(const Camera* camera, glm::ivec2 windowSize);
 

@@ -12,6 +12,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "platform/window/SpriteShapes.h"
 #include "platform/window/UiPointer.h"
 
 namespace engine {
@@ -88,9 +89,11 @@ void UiRenderer::DrawComponents(const Frame& frame, const Transform& element) co
         const auto* graphic = dynamic_cast<const Graphic*>(component.get());
         if (graphic == nullptr || !graphic->isActiveAndEnabled()) continue;
         if (const auto* image = dynamic_cast<const Image*>(graphic)) {
-            const float right = low.x + (high.x - low.x) * image->fillAmount();
-            frame.drawList->AddRectFilled(low, ImVec2(right, high.y),
-                                          Packed(image->color, StateTint(element.gameObject(), *frame.pointer)));
+            const ImU32 colour = Packed(image->color, StateTint(element.gameObject(), *frame.pointer));
+            if (!SpriteShapes::Draw(*frame.drawList, image->sprite, low, high, colour)) {
+                const float right = low.x + (high.x - low.x) * image->fillAmount();
+                frame.drawList->AddRectFilled(low, ImVec2(right, high.y), colour);
+            }
         } else if (const auto* text = dynamic_cast<const Text*>(graphic); text != nullptr && !text->text.empty()) {
             const float size = static_cast<float>(std::max(text->fontSize, 1)) * frame.scale.y;
             const float width = high.x - low.x;

@@ -1,0 +1,18 @@
+#pragma once
+// SpriteShapes: the sprites the window draws as line shapes of its own, since the game ships no
+// images: the crosshair as a cross with a gap, the hit marker as an X, the pickup reticles as
+// rings (a slashed ring for "nopickup"). Any other sprite fills its rectangle.
+
+#include <imgui.h>
+
+#include <string_view>
+
+namespace engine {
+
+class SpriteShapes {
+public:
+    // Draws `sprite` in the rectangle low-high when it is one of the shapes; false otherwise.
+    static bool Draw(ImDrawList& drawList, std::string_view sprite, ImVec2 low, ImVec2 high, ImU32 colour);
+};
+
+}  // namespace engine
