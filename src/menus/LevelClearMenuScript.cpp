@@ -33,8 +33,8 @@ std::optional<ModeProgress> ProgressOfSelectedMode() {
     const int mode = Constants.selectedMode;
     if (mode < 1 || mode > 5) return std::nullopt;
     ModeProgress progress{Keys::UnlockedLevelsM(mode), Keys::CurrentLevelM(mode), 0, 0};
-    progress.unlocked = engine::Prefs().GetInt(progress.unlockedKey, 0);
-    progress.current = engine::Prefs().GetInt(progress.currentKey, 0);
+    progress.unlocked = ProfileTotals::LevelCount(progress.unlockedKey);
+    progress.current = ProfileTotals::LevelCount(progress.currentKey);
     return progress;
 }
 

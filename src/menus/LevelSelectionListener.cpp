@@ -20,6 +20,7 @@
 #include "platform/prefs/Prefs.h"
 #include "profile/Constants.h"
 #include "profile/ProfileKeys.h"
+#include "profile/ProfileTotals.h"
 #include "screens/ScreenServices.h"
 #include "session/ModeScenes.h"
 
@@ -30,7 +31,7 @@ constexpr std::array kCompletedLevels{
     &LevelSelectionListener::completedLevelsM3, &LevelSelectionListener::completedLevelsM4,
     &LevelSelectionListener::completedLevelsM5};
 
-int UnlockedLevels(int mode) { return engine::Prefs().GetInt(Keys::UnlockedLevelsM(mode), 0); }
+int UnlockedLevels(int mode) { return ProfileTotals::LevelCount(Keys::UnlockedLevelsM(mode)); }
 
 void SetChildActive(const engine::GameObject& parent, int index, bool active) {
     if (engine::Transform* child = parent.transform().GetChild(index)) child->gameObject().SetActive(active);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/log/Debug.h"
 #include "platform/prefs/Prefs.h"
 
 int ProfileTotals::SaturatingSum(int stored, std::int64_t amount) {
@@ -16,4 +17,11 @@ int ProfileTotals::SaturatingSum(int stored, std::int64_t amount) {
 void ProfileTotals::Add(std::string_view key, std::int64_t amount) {
     engine::PreferenceStore& prefs = engine::Prefs();
     prefs.SetInt(key, SaturatingSum(prefs.GetInt(key, 0), amount));
+}
+
+int ProfileTotals::LevelCount(std::string_view key) {
+    const int stored = engine::Prefs().GetInt(key, 0);
+    if (stored >= 0) return stored;
+    engine::Debug::LogWarning("Profile: {} {} is no level count; read as missing", key, stored);
+    return 0;
 }

@@ -6,6 +6,7 @@
 #include <limits>
 #include <memory>
 
+#include "platform/log/Debug.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/prefs/Prefs.h"
 
@@ -42,6 +43,23 @@ TEST(ProfileTotals, AddWritesTheSaturatedSumAndReadsAMissingKeyAsZero) {
     engine::Prefs().SetInt("TotalGold", 2147483600);
     ProfileTotals::Add("TotalGold", 200);
     EXPECT_EQ(engine::Prefs().GetInt("TotalGold"), kMax);
+}
+
+// A level count below zero is damage: it reads as missing, and the log says so; any other count
+// reads as stored.
+TEST(ProfileTotals, ANegativeLevelCountReadsAsMissingWithALogLine) {
+    engine::UsePreferenceStore(std::make_unique<engine::MemoryPreferenceStore>());
+    const engine::LogCapture log;
+    const struct {
+        int stored;
+        int read;
+    } cases[] = {{kMin, 0}, {-7, 0}, {0, 0}, {1, 1}, {24, 24}, {kMax, kMax}};
+    for (const auto& c : cases) {
+        engine::Prefs().SetInt("UnlockedLevelsM1", c.stored);
+        EXPECT_EQ(ProfileTotals::LevelCount("UnlockedLevelsM1"), c.read) << c.stored;
+    }
+    EXPECT_EQ(ProfileTotals::LevelCount("CurrentLevelM2"), 0) << "a missing count";
+    EXPECT_EQ(log.Count("is no level count"), 2);
 }
 
 }  // namespace
