@@ -6,9 +6,20 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace engine {
+
+namespace {
+
+// Bit for bit (0 and -0 differ, and would reach what is computed from them).
+template <typename Value>
+bool SameBits(const Value& a, const Value& b) {
+    return std::memcmp(&a, &b, sizeof(Value)) == 0;
+}
+
+}  // namespace
 
 void Transform::RefreshWorld() const {
     const Matrix4x4 local = glm::translate(Matrix4x4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
@@ -28,17 +39,23 @@ void Transform::MarkWorldStale() {
     for (Transform* child : children_) child->MarkWorldStale();
 }
 
+// A setter that leaves the local value as it was keeps the world values below it: a soldier that
+// turns to the angle it already faces does not make its whole body recompute.
 void Transform::SetLocalPosition(Vector3 position) {
+    if (SameBits(position, localPosition_)) return;
     localPosition_ = position;
     MarkWorldStale();
 }
 
 void Transform::SetLocalRotation(Quaternion rotation) {
-    localRotation_ = glm::normalize(rotation);
+    rotation = glm::normalize(rotation);
+    if (SameBits(rotation, localRotation_)) return;
+    localRotation_ = rotation;
     MarkWorldStale();
 }
 
 void Transform::SetLocalScale(Vector3 scale) {
+    if (SameBits(scale, localScale_)) return;
     localScale_ = scale;
     MarkWorldStale();
 }
@@ -57,7 +74,9 @@ void Transform::SetPosition(Vector3 position) {
 
 void Transform::SetRotation(Quaternion rotation) {
     rotation = glm::normalize(rotation);
-    localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * rotation) : rotation;
+    const Quaternion local = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * rotation) : rotation;
+    if (SameBits(local, localRotation_)) return;
+    localRotation_ = local;
     MarkWorldStale();
 }
 
