@@ -7,39 +7,19 @@
 #include <sstream>
 
 #include "app/Autoplay.h"
-#include "app/AutoplayBot.h"
-#include "app/AutoplayLevelStart.h"
 #include "app/AutoplayRoad.h"
-#include "combat/SpawnManagerLevels.h"
 #include "content/GameContent.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Object.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/world/NpcRoster.h"
-#include "player/FPSPlayer.h"
 #include "profile/Constants.h"
+#include "support/MissionLevels.h"
 
 namespace {
 
-engine::EngineSettings AutoplayFrames() {
-    engine::EngineSettings settings;
-    settings.frameSeconds = Autoplay::kFrameSeconds;
-    return settings;
-}
-
-// A level of mode 1 with the bot, on a fresh profile; the engine must be new.
-void OpenLevel(engine::Engine& engine, int level, bool idle) {
-    Constants = ConstantsRecord{};
-    engine::UsePreferenceStore(std::make_unique<engine::MemoryPreferenceStore>());
-    AutoplayBot::Settings settings;
-    settings.idle = idle;
-    engine.AddSystem(std::make_unique<AutoplayBot>(settings));
-    GameContent::Register();
-    AutoplayLevelStart::Prepare(1, level);
-    engine::SceneManager::LoadScene("DreamLand");
-    engine.Step(Autoplay::kFrameSeconds);
-}
+using bench::AutoplayFrames;
+using bench::OpenLevel;
 
 // Level 1 from 10 s in, while the bot fights the first soldiers; a cleared level starts again.
 void BM_Level1FightFrame(benchmark::State& state) {
@@ -66,15 +46,7 @@ BENCHMARK(BM_Level1FightFrame);
 // cannot die and a bot that does not shoot: the fight at its fullest.
 void BM_Level20FightFrame(benchmark::State& state) {
     engine::Engine engine(AutoplayFrames());
-    OpenLevel(engine, 20, true);
-    engine::GameObject::FindWithTag("Player")->GetComponent<FPSPlayer>()->invulnerable = true;
-    const SpawnManagerLevels* spawner = SpawnManagerLevels::Instance.Get();
-    const auto points = engine::GameObject::FindGameObjectsWithTag("EnemySpawner");
-    for (int i = 0; i < SpawnManagerLevels::QuotaOf(20) && !points.empty(); ++i) {
-        const engine::Transform& point = points[static_cast<std::size_t>(i) % points.size()]->transform();
-        engine::Object::Instantiate(spawner->ai, point.position(), point.rotation());
-    }
-    engine.RunFor(1.0);
+    bench::OpenFullLevel20(engine);
     for (auto _ : state) engine.Step(Autoplay::kFrameSeconds);
     state.counters["soldiers"] = engine::NpcRoster::Find()->Count();
 }

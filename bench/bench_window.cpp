@@ -7,41 +7,12 @@
 #include <memory>
 
 #include "app/Autoplay.h"
-#include "app/AutoplayBot.h"
-#include "app/AutoplayLevelStart.h"
-#include "combat/SpawnManagerLevels.h"
-#include "content/GameContent.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Object.h"
-#include "platform/prefs/MemoryPreferenceStore.h"
-#include "platform/prefs/Prefs.h"
 #include "platform/window/Window.h"
 #include "platform/world/NpcRoster.h"
-#include "player/FPSPlayer.h"
-#include "profile/Constants.h"
+#include "support/MissionLevels.h"
 
 namespace {
-
-// Level 20 with its whole quota of soldiers placed, a player that cannot die and an idle bot.
-void OpenLevel20(engine::Engine& engine) {
-    Constants = ConstantsRecord{};
-    engine::UsePreferenceStore(std::make_unique<engine::MemoryPreferenceStore>());
-    AutoplayBot::Settings bot;
-    bot.idle = true;
-    engine.AddSystem(std::make_unique<AutoplayBot>(bot));
-    GameContent::Register();
-    AutoplayLevelStart::Prepare(1, 20);
-    engine::SceneManager::LoadScene("DreamLand");
-    engine.Step(Autoplay::kFrameSeconds);
-    engine::GameObject::FindWithTag("Player")->GetComponent<FPSPlayer>()->invulnerable = true;
-    const SpawnManagerLevels* spawner = SpawnManagerLevels::Instance.Get();
-    const auto points = engine::GameObject::FindGameObjectsWithTag("EnemySpawner");
-    for (int i = 0; i < SpawnManagerLevels::QuotaOf(20) && !points.empty(); ++i) {
-        const engine::Transform& point = points[static_cast<std::size_t>(i) % points.size()]->transform();
-        engine::Object::Instantiate(spawner->ai, point.position(), point.rotation());
-    }
-    engine.RunFor(1.0);
-}
 
 std::unique_ptr<engine::Window> OpenWindow(benchmark::State& state) {
     engine::WindowSettings settings;
@@ -57,7 +28,7 @@ void BM_WindowLevel20Frame(benchmark::State& state) {
     const auto window = OpenWindow(state);
     if (!window) return;
     engine::Engine engine;
-    OpenLevel20(engine);
+    bench::OpenFullLevel20(engine);
     for (auto _ : state) {
         window->PumpEvents(engine);
         engine.Step(Autoplay::kFrameSeconds);
@@ -74,7 +45,7 @@ void BM_WindowRenderPass(benchmark::State& state) {
     const auto window = OpenWindow(state);
     if (!window) return;
     engine::Engine engine;
-    OpenLevel20(engine);
+    bench::OpenFullLevel20(engine);
     for (auto _ : state) window->Render();
     state.SetItemsProcessed(state.iterations());
     engine::UsePreferenceStore(nullptr);

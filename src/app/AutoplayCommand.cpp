@@ -11,9 +11,7 @@
 #include "app/ProfileLocation.h"
 #include "app/SceneRun.h"
 #include "content/GameContent.h"
-#include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/prefs/Prefs.h"
-#include "platform/prefs/SqlitePreferenceStore.h"
 
 namespace {
 
@@ -142,17 +140,8 @@ void AutoplayCommand::AddRunOptions() {
 }
 
 int AutoplayCommand::Run(const std::filesystem::path& path, std::ostream& out, std::ostream& err) const {
-    std::unique_ptr<engine::PreferenceStore> store;
-    if (path == ":memory:") {
-        store = std::make_unique<engine::MemoryPreferenceStore>();
-    } else {
-        auto opened = engine::SqlitePreferenceStore::Open(path);
-        if (!opened.store) {
-            err << "fps: cannot open the profile: " << opened.error << '\n';
-            return kExitFailure;
-        }
-        store = std::move(opened.store);
-    }
+    std::unique_ptr<engine::PreferenceStore> store = OpenRunProfile(path, err);
+    if (!store) return kExitFailure;
     engine::UsePreferenceStore(std::move(store));
     AutoplayOptions options = play_->parsed() ? PlayOptions(playOptions_) : options_;
     options.analyticsFile = AnalyticsFileBeside(path).value_or(std::filesystem::path()).string();

@@ -1,8 +1,8 @@
 #pragma once
 // What a player's way from the main menu through level selection leaves behind before a level
 // scene loads: the main menu's first-start keys and look sensitivity, and level selection's
-// keys and run values for the chosen mode and level. Each key step fills only missing keys,
-// as the menus do.
+// keys and run values for the chosen mode and level. The key steps are the menus' own, so they
+// fill only missing keys.
 
 class AutoplayLevelStart {
 public:

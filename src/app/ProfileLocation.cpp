@@ -1,5 +1,8 @@
 #include "app/ProfileLocation.h"
 
+#include "platform/prefs/MemoryPreferenceStore.h"
+#include "platform/prefs/SqlitePreferenceStore.h"
+
 namespace fs = std::filesystem;
 
 std::optional<fs::path> DefaultProfilePath(const char* xdgDataHome, const char* home) {
@@ -18,4 +21,11 @@ std::optional<fs::path> AnalyticsFileBeside(const fs::path& profile) {
     fs::path file = profile;
     file.replace_extension(".analytics.jsonl");
     return file;
+}
+
+std::unique_ptr<engine::PreferenceStore> OpenRunProfile(const fs::path& profile, std::ostream& err) {
+    if (profile == ":memory:") return std::make_unique<engine::MemoryPreferenceStore>();
+    auto opened = engine::SqlitePreferenceStore::Open(profile);
+    if (!opened.store) err << "fps: cannot open the profile: " << opened.error << '\n';
+    return std::move(opened.store);
 }

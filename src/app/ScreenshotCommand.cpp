@@ -8,14 +8,13 @@
 #include "app/AutoplayLevelStart.h"
 #include "app/ExitCodes.h"
 #include "app/NumberArgument.h"
+#include "app/ProfileLocation.h"
 #include "app/SceneRun.h"
 #include "app/WindowPlay.h"
 #include "content/GameContent.h"
 #include "platform/core/Engine.h"
 #include "platform/input/InputSystem.h"
-#include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/prefs/Prefs.h"
-#include "platform/prefs/SqlitePreferenceStore.h"
 #include "platform/window/PngFile.h"
 #include "platform/window/Window.h"
 #include "session/ModeScenes.h"
@@ -30,20 +29,6 @@ void PrepareScene(const std::string& scene) {
     for (int mode = 1; mode <= kModes; ++mode) {
         if (ModeScenes::LevelSceneOf(mode) == scene) AutoplayLevelStart::Prepare(mode, 1);
     }
-}
-
-bool UseProfile(const std::string& profile, std::ostream& err) {
-    if (profile == ":memory:") {
-        engine::UsePreferenceStore(std::make_unique<engine::MemoryPreferenceStore>());
-        return true;
-    }
-    auto opened = engine::SqlitePreferenceStore::Open(profile);
-    if (!opened.store) {
-        err << "fps: cannot open the profile: " << opened.error << '\n';
-        return false;
-    }
-    engine::UsePreferenceStore(std::move(opened.store));
-    return true;
 }
 
 }  // namespace
@@ -84,7 +69,9 @@ int ScreenshotCommand::Run(const std::string& profile, std::ostream& out, std::o
         err << "fps: " << error << '\n';
         return kExitFailure;
     }
-    if (!UseProfile(profile.empty() ? std::string(":memory:") : profile, err)) return kExitFailure;
+    std::unique_ptr<engine::PreferenceStore> store = OpenRunProfile(profile.empty() ? ":memory:" : profile, err);
+    if (!store) return kExitFailure;
+    engine::UsePreferenceStore(std::move(store));
     std::vector<SceneRun::KeyTap> taps;
     SceneRun::ParseKeys(keys_, taps);
     int status = 0;

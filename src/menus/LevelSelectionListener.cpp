@@ -64,7 +64,7 @@ void LevelSelectionListener::Start() {
 
 // The level keys of every mode are saved in one transaction, mode 1's level pointer, which marks
 // them created, written last.
-void LevelSelectionListener::CreateLevelProfile() const {
+void LevelSelectionListener::CreateLevelProfile() {
     engine::PreferenceStore& prefs = engine::Prefs();
     const engine::PreferenceBatch batch(prefs);
     if (!prefs.HasKey(Keys::lastSelectedLevel)) prefs.SetInt(Keys::lastSelectedLevel, 0);

@@ -51,9 +51,12 @@ public:
     void Start() override;
     void LateUpdate() override;
 
+    // The level keys of every mode when they do not exist yet, in one save, mode 1's level
+    // pointer (their marker) last; runs that start a level without the menus make them so too.
+    static void CreateLevelProfile();
+
 private:
     float& CompletedLevels(int mode);
-    void CreateLevelProfile() const;
     void ShowLockStates() const;
     void ShowLevelButton(int mode, int index, bool unlocked) const;
     engine::Routine StartLevel(std::string scene);

@@ -66,8 +66,11 @@ public:
     void Start() override;
     void LateUpdate() override;
 
-private:
+    // The keys of a first start (gold, sensitivity, weapon, level count) that are missing, in
+    // one save; runs that start a level without the menus make them the same way.
     static void CreateFirstStartKeys();
+
+private:
     void ShowProfile();
     void StartMusic() const;
     void ResetRunValues() const;

@@ -110,12 +110,18 @@ int KillWriterAfter(const fs::path& path, int first, int writes, std::mt19937& r
     return last;
 }
 
-TEST(PrefsCrash, AKilledWriterKeepsEveryWriteThatHadReturned) {
+// A profile in a fresh folder, written by children killed at random moments; the seed of the
+// moments is new each run and shown with any failure.
+class PrefsCrash : public ::testing::Test {
+protected:
     TempDir dir;
     const fs::path path = dir / "profile.db";
     const unsigned seed = std::random_device{}();
-    SCOPED_TRACE("seed " + std::to_string(seed));
-    std::mt19937 random(seed);
+    const ::testing::ScopedTrace trace{__FILE__, __LINE__, "seed " + std::to_string(seed)};
+    std::mt19937 random{seed};
+};
+
+TEST_F(PrefsCrash, AKilledWriterKeepsEveryWriteThatHadReturned) {
     int next = 0;
     for (int round = 0; round < 4; ++round) {
         const int writes = std::uniform_int_distribution(50, 400)(random);
@@ -136,12 +142,7 @@ TEST(PrefsCrash, AKilledWriterKeepsEveryWriteThatHadReturned) {
 
 // A kill at any moment of a batch leaves all of its keys saved or none: every key holds the same
 // batch, never older than the last one reported.
-TEST(PrefsCrash, AKilledBatchIsSavedWholeOrNotAtAll) {
-    TempDir dir;
-    const fs::path path = dir / "profile.db";
-    const unsigned seed = std::random_device{}();
-    SCOPED_TRACE("seed " + std::to_string(seed));
-    std::mt19937 random(seed);
+TEST_F(PrefsCrash, AKilledBatchIsSavedWholeOrNotAtAll) {
     int next = 0;
     for (int round = 0; round < 6; ++round) {
         const int batches = std::uniform_int_distribution(5, 60)(random);
