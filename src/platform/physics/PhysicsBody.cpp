@@ -81,6 +81,7 @@ int PhysicsBody::ownerLayer() const { return owner_->gameObject().layer(); }
 
 btTransform PhysicsBody::LocalPoseOf(const Collider& collider) const {
     const Transform& transform = collider.transform();
+    if (SitsAtOrigin(collider)) return btTransform::getIdentity();
     const Quaternion toLocal = glm::inverse(owner_->rotation());
     const Vector3 center = toLocal * (transform.TransformPoint(collider.center()) - owner_->position());
     return btTransform(ToBt(toLocal * transform.rotation()), ToBt(center));
@@ -92,13 +93,31 @@ void PhysicsBody::Add(Collider& collider) {
     child.shape->setUserPointer(&collider);
     compound_->addChildShape(LocalPoseOf(collider), child.shape.get());
     children_.push_back(std::move(child));
+    ChooseShape();
 }
 
 void PhysicsBody::Remove(Collider& collider) {
     for (int i = compound_->getNumChildShapes() - 1; i >= 0; --i) {
-        if (ColliderAt(i) == &collider) compound_->removeChildShapeByIndex(i);
+        if (static_cast<Collider*>(compound_->getChildShape(i)->getUserPointer()) == &collider)
+            compound_->removeChildShapeByIndex(i);
     }
     std::erase_if(children_, [&](const Child& child) { return child.collider == &collider; });
+    ChooseShape();
+}
+
+bool PhysicsBody::SitsAtOrigin(const Collider& collider) const {
+    return &collider.transform() == owner_ && collider.center() == Vector3(0.0f);
+}
+
+// A lone collider at the body's origin is the body's shape itself: Bullet then pairs it with
+// its own algorithm (box against box, sphere against box) instead of walking a compound.
+void PhysicsBody::ChooseShape() {
+    const bool alone = children_.size() == 1 && SitsAtOrigin(*children_.front().collider);
+    btCollisionShape* shape = alone ? children_.front().shape.get() : compound_.get();
+    if (object_ && object_->getCollisionShape() != shape) {
+        object_->setCollisionShape(shape);
+        shapeChanged_ = true;
+    }
 }
 
 std::vector<Collider*> PhysicsBody::colliders() const {
@@ -108,6 +127,7 @@ std::vector<Collider*> PhysicsBody::colliders() const {
 }
 
 Collider* PhysicsBody::ColliderAt(int index) const {
+    if (object_->getCollisionShape() != compound_.get()) return children_.front().collider;
     if (index < 0 || index >= compound_->getNumChildShapes()) return nullptr;
     return static_cast<Collider*>(compound_->getChildShape(index)->getUserPointer());
 }

@@ -1,5 +1,6 @@
 #pragma once
-// Internal: one Bullet collision object and the compound shape of the colliders it carries.
+// Internal: one Bullet collision object and the compound shape of the colliders it carries
+// (or the lone collider's own shape, when it sits at the body's origin).
 // A Rigidbody's body carries its solid colliders; a static or trigger collider is a body of its
 // own. Each child shape points back at its Collider.
 
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -53,8 +55,11 @@ public:
     void Add(Collider& collider);
     void Remove(Collider& collider);
     std::vector<Collider*> colliders() const;
-    // The collider of the compound's child `index`; null when out of range.
+    // The collider a contact or ray hit reports by child index: the compound's child `index`
+    // (null when out of range), or the lone collider of a body whose shape it is.
     Collider* ColliderAt(int index) const;
+    // Whether its collision shape was replaced since the last call (its pairs are stale).
+    bool TakeShapeChange() { return std::exchange(shapeChanged_, false); }
     // Whether one of its colliders passes `test`.
     template <typename Test>
     bool Carries(const Test& test) const {
@@ -89,6 +94,8 @@ private:
     };
 
     btTransform LocalPoseOf(const Collider& collider) const;
+    bool SitsAtOrigin(const Collider& collider) const;
+    void ChooseShape();
     void RebuildScaledChildren();
 
     Transform* owner_;
@@ -102,6 +109,7 @@ private:
     btVector3 angularBeforeStep_{0, 0, 0};
     bool swept_ = false;
     bool movedFromCode_ = false;
+    bool shapeChanged_ = false;
     float restlessSeconds_ = 0.0f;  // moving since it was last put in motion
     float crawlingSeconds_ = 0.0f;  // of which the last, uninterrupted, slower than a crawl
 };

@@ -57,8 +57,9 @@ public:
 
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
         const PhysicsBody* body = PhysicsBody::Of(result.m_collisionObject);
-        Collider* collider =
-            body && result.m_localShapeInfo ? body->ColliderAt(result.m_localShapeInfo->m_triangleIndex) : nullptr;
+        // A compound's child reports its index; a body that is its lone collider's shape, none.
+        const int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
+        Collider* collider = body ? body->ColliderAt(child) : nullptr;
         if (!collider || !Accepts(*collider)) return m_closestHitFraction;
         hit = collider;
         return ClosestRayResultCallback::addSingleResult(result, normalInWorldSpace);
@@ -196,6 +197,7 @@ void PhysicsWorld::Detach(Rigidbody& rigidbody) {
 }
 
 void PhysicsWorld::Insert(PhysicsBody& body) {
+    body.TakeShapeChange();  // a body joining the world has no pairs yet
     body.filterLayer = body.ownerLayer();
     const int group = static_cast<int>(1u << body.filterLayer);
     const int mask = static_cast<int>(layers_.CollidesWith(body.filterLayer));
@@ -248,7 +250,15 @@ int PhysicsWorld::simulatedBodyCount() const { return state_->world.getNonStatic
 
 void PhysicsWorld::SyncBodies(float) {
     for (PhysicsBody* body : state_->bodies) {
-        if (body->PullPose()) state_->world.updateSingleAabb(&body->object());
+        const bool staticMoved = body->PullPose();
+        if (body->TakeShapeChange()) {
+            // Pairs made for the old shape would keep its collision algorithm.
+            state_->world.getPairCache()->cleanProxyFromPairs(body->object().getBroadphaseHandle(),
+                                                              &state_->dispatcher);
+            state_->world.updateSingleAabb(&body->object());
+        } else if (staticMoved) {
+            state_->world.updateSingleAabb(&body->object());
+        }
     }
 }
 
