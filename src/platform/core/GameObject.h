@@ -3,6 +3,7 @@
 // always its Transform), can be switched on and off, and is found by name, tag or type.
 
 #include "platform/core/Component.h"
+#include "platform/core/ComponentCast.h"
 #include "platform/core/Scene.h"
 
 #include <memory>
@@ -126,7 +127,7 @@ template <typename T>
 T* GameObject::GetComponent() const {
     for (const auto& component : components_) {
         if (component->destroyRequested_) continue;
-        if (auto* match = dynamic_cast<T*>(component.get())) return match;
+        if (auto* match = ComponentCast<T>(component.get())) return match;
     }
     return nullptr;
 }
@@ -136,7 +137,7 @@ std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> found;
     for (const auto& component : components_) {
         if (component->destroyRequested_) continue;
-        if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+        if (auto* match = ComponentCast<T>(component.get())) found.push_back(match);
     }
     return found;
 }
@@ -186,7 +187,7 @@ std::vector<T*> GameObject::FindObjectsOfType() {
         if (!object->activeInHierarchy_ || object->destroyRequested_) continue;
         for (const auto& component : object->components_) {
             if (component->destroyRequested_) continue;
-            if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+            if (auto* match = ComponentCast<T>(component.get())) found.push_back(match);
         }
     }
     return found;
@@ -198,7 +199,7 @@ void GameObject::ForEachObjectOfType(Visit&& visit) {
         if (!object->activeInHierarchy_ || object->destroyRequested_) continue;
         for (const auto& component : object->components_) {
             if (component->destroyRequested_) continue;
-            if (auto* match = dynamic_cast<T*>(component.get())) visit(*match);
+            if (auto* match = ComponentCast<T>(component.get())) visit(*match);
         }
     }
 }

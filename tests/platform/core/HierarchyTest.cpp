@@ -134,6 +134,37 @@ TEST(Components, AreFoundOnTheObjectInChildrenAndInParents) {
     EXPECT_EQ(soldier->GetComponentsInChildren<Component>(true).size(), 5u) << "3 transforms, health, marker";
 }
 
+// Type searches through a base class, an interface beside Component, and a component whose
+// Component part does not sit at the start of the object; each asked twice, since the second
+// answer comes from what the first one learnt.
+struct Weapon : Component {};
+struct Rifle final : Weapon {};
+struct Aimable {
+    virtual ~Aimable() = default;
+    int aimPoints = 7;
+};
+struct Scope final : Aimable, Component {};
+
+TEST(Components, AreFoundByBaseClassAndInterfaceAlikeOnEveryAsking) {
+    Engine engine;
+    GameObject* player = GameObject::Create("player");
+    auto* rifle = player->AddComponent<Rifle>();
+    auto* scope = player->AddComponent<Scope>();
+    for (int asking = 0; asking < 2; ++asking) {
+        SCOPED_TRACE(asking);
+        EXPECT_EQ(player->GetComponent<Weapon>(), rifle);
+        EXPECT_EQ(player->GetComponent<Rifle>(), rifle);
+        EXPECT_EQ(player->GetComponent<Scope>(), scope);
+        Aimable* aimable = player->GetComponent<Aimable>();
+        EXPECT_EQ(aimable, static_cast<Aimable*>(scope));
+        ASSERT_NE(aimable, nullptr);
+        EXPECT_EQ(aimable->aimPoints, 7);
+        EXPECT_EQ(player->GetComponent<Health>(), nullptr);
+        EXPECT_EQ(player->GetComponents<Weapon>(), std::vector<Weapon*>{rifle});
+        EXPECT_EQ(GameObject::FindObjectsOfType<Aimable>(), std::vector<Aimable*>{scope});
+    }
+}
+
 TEST(Finding, SeesActiveObjectsByNameTagAndTypeInCreationOrder) {
     Engine engine;
     GameObject* first = GameObject::Create("EnemySpawner");
