@@ -67,6 +67,18 @@ public:
                            [&test](const Child& child) { return test(*child.collider); });
     }
     Bounds BoundsOf(const Collider& collider) const;
+    // Visits each collider with its shape and the shape's pose in the world.
+    template <typename Visit>
+    void ForEachShape(const Visit& visit) const {
+        const btTransform& pose = object_->getWorldTransform();
+        if (object_->getCollisionShape() != compound_.get()) {
+            visit(*children_.front().collider, *children_.front().shape, pose);
+            return;
+        }
+        for (int i = 0; i < compound_->getNumChildShapes(); ++i) {
+            visit(*ColliderAt(i), *compound_->getChildShape(i), pose * compound_->getChildTransform(i));
+        }
+    }
 
     // Mass, kind, gravity, damping and rotation lock from the Rigidbody's settings.
     void ApplySettings(Vector3 worldGravity);

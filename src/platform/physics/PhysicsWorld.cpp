@@ -9,8 +9,7 @@
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/PhysicsBody.h"
 #include "platform/physics/Rigidbody.h"
-
-#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+#include "platform/physics/ShapeRay.h"
 
 #include <algorithm>
 
@@ -38,40 +37,48 @@ struct PhysicsWorld::State {
 
 namespace {
 
-// A ray cast that keeps the closest hit on a collider the query accepts.
-class ClosestAcceptedHit final : public btCollisionWorld::ClosestRayResultCallback {
+// A ray cast that keeps the closest hit on a collider the query accepts. The broadphase finds
+// the bodies whose bounds the ray crosses; each accepted collider's shape is then met exactly.
+// A ray answers to its layer mask alone, not to the layer matrix of what collides with what:
+// a layer that touches nothing (aim-assist targets) is still found by a ray that asks for it.
+class ClosestAcceptedHit final : public btBroadphaseRayCallback {
 public:
     ClosestAcceptedHit(const btVector3& from, const btVector3& to, int layerMask, bool hitTriggers)
-        : ClosestRayResultCallback(from, to), layerMask_(layerMask), hitTriggers_(hitTriggers) {
-        // GJK gives exact hit points and normals on boxes, where the default caster drifts.
-        m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+        : ray_(from, to), layerMask_(layerMask), hitTriggers_(hitTriggers) {
+        const btVector3 span = to - from;
+        const btVector3 direction = span.normalized();
+        for (int axis = 0; axis < 3; ++axis) {
+            m_rayDirectionInverse[axis] = direction[axis] == 0 ? BT_LARGE_FLOAT : 1 / direction[axis];
+            m_signs[axis] = m_rayDirectionInverse[axis] < 0;
+        }
+        m_lambda_max = direction.dot(span);
     }
 
-    // A ray answers to its layer mask alone, not to the layer matrix of what collides with what:
-    // a layer that touches nothing (aim-assist targets) is still found by a ray that asks for it.
-    // The exact cast runs only on bodies that carry a collider the query accepts.
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        const PhysicsBody* body = proxy ? PhysicsBody::Of(proxy) : nullptr;
-        return body && body->Carries([this](const Collider& collider) { return Accepts(collider); });
+    bool process(const btBroadphaseProxy* proxy) override {
+        const PhysicsBody* body = PhysicsBody::Of(proxy);
+        if (!body) return true;
+        body->ForEachShape([this](Collider& collider, const btCollisionShape& shape, const btTransform& pose) {
+            if (!Accepts(collider)) return;
+            if (const auto met = ray_.Cast(shape, pose, fraction)) {
+                fraction = met->fraction;
+                normal = met->normal;
+                hit = &collider;
+            }
+        });
+        return true;
     }
 
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
-        const PhysicsBody* body = PhysicsBody::Of(result.m_collisionObject);
-        // A compound's child reports its index; a body that is its lone collider's shape, none.
-        const int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
-        Collider* collider = body ? body->ColliderAt(child) : nullptr;
-        if (!collider || !Accepts(*collider)) return m_closestHitFraction;
-        hit = collider;
-        return ClosestRayResultCallback::addSingleResult(result, normalInWorldSpace);
-    }
+    Collider* hit = nullptr;
+    btScalar fraction = 1;
+    btVector3 normal{0, 0, 0};
+
+private:
     bool Accepts(const Collider& collider) const {
         return LayerMask::Contains(layerMask_, collider.gameObject().layer()) &&
                (hitTriggers_ || !collider.isTrigger());
     }
 
-    Collider* hit = nullptr;
-
-private:
+    ShapeRay ray_;
     int layerMask_;
     bool hitTriggers_;
 };
@@ -345,12 +352,12 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(Vector3 origin, Vector3 directio
     const btVector3 from = ToBt(origin);
     const btVector3 to = ToBt(origin + direction * distance);
     ClosestAcceptedHit callback(from, to, layerMask, HitsTriggers(triggers));
-    state_->world.rayTest(from, to, callback);
+    state_->broadphase.rayTest(from, to, callback);
     if (!callback.hit) return std::nullopt;
     RaycastHit hit;
-    hit.point = FromBt(callback.m_hitPointWorld);
-    hit.normal = glm::normalize(FromBt(callback.m_hitNormalWorld));
-    hit.distance = callback.m_closestHitFraction * distance;
+    hit.point = FromBt(from.lerp(to, callback.fraction));
+    hit.normal = FromBt(callback.normal);
+    hit.distance = callback.fraction * distance;
     hit.collider = callback.hit;
     hit.rigidbody = callback.hit->attachedRigidbody();
     hit.transform = hit.rigidbody ? &hit.rigidbody->transform() : &callback.hit->transform();

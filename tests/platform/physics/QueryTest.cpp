@@ -1,7 +1,10 @@
 // Ray casts and sphere overlaps: masks, distances, triggers and which collider is reported.
 #include "PhysicsFixture.h"
 
+#include "platform/physics/CapsuleCollider.h"
+
 #include <algorithm>
+#include <cmath>
 
 using namespace engine;
 
@@ -151,6 +154,52 @@ TEST_F(Queries, RayMaskPicksAmongTheCollidersOfOneBody) {
         if (!hit) continue;
         EXPECT_EQ(hit->collider->gameObject().name(), c.expected);
         EXPECT_NEAR(hit->distance, c.distance, 1e-3f);
+    }
+}
+
+// Each collider shape is hit on its true surface: faces, the round parts of a capsule, a turned
+// and scaled box, a sphere off the ray's axis; a ray that starts inside a shape does not hit it.
+TEST_F(Queries, RayMeetsEachShapeOnItsSurface) {
+    GameObject* sphere = Placed("sphere", Vector3(0, 0.6f, 10), 0);
+    sphere->AddComponent<SphereCollider>()->SetRadius(1.0f);
+    GameObject* capsule = Placed("capsule", Vector3(10, 0, 0), 0);
+    auto* capsuleCollider = capsule->AddComponent<CapsuleCollider>();
+    capsuleCollider->SetRadius(0.5f);
+    capsuleCollider->SetHeight(3.0f);
+    capsuleCollider->SetCenter(Vector3(0, 1, 0));
+    BoxCollider* turned = Box(Vector3(-10, 0, 0), Vector3(2, 2, 2), 0, "turned");
+    turned->transform().SetRotation(glm::angleAxis(glm::radians(45.0f), Vector3(0, 1, 0)));
+    turned->transform().SetLocalScale(Vector3(1, 1, 2));
+    engine.Step(engine.frameSeconds());  // the world takes in moved Transforms when it steps
+    const float sphereDepth = 10.0f - std::sqrt(1.0f - 0.36f);
+    const Vector3 kTurnedX = glm::normalize(Vector3(1, 0, -1));
+    const Vector3 kTurnedZ = glm::normalize(Vector3(1, 0, 1));
+    const struct {
+        const char* name;
+        Vector3 origin, direction;
+        const char* expected;
+        float distance;
+        Vector3 normal;
+    } cases[] = {
+        {"sphere off its axis", {0, 0, 0}, {0, 0, 1}, "sphere", sphereDepth, glm::normalize(Vector3(0, -0.6f, -0.8f))},
+        {"sphere grazed past", {0, 1.7f, 0}, {0, 0, 1}, nullptr, 0, {}},
+        {"capsule side", {0, 1, 0}, {1, 0, 0}, "capsule", 9.5f, {-1, 0, 0}},
+        {"capsule top cap", {10, 10, 0}, {0, -1, 0}, "capsule", 7.5f, {0, 1, 0}},
+        {"capsule bottom cap", {10, -10, 0}, {0, 1, 0}, "capsule", 9.5f, {0, -1, 0}},
+        {"turned box edge-on", {0, 0, 0}, {-1, 0, 0}, "turned", 10.0f - std::sqrt(2.0f), kTurnedX},
+        {"turned box face", Vector3(-10, 0, 0) + 10.0f * kTurnedZ, -kTurnedZ, "turned", 8.0f, kTurnedZ},
+        {"from inside a sphere", {0, 0.6f, 10}, {0, 0, 1}, nullptr, 0, {}},
+        {"from inside a box", {-10, 0, 0}, {1, 0, 0}, "capsule", 19.5f, {-1, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto hit = Physics::Raycast(c.origin, c.direction, 100.0f);
+        ASSERT_EQ(hit.has_value(), c.expected != nullptr) << (hit ? hit->collider->gameObject().name() : "");
+        if (!hit) continue;
+        EXPECT_EQ(hit->collider->gameObject().name(), c.expected);
+        EXPECT_NEAR(hit->distance, c.distance, 2e-3f);
+        EXPECT_NEAR(glm::length(hit->point - (c.origin + glm::normalize(c.direction) * c.distance)), 0.0f, 2e-3f);
+        EXPECT_NEAR(glm::dot(hit->normal, c.normal), 1.0f, 1e-3f);
     }
 }
 
