@@ -19,8 +19,8 @@ constexpr float kMinimumExtent = 1e-4f;
 
 // A body that freezes at rest and has moved this long freezes once it has crawled (a rolling
 // head, a jitter) for a while, and at the latest after the longest wait; the crawl lasts longer
-// than the top of a throw.
-constexpr float kRestlessSeconds = 1.5f;
+// than the top of a throw. A soldier falls to the ground in about half the shortest time.
+constexpr float kRestlessSeconds = 0.75f;
 constexpr float kLongestWaitSeconds = 4.0f;
 constexpr float kCrawlSpeed = 0.5f;  // metres per second
 constexpr float kCrawlSeconds = 0.5f;
@@ -248,8 +248,10 @@ bool PhysicsBody::isMoving() const {
     if (body->isKinematicObject()) return movedFromCode_;
     const btScalar linear = body->getLinearSleepingThreshold();
     const btScalar angular = body->getAngularSleepingThreshold();
-    return body->isActive() && (body->getLinearVelocity().length2() > linear * linear ||
-                                body->getAngularVelocity().length2() > angular * angular);
+    // Before the step too: a body that struck something was stopped by the step itself.
+    const btScalar linear2 = std::max(linearBeforeStep_.length2(), body->getLinearVelocity().length2());
+    const btScalar angular2 = std::max(angularBeforeStep_.length2(), body->getAngularVelocity().length2());
+    return body->isActive() && (linear2 > linear * linear || angular2 > angular * angular);
 }
 
 bool PhysicsBody::Settle(float fixedDeltaTime) {

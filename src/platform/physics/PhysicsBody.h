@@ -91,8 +91,8 @@ public:
     void Place(Vector3 position, Quaternion rotation);
     // The body's velocity at a world point, as it was before the last step.
     Vector3 VelocityAt(Vector3 point) const;
-    // In the last step: a dynamic body went faster than it may sleep at, or a kinematic one was
-    // moved from code.
+    // In the last step: a dynamic body went faster than it may sleep at (before or after the
+    // step), or a kinematic one was moved from code.
     bool isMoving() const;
     // After a step: adds the step to the time a body that freezes at rest has been moving, and
     // tells whether it has come to rest.

@@ -108,6 +108,19 @@ private:
     bool hitTriggers_;
 };
 
+// Contacts are solved in six passes a step, the usual count of mobile game engines; Bullet's ten
+// cost two thirds more for piles of bodies that look the same.
+constexpr int kSolverIterations = 6;
+
+// Whether a manifold holds a point where its shapes touch or overlap.
+bool Touching(const btPersistentManifold& manifold) {
+    constexpr btScalar kTouchDistance = 0.005f;
+    for (int p = 0; p < manifold.getNumContacts(); ++p) {
+        if (manifold.getContactPoint(p).getDistance() <= kTouchDistance) return true;
+    }
+    return false;
+}
+
 bool CreatedEarlier(const Collider* a, const Collider* b) {
     return a->id().index != b->id().index ? a->id().index < b->id().index : a->id().generation < b->id().generation;
 }
@@ -118,6 +131,7 @@ PhysicsWorld::PhysicsWorld() : state_(std::make_unique<State>()) {
     state_->world.setGravity(ToBt(gravity_));
     state_->world.setForceUpdateAllAabbs(false);
     state_->world.getPairCache()->setOverlapFilterCallback(&state_->filter);
+    state_->world.getSolverInfo().m_numIterations = kSolverIterations;
 }
 
 PhysicsWorld::~PhysicsWorld() = default;
@@ -293,15 +307,18 @@ void PhysicsWorld::FixedStep(float fixedDeltaTime) {
     WakeMetBodies();
 }
 
+// A frozen body wakes when a moving body touches it, not when their bounds merely overlap: a
+// soldier walking past a corpse, or a body falling beside it, leaves it where it lies.
 void PhysicsWorld::WakeMetBodies() {
     if (state_->resting.empty()) return;
     auto& met = state_->settled;
     met.clear();
-    const btBroadphasePairArray& pairs = state_->world.getPairCache()->getOverlappingPairArray();
-    for (int i = 0; i < pairs.size(); ++i) {
-        const PhysicsBody* a = PhysicsBody::Of(pairs[i].m_pProxy0);
-        const PhysicsBody* b = PhysicsBody::Of(pairs[i].m_pProxy1);
-        if (!a || !b || a->isFrozen() == b->isFrozen()) continue;
+    btDispatcher& dispatcher = state_->dispatcher;
+    for (int m = 0; m < dispatcher.getNumManifolds(); ++m) {
+        const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(m);
+        const PhysicsBody* a = PhysicsBody::Of(manifold.getBody0());
+        const PhysicsBody* b = PhysicsBody::Of(manifold.getBody1());
+        if (!a || !b || a->isFrozen() == b->isFrozen() || !Touching(manifold)) continue;
         const PhysicsBody& mover = a->isFrozen() ? *b : *a;
         if (!mover.isTrigger() && mover.isMoving()) met.push_back((a->isFrozen() ? a : b)->rigidbody());
     }
