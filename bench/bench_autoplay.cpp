@@ -1,6 +1,7 @@
 // What a headless mission level costs: one frame of level 1 in mid-fight with the bot playing,
 // one frame of level 20 with its whole quota of soldiers alive, and the game seconds a whole
-// autoplay run, and a whole road from the main menu, simulate per second of the machine.
+// autoplay run of levels 1 and 24, and a whole road from the main menu, simulate per second of
+// the machine.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -52,7 +53,8 @@ void BM_Level20FightFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_Level20FightFrame);
 
-// A whole run of level 1 as `fps autoplay` makes it, transcript and all.
+// A whole run of a level of mode 1 (the argument) as `fps autoplay` makes it, transcript and
+// all: level 1 has six soldiers, level 24 the most of the mode.
 void BM_AutoplayRun(benchmark::State& state) {
     double gameSeconds = 0.0;
     for (auto _ : state) {
@@ -60,12 +62,13 @@ void BM_AutoplayRun(benchmark::State& state) {
         Constants = ConstantsRecord{};
         std::ostringstream out;
         AutoplayOptions options;
+        options.level = static_cast<int>(state.range(0));
         benchmark::DoNotOptimize(Autoplay::Run(options, out, [] { GameContent::Register(); }));
         gameSeconds += engine::Time::timeAsDouble();
     }
     state.counters["game_seconds_per_second"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_AutoplayRun)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AutoplayRun)->Arg(1)->Arg(24)->Unit(benchmark::kMillisecond);
 
 // The road of two levels from the main menu as `fps autoplay --road` makes it: the menus, the
 // purchase, both levels, the challenges and the exit.

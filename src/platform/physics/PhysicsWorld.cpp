@@ -308,7 +308,8 @@ void PhysicsWorld::FixedStep(float fixedDeltaTime) {
 }
 
 // A frozen body wakes when a moving body touches it, not when their bounds merely overlap: a
-// soldier walking past a corpse, or a body falling beside it, leaves it where it lies.
+// soldier walking past a corpse, or a body falling beside it, leaves it where it lies. A body
+// that freezes at rest itself (a falling corpse) lands on a frozen one as on the ground.
 void PhysicsWorld::WakeMetBodies() {
     if (state_->resting.empty()) return;
     auto& met = state_->settled;
@@ -320,7 +321,8 @@ void PhysicsWorld::WakeMetBodies() {
         const PhysicsBody* b = PhysicsBody::Of(manifold.getBody1());
         if (!a || !b || a->isFrozen() == b->isFrozen() || !Touching(manifold)) continue;
         const PhysicsBody& mover = a->isFrozen() ? *b : *a;
-        if (!mover.isTrigger() && mover.isMoving()) met.push_back((a->isFrozen() ? a : b)->rigidbody());
+        const bool debris = mover.rigidbody() && mover.rigidbody()->freezesAtRest();
+        if (!debris && !mover.isTrigger() && mover.isMoving()) met.push_back((a->isFrozen() ? a : b)->rigidbody());
     }
     for (Rigidbody* rigidbody : met) rigidbody->WakeUp();
 }

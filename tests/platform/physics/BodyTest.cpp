@@ -177,6 +177,15 @@ TEST_F(FrozenBodies, StopWhatFallsOnThemAndWakeWhenMet) {
     EXPECT_NEAR(crate->transform().position().y, pose.y, 0.05f);
 }
 
+TEST_F(FrozenBodies, StayFrozenUnderABodyThatFreezesAtRestItself) {
+    Rigidbody* debris = Ball(Vector3(0, 3, 0));
+    debris->SetFreezesAtRest(true);
+    engine.RunFor(2.0);
+    EXPECT_NEAR(debris->transform().position().y, 1.5f, 0.05f);  // landed on the crate
+    EXPECT_TRUE(crate->isFrozen());
+    EXPECT_TRUE(debris->isFrozen());
+}
+
 TEST_F(FrozenBodies, ThawOnAPushAndFreezeAgainAtRestWhenAskedTo) {
     crate->SetFreezesAtRest(true);
     crate->AddForce(Vector3(5, 0, 0), ForceMode::VelocityChange);
