@@ -64,8 +64,12 @@ Vector3 Transform::TransformPoint(Vector3 localPoint) const {
     return Vector3(localToWorldMatrix() * glm::vec4(localPoint, 1.0f));
 }
 
+// A body's parts written back from the physics each step ask their parent for the same
+// inverse many times over, so it is kept with the world values.
 Vector3 Transform::InverseTransformPoint(Vector3 worldPoint) const {
-    return Vector3(glm::inverse(localToWorldMatrix()) * glm::vec4(worldPoint, 1.0f));
+    World();
+    if (!std::exchange(world_.hasInverse, true)) world_.inverse = glm::inverse(world_.matrix);
+    return Vector3(world_.inverse * glm::vec4(worldPoint, 1.0f));
 }
 
 void Transform::SetPosition(Vector3 position) {

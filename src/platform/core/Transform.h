@@ -70,6 +70,8 @@ private:
         Quaternion rotation = kIdentityRotation;
         Vector3 position{0.0f};
         Vector3 scale{1.0f};
+        Matrix4x4 inverse{1.0f};  // of the matrix, made on the first inverse transform
+        bool hasInverse = false;
     };
     const WorldCache& World() const {
         if (worldStale_) RefreshWorld();
