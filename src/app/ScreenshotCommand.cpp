@@ -13,10 +13,9 @@
 #include "app/WindowPlay.h"
 #include "content/GameContent.h"
 #include "platform/core/Engine.h"
+#include "platform/display/WindowModule.h"
 #include "platform/input/InputSystem.h"
 #include "platform/prefs/Prefs.h"
-#include "platform/window/PngFile.h"
-#include "platform/window/Window.h"
 #include "session/ModeScenes.h"
 
 namespace {
@@ -64,7 +63,7 @@ int ScreenshotCommand::Run(const std::string& profile, std::ostream& out, std::o
     settings.followFocus = false;
     settings.sound = false;
     std::string error;
-    const std::unique_ptr<engine::Window> window = engine::Window::Open(settings, error);
+    const std::unique_ptr<engine::GameWindow> window = engine::WindowModule::Open(settings, error);
     if (!window) {
         err << "fps: " << error << '\n';
         return kExitFailure;
@@ -95,8 +94,7 @@ int ScreenshotCommand::Run(const std::string& profile, std::ostream& out, std::o
                 window->PumpEvents(engine);
                 engine.Step(Autoplay::kFrameSeconds);
             }
-            const glm::ivec2 size = window->drawableSize();
-            if (!engine::PngFile::Write(out_, size.x, size.y, window->Capture())) {
+            if (!window->WritePicture(out_)) {
                 err << "fps: cannot write " << out_ << '\n';
                 status = kExitFailure;
             } else {

@@ -2,7 +2,7 @@
 
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
-#include "platform/window/Window.h"
+#include "platform/display/GameWindow.h"
 
 void WindowFrames::Frame(engine::Engine& engine, double seconds) {
     if (!window_.PumpEvents(engine)) engine::Application::Quit();

@@ -5,16 +5,16 @@
 #include "app/FrameDriver.h"
 
 namespace engine {
-class Window;
+class GameWindow;
 }
 
 class WindowFrames final : public FrameDriver {
 public:
-    WindowFrames(engine::Window& window, bool paced) : window_(window), paced_(paced) {}
+    WindowFrames(engine::GameWindow& window, bool paced) : window_(window), paced_(paced) {}
 
     void Frame(engine::Engine& engine, double seconds) override;
 
 private:
-    engine::Window& window_;
+    engine::GameWindow& window_;
     bool paced_;
 };

@@ -12,8 +12,8 @@
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
+#include "platform/display/WindowModule.h"
 #include "platform/services/AnalyticsClient.h"
-#include "platform/window/Window.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ int WindowPlay::Run(const WindowPlayOptions& play, AutoplayOptions options, std:
     settings.followFocus = !play.bot;  // the bot's game does not stop when a watcher looks away
     settings.clips = SoundTable::Clips();
     std::string error;
-    const std::unique_ptr<engine::Window> window = engine::Window::Open(settings, error);
+    const std::unique_ptr<engine::GameWindow> window = engine::WindowModule::Open(settings, error);
     if (!window) {
         err << "fps: " << error << ": the bot plays the game headless\n";
         return AutoplayRoad::Run(options, out, err, errIsTerminal, registerContent);
@@ -76,7 +76,7 @@ int WindowPlay::Run(const WindowPlayOptions& play, AutoplayOptions options, std:
 
 // A person at the window: the main menu first, frames at the game's target rate with the
 // measured real delta, until the game quits or the window closes.
-int WindowPlay::PlayInWindow(engine::Window& window, const AutoplayOptions& options,
+int WindowPlay::PlayInWindow(engine::GameWindow& window, const AutoplayOptions& options,
                              const std::function<void()>& registerContent) {
     engine::EngineSettings settings;
     settings.seed = options.seed;

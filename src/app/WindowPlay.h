@@ -12,7 +12,7 @@
 #include "app/Autoplay.h"
 
 namespace engine {
-class Window;
+class GameWindow;
 }
 
 struct WindowPlayOptions {
@@ -36,6 +36,6 @@ public:
                    bool errIsTerminal, const std::function<void()>& registerContent);
 
 private:
-    static int PlayInWindow(engine::Window& window, const AutoplayOptions& options,
+    static int PlayInWindow(engine::GameWindow& window, const AutoplayOptions& options,
                             const std::function<void()>& registerContent);
 };

@@ -5,11 +5,11 @@
 #include <imgui_impl_sdl.h>
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "platform/core/Engine.h"
 #include "platform/services/Screen.h"
 #include "platform/window/GlApi.h"
+#include "platform/window/PngFile.h"
 
 namespace engine {
 
@@ -35,11 +35,6 @@ Uint32 WindowFlags(const WindowSettings& settings) {
 }  // namespace
 
 std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string& error) {
-    // Without a display to name, SDL is not even asked (it would warn about the session first).
-    if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) {
-        error = "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
-        return nullptr;
-    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("no display: ") + SDL_GetError();
         return nullptr;
@@ -178,6 +173,11 @@ std::vector<unsigned char> Window::Capture() {
                          pixels.begin() + static_cast<std::ptrdiff_t>(row * (drawable.y - 1 - y)));
     }
     return pixels;
+}
+
+bool Window::WritePicture(const std::string& path) {
+    const glm::ivec2 size = drawableSize();
+    return PngFile::Write(path, size.x, size.y, Capture());
 }
 
 double Window::PaceFrame(double seconds) {

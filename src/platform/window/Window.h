@@ -3,7 +3,8 @@
 // engine's scene (SceneRenderer) and interface (UiRenderer, through Dear ImGui), feeds the
 // keyboard, mouse and touches (WindowInput) and the interface's pointer events (UiPointer),
 // plays the engine's sound, pauses and resumes the application with the window's focus, and
-// reports when it was closed. The caller steps the engine between PumpEvents and Render.
+// reports when it was closed. The caller steps the engine between PumpEvents and Render. The
+// program reaches it as a GameWindow, through the window module's entry point.
 
 #include <SDL.h>
 
@@ -11,11 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/display/GameWindow.h"
+#include "platform/display/WindowSettings.h"
 #include "platform/window/SceneRenderer.h"
 #include "platform/window/UiPointer.h"
 #include "platform/window/UiRenderer.h"
 #include "platform/window/WindowInput.h"
-#include "platform/window/WindowSettings.h"
 #include "platform/window/sound/WindowSound.h"
 
 struct ImFont;
@@ -24,26 +26,23 @@ namespace engine {
 
 class Engine;
 
-class Window {
+class Window final : public GameWindow {
 public:
     // Opens the window and its GL context; null, with the reason in `error`, when there is no
     // display or no OpenGL 3.3.
     static std::unique_ptr<Window> Open(const WindowSettings& settings, std::string& error);
-    ~Window();
+    ~Window() override;
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    // Before a frame: delivers the window's events to `engine`; false once the window was closed.
-    bool PumpEvents(Engine& engine);
-    // After a frame: the engine's sound, then the picture, shown on screen.
-    void Render();
+    bool PumpEvents(Engine& engine) override;
+    void Render() override;
+    double PaceFrame(double seconds) override;
+    bool WritePicture(const std::string& path) override;
     // Draws the picture without showing it and returns its pixels, RGBA, top row first.
     std::vector<unsigned char> Capture();
     // The size of what Capture returns, in pixels.
     glm::ivec2 drawableSize() const;
-    // Waits until `seconds` have passed since the previous call (none for 0 or less); returns
-    // the real seconds since the previous call.
-    double PaceFrame(double seconds);
 
     // The window's size in pixels (the interface's coordinates).
     glm::ivec2 size() const;
