@@ -136,6 +136,7 @@ public:
         world_.setGravity(btVector3(0, -9.81f, 0));
         world_.setForceUpdateAllAabbs(false);
         world_.getPairCache()->setOverlapFilterCallback(&filter_);
+        world_.getSolverInfo().m_numIterations = 6;  // the engine's count
         for (Collider* collider : GameObject::FindObjectsOfType<Collider>()) {
             if (collider->isActiveAndEnabled()) Add(*collider);
         }
@@ -169,8 +170,10 @@ private:
     void Add(const Collider& collider) {
         const Transform& transform = collider.transform();
         auto& compound = compounds_.emplace_back(std::make_unique<btCompoundShape>());
-        compound->addChildShape(btTransform(btQuaternion::getIdentity(), bullet::ToBt(collider.center())),
-                                shapes_.emplace_back(ShapeOf(collider.shape())).get());
+        btCollisionShape* own = shapes_.emplace_back(ShapeOf(collider.shape())).get();
+        compound->addChildShape(btTransform(btQuaternion::getIdentity(), bullet::ToBt(collider.center())), own);
+        // As the engine does: a shape at its object's origin is the object's shape itself.
+        btCollisionShape* shape = collider.center() == Vector3(0.0f) ? own : compound.get();
         const Rigidbody* rigidbody = collider.attachedRigidbody();
         // A frozen body is a static one to Bullet.
         if (rigidbody && rigidbody->isFrozen()) rigidbody = nullptr;
@@ -180,10 +183,10 @@ private:
             btVector3 inertia(0, 0, 0);
             compound->calculateLocalInertia(rigidbody->mass(), inertia);
             object = std::make_unique<btRigidBody>(
-                btRigidBody::btRigidBodyConstructionInfo(rigidbody->mass(), nullptr, compound.get(), inertia));
+                btRigidBody::btRigidBodyConstructionInfo(rigidbody->mass(), nullptr, shape, inertia));
         } else {
             object = std::make_unique<btCollisionObject>();
-            object->setCollisionShape(compound.get());
+            object->setCollisionShape(shape);
             int flags = rigidbody ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
             if (collider.isTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
             object->setCollisionFlags(flags);
