@@ -18,12 +18,25 @@ namespace engine {
 using bullet::FromBt;
 using bullet::ToBt;
 
+namespace {
+// Bullet threads a free list through every slot of its manifold and algorithm pools when a world
+// is made: at its default of 4096 slots each, that is 4 MB written (a thousand fresh pages for a
+// short process) per scene. A level meets about a hundred pairs at the most; beyond the pools,
+// Bullet takes memory from the allocator like any other.
+btDefaultCollisionConstructionInfo PoolSizes() {
+    btDefaultCollisionConstructionInfo sizes;
+    sizes.m_defaultMaxPersistentManifoldPoolSize = 512;
+    sizes.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+    return sizes;
+}
+}  // namespace
+
 struct PhysicsWorld::State {
     // First, so that Bullet's first allocation already comes from the pools.
     struct PooledMemory {
         PooledMemory() { bullet::UsePooledMemory(); }
     } pooledMemory;
-    btDefaultCollisionConfiguration configuration;
+    btDefaultCollisionConfiguration configuration{PoolSizes()};
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
