@@ -177,7 +177,7 @@ bool AutoplayBot::FindPlayer() {
         player_ = engine::GameObject::FindWithTag(engine::WorldTags::kPlayer);
         inventory_ = player_ ? player_->GetComponentInChildren<engine::WeaponInventory>(true) : nullptr;
     }
-    const FPSPlayer* vitals = player_ ? player_->GetComponent<FPSPlayer>() : nullptr;
+    const FPSPlayer* vitals = vitals_.Of(player_.Get());
     return player_ && engine::Camera::main() && !(vitals && vitals->dead());
 }
 
@@ -187,7 +187,7 @@ void AutoplayBot::Play(double realSeconds) {
     engine::NpcBrain* target = ChooseTarget(inView, point);
     engine::WeaponUnit* unit = inventory_ ? inventory_->CurrentUnit() : nullptr;
     HealWhenHurt();
-    FPSPlayer* vitals = player_->GetComponent<FPSPlayer>();
+    FPSPlayer* vitals = vitals_.Of(*player_);
     if (vitals != nullptr) sights_.Aim(*vitals, target && inView ? glm::distance(ViewOrigin(), point) : -1.0f);
     if (!target) {
         StopFighting();
@@ -354,7 +354,7 @@ void AutoplayBot::Shoot(engine::WeaponUnit* unit, bool onTarget) {
 }
 
 void AutoplayBot::HealWhenHurt() {
-    const FPSPlayer* vitals = player_->GetComponent<FPSPlayer>();
+    const FPSPlayer* vitals = vitals_.Of(*player_);
     const HudMenuListener* hud = HudMenuListener::Instance.Get();
     const double now = engine::Time::timeAsDouble();
     if (!vitals || !hud || now < nextMedkitTime_) return;
@@ -470,7 +470,7 @@ bool AutoplayBot::FollowSetPiece(double realSeconds) {
         if (engine::Button* leave = ShownButton("BtnUnMount")) leave->Click();
     }
     const engine::GameObject* zone = engine::GameObject::Find("MountedGunZone");
-    const engine::Collider* entry = zone ? zone->GetComponent<engine::Collider>() : nullptr;
+    const engine::Collider* entry = zoneEntry_.Of(zone);
     if (!entry || !entry->enabled()) return false;
     if (firing_) InputSystem::Current().ReleaseAction(InputAction::Fire);
     firing_ = false;

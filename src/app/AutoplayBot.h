@@ -23,14 +23,18 @@
 #include "app/BarrelSpotter.h"
 #include "platform/core/EngineSystem.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/KeptComponent.h"
 #include "platform/core/MathTypes.h"
 
 namespace engine {
+class Collider;
 class LookController;
 class NpcBrain;
 class WeaponInventory;
 class WeaponUnit;
 }  // namespace engine
+
+class FPSPlayer;
 
 class AutoplayBot final : public engine::EngineSystem {
 public:
@@ -101,6 +105,8 @@ private:
     Settings settings_;
     engine::Ref<engine::GameObject> player_;
     engine::Ref<engine::WeaponInventory> inventory_;
+    engine::KeptComponent<FPSPlayer> vitals_;
+    engine::KeptComponent<engine::Collider> zoneEntry_;
     BarrelSpotter barrels_;
     AutoplayPauseVisit pauseVisit_;
     AutoplaySights sights_;

@@ -251,9 +251,9 @@ void AutoplayObserver::WatchHud() {
         WatchReadout(medkitText_, Shown(hud->medkitsRemainingText));
         WatchReadout(grenadeText_, Shown(hud->grenadesRemainingText));
         if (const engine::Transform* ammo = hud->HUD_Main ? hud->HUD_Main->transform().Find("AmmoReadout") : nullptr)
-            WatchReadout(ammoText_, Shown(ammo->GetComponent<engine::Text>()));
+            WatchReadout(ammoText_, Shown(ammoReadout_.Of(ammo->gameObject())));
     }
-    const FPSPlayer* vitals = player_ ? player_->GetComponent<FPSPlayer>() : nullptr;
+    const FPSPlayer* vitals = vitals_.Of(player_.Get());
     if (vitals) WatchReadout(healthText_, Shown(vitals->healthUiText));
     if (vitals) WatchHitMarker(*vitals);
 }

@@ -21,12 +21,14 @@
 #include "combat/ExplosiveBlast.h"
 #include "combat/WeaponPickupUse.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/KeptComponent.h"
 #include "platform/core/ListenerList.h"
 #include "platform/log/Debug.h"
 
 namespace engine {
 class NpcBrain;
-}
+class Text;
+}  // namespace engine
 
 class FPSPlayer;
 class GameManagerSurvival;
@@ -100,6 +102,8 @@ private:
     engine::LogCapture log_;
     std::size_t logLines_ = 0;
     engine::Ref<engine::GameObject> player_;
+    engine::KeptComponent<FPSPlayer> vitals_;
+    engine::KeptComponent<engine::Text> ammoReadout_;
     std::string sceneName_;
     int sceneLoads_ = 0;
     std::vector<engine::Ref<engine::NpcBrain>> soldiers_;

@@ -10,7 +10,7 @@
 
 void AutoplayPlayerWatch::Observe() {
     engine::GameObject* object = engine::GameObject::FindWithTag(engine::WorldTags::kPlayer);
-    FPSPlayer* player = object ? object->GetComponent<FPSPlayer>() : nullptr;
+    FPSPlayer* player = vitals_.Of(object);
     if (player == nullptr) return;
     if (player != player_.Get()) {  // a new scene's player starts with everything off
         player_ = player;

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/KeptComponent.h"
 
 class FPSPlayer;
 class Transcript;
@@ -23,6 +24,7 @@ private:
 
     Transcript& transcript_;
     engine::Ref<FPSPlayer> player_;
+    engine::KeptComponent<FPSPlayer> vitals_;  // of the object tagged as the player
     bool bulletTime_ = false;
     bool zoomed_ = false;
     float sensitivity_ = 0.0f;  // 0: none shown yet in this scene

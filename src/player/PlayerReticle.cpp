@@ -334,7 +334,7 @@ void PlayerReticle::LateUpdate() {
 
 Vector3 PlayerReticle::CrosshairPosition(const WeaponUnit* weapon) {
     FPSPlayer& p = player_;
-    const engine::Camera* camera = p.mainCamTransform ? p.mainCamTransform->GetComponent<engine::Camera>() : nullptr;
+    const engine::Camera* camera = p.mainCamTransform ? camera_.Of(p.mainCamTransform->gameObject()) : nullptr;
     const bool aimed = (p.LookControllerComponent && p.LookControllerComponent->dzAiming) || p.raycastCrosshair;
     if (camera == nullptr || weapon == nullptr || weapon->unarmed || !aimed) return kScreenCentre;
     if (const auto found = engine::Physics::Raycast(p.mainCamTransform->position(), weapon->LookDirection(),
