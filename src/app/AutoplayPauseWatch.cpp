@@ -8,6 +8,8 @@
 
 namespace {
 
+constexpr std::string_view kScreenName = "LevelPauseMenu";
+
 std::string Shown(const LevelPauseListener& screen) {
     return screen.sensitivityValue ? screen.sensitivityValue->text : std::string();
 }
@@ -15,7 +17,7 @@ std::string Shown(const LevelPauseListener& screen) {
 }  // namespace
 
 void AutoplayPauseWatch::Observe() {
-    LevelPauseListener* screen = engine::GameObject::FindObjectOfType<LevelPauseListener>();
+    LevelPauseListener* screen = listener_.Of(engine::GameObject::Find(kScreenName));
     if (!screen) {
         screen_ = nullptr;
         return;

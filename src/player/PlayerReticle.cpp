@@ -236,10 +236,11 @@ void PlayerReticle::MissedUse(const WeaponUnit& weapon) {
     RestoreCrosshair();
     const float now = Time::time();
     if (now <= p.moveCommandedTime + kMoveOrderSeconds) return;
+    // The far ray answers only a fresh press of the use key, so it is cast only for one.
+    if (!p.pickUpBtnState || !engine::InputMapper::useHold()) return;
     const std::optional<engine::RaycastHit> far = CastFromView(weapon, kMoveOrderReach);
     p.hit2 = far.value_or(engine::RaycastHit{});
     if (!far || !far->collider || far->collider->gameObject().layer() != kMoveOrderLayer) return;
-    if (!p.pickUpBtnState || !engine::InputMapper::useHold()) return;
     engine::NpcRoster* roster = p.NpcRosterComponent ? p.NpcRosterComponent.Get() : engine::NpcRoster::Instance.Get();
     if (roster != nullptr) roster->MoveFollowersTo(far->point);
     p.moveCommandedTime = now;
