@@ -207,7 +207,8 @@ void AutoplayBot::Play(double realSeconds) {
     Sidestep(inView);
 }
 
-engine::NpcBrain* AutoplayBot::ChooseTarget(bool& inView, Vector3& aimPoint) const {
+engine::NpcBrain* AutoplayBot::ChooseTarget(bool& inView, Vector3& aimPoint) {
+    sightings_.clear();
     engine::NpcRoster* roster = engine::NpcRoster::Find();
     if (!roster) return nullptr;
     const Vector3 origin = ViewOrigin();
@@ -218,6 +219,7 @@ engine::NpcBrain* AutoplayBot::ChooseTarget(bool& inView, Vector3& aimPoint) con
         engine::NpcBrain* soldier = ref.Get();
         if (!LivingHostile(soldier)) continue;
         const std::optional<Vector3> seen = VisiblePoint(*soldier);
+        sightings_.emplace_back(soldier->id(), seen);
         const Vector3 point = seen ? *seen : AimPointOf(*soldier);
         const float distance = glm::distance(origin, point);
         // A soldier in view beats any out of view; among equals the nearest wins.
@@ -248,6 +250,13 @@ std::optional<Vector3> AutoplayBot::VisiblePoint(const engine::NpcBrain& soldier
     return std::nullopt;
 }
 
+std::optional<Vector3> AutoplayBot::SeenThisFrame(const engine::NpcBrain& soldier) const {
+    for (const auto& [id, seen] : sightings_) {
+        if (id == soldier.id()) return seen;
+    }
+    return VisiblePoint(soldier);
+}
+
 bool AutoplayBot::TryGrenade(const engine::NpcBrain& target, Aim& aim) {
     const double now = engine::Time::timeAsDouble();
     if (now < throwHoldUntil_) {
@@ -276,7 +285,7 @@ bool AutoplayBot::PlanPairThrow(const engine::NpcBrain& target, float throwSpeed
     const Vector3 feet = target.transform().position();
     for (const auto& ref : roster->Npcs()) {
         const engine::NpcBrain* other = ref.Get();
-        if (other == &target || !LivingHostile(other) || !VisiblePoint(*other)) continue;
+        if (other == &target || !LivingHostile(other) || !SeenThisFrame(*other)) continue;
         const Vector3 otherFeet = other->transform().position();
         if (glm::distance(feet, otherFeet) > settings_.grenadePairDistance) continue;
         const Vector3 middle = (feet + otherFeet) * 0.5f;

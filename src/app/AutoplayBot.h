@@ -16,6 +16,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/AutoplayPauseVisit.h"
@@ -81,9 +82,13 @@ private:
     void LeaveEndScreen();
     bool FindPlayer();
     // The nearest living hostile soldier in view, else the nearest living one, and where to aim.
-    engine::NpcBrain* ChooseTarget(bool& inView, engine::Vector3& aimPoint) const;
+    // It keeps what each soldier's rays showed, for the rest of the frame.
+    engine::NpcBrain* ChooseTarget(bool& inView, engine::Vector3& aimPoint);
     // The first of the soldier's head and chest that a ray from the view reaches, if any.
     std::optional<engine::Vector3> VisiblePoint(const engine::NpcBrain& soldier) const;
+    // VisiblePoint as the target's choice found it in this frame: the view and the soldiers
+    // have not moved since, so its rays are not cast again.
+    std::optional<engine::Vector3> SeenThisFrame(const engine::NpcBrain& soldier) const;
     bool TryGrenade(const engine::NpcBrain& target, Aim& aim);
     // A throw at the middle of `target` and another soldier standing close to it, if in reach.
     bool PlanPairThrow(const engine::NpcBrain& target, float throwSpeed, Aim& aim) const;
@@ -121,5 +126,6 @@ private:
     engine::Ref<engine::GameObject> collecting_;
     double collectingSince_ = 0.0;
     std::vector<engine::ObjectId> givenUp_;
+    std::vector<std::pair<engine::ObjectId, std::optional<engine::Vector3>>> sightings_;  // this frame's
     int wavesEnded_ = 0;  // the last wave the HUD announced as ended
 };
