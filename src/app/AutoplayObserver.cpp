@@ -41,6 +41,10 @@ constexpr const char* kClearScreen = "LevelCLearMenu";
 constexpr const char* kFailScreen = "LevelFailMenu";
 
 std::string Shown(const engine::Ref<engine::Text>& text) { return text ? text->text : std::string(); }
+// The same without a copy, for the readouts read every frame.
+std::string_view ShownView(const engine::Text* text) {
+    return text ? std::string_view(text->text) : std::string_view();
+}
 
 std::string Position(engine::Vector3 position) {
     return fmt::format("({:.1f}, {:.1f}, {:.1f})", position.x, position.y, position.z);
@@ -247,14 +251,14 @@ void AutoplayObserver::WatchScoreboard() {
 
 void AutoplayObserver::WatchHud() {
     if (const HudMenuListener* hud = HudMenuListener::Instance.Get()) {
-        WatchReadout(killText_, Shown(hud->enemiesRemainingText) + Shown(hud->totalEnemiesText));
-        WatchReadout(medkitText_, Shown(hud->medkitsRemainingText));
-        WatchReadout(grenadeText_, Shown(hud->grenadesRemainingText));
+        WatchReadout(killText_, ShownView(hud->enemiesRemainingText.Get()), ShownView(hud->totalEnemiesText.Get()));
+        WatchReadout(medkitText_, ShownView(hud->medkitsRemainingText.Get()));
+        WatchReadout(grenadeText_, ShownView(hud->grenadesRemainingText.Get()));
         if (const engine::Transform* ammo = hud->HUD_Main ? hud->HUD_Main->transform().Find("AmmoReadout") : nullptr)
-            WatchReadout(ammoText_, Shown(ammoReadout_.Of(ammo->gameObject())));
+            WatchReadout(ammoText_, ShownView(ammoReadout_.Of(ammo->gameObject())));
     }
     const FPSPlayer* vitals = vitals_.Of(player_.Get());
-    if (vitals) WatchReadout(healthText_, Shown(vitals->healthUiText));
+    if (vitals) WatchReadout(healthText_, ShownView(vitals->healthUiText.Get()));
     if (vitals) WatchHitMarker(*vitals);
 }
 
@@ -265,9 +269,10 @@ void AutoplayObserver::WatchHitMarker(const FPSPlayer& vitals) {
     Add("hitmarker", "hit marker", {{"time", vitals.hitTime}});
 }
 
-void AutoplayObserver::WatchReadout(Readout& readout, std::string shown) {
-    if (shown == readout.shown) return;
-    readout.shown = std::move(shown);
+void AutoplayObserver::WatchReadout(Readout& readout, std::string_view shown, std::string_view more) {
+    const std::string_view seen = readout.shown;
+    if (seen.size() == shown.size() + more.size() && seen.starts_with(shown) && seen.ends_with(more)) return;
+    readout.shown.assign(shown).append(more);
     Add("hud", fmt::format("hud {} \"{}\"", readout.name, readout.shown),
         {{"readout", readout.name}, {"shown", readout.shown}});
 }

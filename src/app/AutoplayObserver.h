@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -78,7 +79,8 @@ private:
     void WatchBlasts();
     void WatchScoreboard();
     void WatchHud();
-    void WatchReadout(Readout& readout, std::string shown);
+    // A readout shown as the two texts side by side (the second often empty).
+    void WatchReadout(Readout& readout, std::string_view shown, std::string_view more = {});
     void WatchHitMarker(const FPSPlayer& vitals);
     void WatchToast();
     void WatchKillStreak();
