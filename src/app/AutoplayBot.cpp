@@ -41,9 +41,7 @@ constexpr float kThrowAlignDegrees = 1.5f;
 constexpr double kThrowHoldSeconds = 1.0;  // the off-hand throw raises the grenade before it leaves
 constexpr double kGrenadeCooldown = 4.0;
 constexpr double kMedkitCooldown = 1.0;
-constexpr const char* kPlayerSpawnerTag = "PlayerSpawner";
 constexpr float kSpawnReach = 1.0f;  // metres from the spawn that count as back at it
-const char* const kEndScreens[] = {"LevelCLearMenu", "LevelFailMenu"};
 
 struct Angles {
     float yaw = 0.0f;    // degrees about up, 0 along +Z
@@ -159,8 +157,8 @@ bool AutoplayBot::WavesDone() {
 void AutoplayBot::LeaveEndScreen() {
     if (!endScreen_) {
         endScreenFrame_ = -1;
-        for (const char* name : kEndScreens) {
-            if (engine::GameObject* screen = engine::GameObject::Find(name)) endScreen_ = screen;
+        for (const engine::KeptFind& search : endScreens_) {
+            if (engine::GameObject* screen = search.Get()) endScreen_ = screen;
         }
         if (!endScreen_) return;
         endScreenFrame_ = engine::Time::frameCount();
@@ -405,7 +403,7 @@ void AutoplayBot::Collect(double realSeconds) {
         collectingSince_ = now;
     }
     // With nothing left to take it goes back to the spawn, where the level's fights are laid out.
-    const engine::GameObject* spawn = engine::GameObject::FindWithTag(kPlayerSpawnerTag);
+    const engine::GameObject* spawn = spawn_.Get();
     const engine::GameObject* goal = collecting_ ? collecting_.Get() : spawn;
     if (!goal) return;
     Vector3 point = goal->transform().position();
@@ -478,7 +476,7 @@ bool AutoplayBot::FollowSetPiece(double realSeconds) {
     if (unit && inventory_->currentWeapon == WeaponSlots::kMountedGun && unit->bulletsLeft <= 0) {
         if (engine::Button* leave = ShownButton("BtnUnMount")) leave->Click();
     }
-    const engine::GameObject* zone = engine::GameObject::Find("MountedGunZone");
+    const engine::GameObject* zone = gunZone_.Get();
     const engine::Collider* entry = zoneEntry_.Of(zone);
     if (!entry || !entry->enabled()) return false;
     if (firing_) InputSystem::Current().ReleaseAction(InputAction::Fire);

@@ -25,6 +25,7 @@
 #include "platform/core/EngineSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/KeptComponent.h"
+#include "platform/core/KeptFind.h"
 #include "platform/core/MathTypes.h"
 
 namespace engine {
@@ -112,6 +113,11 @@ private:
     engine::Ref<engine::WeaponInventory> inventory_;
     engine::KeptComponent<FPSPlayer> vitals_;
     engine::KeptComponent<engine::Collider> zoneEntry_;
+    // The scene's objects the bot looks for every frame.
+    const engine::KeptFind endScreens_[2] = {{engine::KeptFind::By::kName, "LevelCLearMenu"},
+                                             {engine::KeptFind::By::kName, "LevelFailMenu"}};
+    const engine::KeptFind gunZone_{engine::KeptFind::By::kName, "MountedGunZone"};
+    const engine::KeptFind spawn_{engine::KeptFind::By::kTag, "PlayerSpawner"};
     BarrelSpotter barrels_;
     AutoplayPauseVisit pauseVisit_;
     AutoplaySights sights_;

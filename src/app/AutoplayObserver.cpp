@@ -106,6 +106,7 @@ AutoplayObserver::AutoplayObserver(Transcript& transcript)
       cashMark_(profileMark_) {
     for (const char* name : {kClearScreen, kFailScreen, "ChallangeCompleted", "HeadShot", "LevelPauseMenu"}) {
         screens_.push_back({name, nullptr});
+        screenSearches_.emplace_back(engine::KeptFind::By::kName, name);
     }
     for (const MenuScreen& menu : kMenuScreens) menus_.push_back({menu.name, nullptr});
     blastListener_ =
@@ -302,8 +303,9 @@ void AutoplayObserver::WatchKillStreak() {
 }
 
 void AutoplayObserver::WatchScreens() {
-    for (WatchedScreen& screen : screens_) {
-        engine::GameObject* found = engine::GameObject::Find(screen.name);
+    for (std::size_t i = 0; i < screens_.size(); ++i) {
+        WatchedScreen& screen = screens_[i];
+        engine::GameObject* found = screenSearches_[i].Get();
         if (found == screen.seen.Get()) continue;
         screen.seen = found;
         if (!found) continue;

@@ -23,6 +23,7 @@
 #include "combat/WeaponPickupUse.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/KeptComponent.h"
+#include "platform/core/KeptFind.h"
 #include "platform/core/ListenerList.h"
 #include "platform/log/Debug.h"
 
@@ -123,6 +124,7 @@ private:
     std::string toast_;
     std::string killStreak_;
     std::vector<WatchedScreen> screens_;
+    std::vector<engine::KeptFind> screenSearches_;  // one for each of screens_, by its name
     std::vector<WatchedScreen> menus_;
     WatchedKey gems_;
     WatchedKey weaponIndex_;

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr std::string_view kScreenName = "LevelPauseMenu";
-
 std::string Shown(const LevelPauseListener& screen) {
     return screen.sensitivityValue ? screen.sensitivityValue->text : std::string();
 }
@@ -17,7 +15,7 @@ std::string Shown(const LevelPauseListener& screen) {
 }  // namespace
 
 void AutoplayPauseWatch::Observe() {
-    LevelPauseListener* screen = listener_.Of(engine::GameObject::Find(kScreenName));
+    LevelPauseListener* screen = listener_.Of(screenRoot_.Get());
     if (!screen) {
         screen_ = nullptr;
         return;
