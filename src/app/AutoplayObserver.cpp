@@ -57,21 +57,24 @@ engine::GameObject* Opened(T* screen) {
 }
 
 template <typename T>
-engine::GameObject* InstanceRoot() {
+engine::GameObject* InstanceRoot(const engine::KeptFind& /*root*/) {
     return Opened(T::Instance.Get());
 }
 
-// Screens without an Instance are searched for only outside mission levels, where they open:
-// a search walks every object of the scene.
+// Screens without an Instance are looked for only outside mission levels, where they open, as
+// the root their resource builds under the screen's name: a search by type would walk every
+// component of the scene whenever it changed.
 template <typename T>
-engine::GameObject* MenuRoot() {
-    return GameManager::Instance ? nullptr : Opened(engine::GameObject::FindObjectOfType<T>());
+engine::GameObject* MenuRoot(const engine::KeptFind& root) {
+    engine::GameObject* named = GameManager::Instance ? nullptr : root.Get();
+    return named ? Opened(named->GetComponent<T>()) : nullptr;
 }
 
-// The menu screens, by the component that runs each, under the names of their resources.
+// The menu screens, by the component that runs each, under the names of their resources; `root`
+// searches for an object of that name.
 struct MenuScreen {
     const char* name;
-    engine::GameObject* (*find)();
+    engine::GameObject* (*find)(const engine::KeptFind& root);
 };
 constexpr MenuScreen kMenuScreens[] = {
     {"MainMenu", InstanceRoot<MainMenuListener>},          {"Inventory", InstanceRoot<InventoryManager>},
@@ -108,7 +111,10 @@ AutoplayObserver::AutoplayObserver(Transcript& transcript)
         screens_.push_back({name, nullptr});
         screenSearches_.emplace_back(engine::KeptFind::By::kName, name);
     }
-    for (const MenuScreen& menu : kMenuScreens) menus_.push_back({menu.name, nullptr});
+    for (const MenuScreen& menu : kMenuScreens) {
+        menus_.push_back({menu.name, nullptr});
+        menuSearches_.emplace_back(engine::KeptFind::By::kName, menu.name);
+    }
     blastListener_ =
         ExplosiveEvents::Get().blasted.AddListener([this](const ExplosiveBlast& blast) { blasts_.push_back(blast); });
     ListenToPickups();
@@ -318,7 +324,7 @@ void AutoplayObserver::WatchScreens() {
 }
 
 void AutoplayObserver::WatchMenus() {
-    for (std::size_t i = 0; i < menus_.size(); ++i) WatchMenu(menus_[i], kMenuScreens[i].find());
+    for (std::size_t i = 0; i < menus_.size(); ++i) WatchMenu(menus_[i], kMenuScreens[i].find(menuSearches_[i]));
 }
 
 void AutoplayObserver::WatchMenu(WatchedScreen& screen, engine::GameObject* found) {

@@ -126,6 +126,7 @@ private:
     std::vector<WatchedScreen> screens_;
     std::vector<engine::KeptFind> screenSearches_;  // one for each of screens_, by its name
     std::vector<WatchedScreen> menus_;
+    std::vector<engine::KeptFind> menuSearches_;  // one for each of menus_, by its name
     WatchedKey gems_;
     WatchedKey weaponIndex_;
     std::vector<WatchedKey> weaponsOwned_;
