@@ -41,9 +41,7 @@ constexpr float kThrowAlignDegrees = 1.5f;
 constexpr double kThrowHoldSeconds = 1.0;  // the off-hand throw raises the grenade before it leaves
 constexpr double kGrenadeCooldown = 4.0;
 constexpr double kMedkitCooldown = 1.0;
-constexpr const char* kPlayerSpawnerTag = "PlayerSpawner";
 constexpr float kSpawnReach = 1.0f;  // metres from the spawn that count as back at it
-const char* const kEndScreens[] = {"LevelCLearMenu", "LevelFailMenu"};
 
 struct Angles {
     float yaw = 0.0f;    // degrees about up, 0 along +Z
@@ -159,8 +157,8 @@ bool AutoplayBot::WavesDone() {
 void AutoplayBot::LeaveEndScreen() {
     if (!endScreen_) {
         endScreenFrame_ = -1;
-        for (const char* name : kEndScreens) {
-            if (engine::GameObject* screen = engine::GameObject::Find(name)) endScreen_ = screen;
+        for (const engine::KeptFind& search : endScreens_) {
+            if (engine::GameObject* screen = search.Get()) endScreen_ = screen;
         }
         if (!endScreen_) return;
         endScreenFrame_ = engine::Time::frameCount();
@@ -177,7 +175,7 @@ bool AutoplayBot::FindPlayer() {
         player_ = engine::GameObject::FindWithTag(engine::WorldTags::kPlayer);
         inventory_ = player_ ? player_->GetComponentInChildren<engine::WeaponInventory>(true) : nullptr;
     }
-    const FPSPlayer* vitals = player_ ? player_->GetComponent<FPSPlayer>() : nullptr;
+    const FPSPlayer* vitals = vitals_.Of(player_.Get());
     return player_ && engine::Camera::main() && !(vitals && vitals->dead());
 }
 
@@ -187,7 +185,7 @@ void AutoplayBot::Play(double realSeconds) {
     engine::NpcBrain* target = ChooseTarget(inView, point);
     engine::WeaponUnit* unit = inventory_ ? inventory_->CurrentUnit() : nullptr;
     HealWhenHurt();
-    FPSPlayer* vitals = player_->GetComponent<FPSPlayer>();
+    FPSPlayer* vitals = vitals_.Of(*player_);
     if (vitals != nullptr) sights_.Aim(*vitals, target && inView ? glm::distance(ViewOrigin(), point) : -1.0f);
     if (!target) {
         StopFighting();
@@ -207,7 +205,8 @@ void AutoplayBot::Play(double realSeconds) {
     Sidestep(inView);
 }
 
-engine::NpcBrain* AutoplayBot::ChooseTarget(bool& inView, Vector3& aimPoint) const {
+engine::NpcBrain* AutoplayBot::ChooseTarget(bool& inView, Vector3& aimPoint) {
+    sightings_.clear();
     engine::NpcRoster* roster = engine::NpcRoster::Find();
     if (!roster) return nullptr;
     const Vector3 origin = ViewOrigin();
@@ -218,6 +217,7 @@ engine::NpcBrain* AutoplayBot::ChooseTarget(bool& inView, Vector3& aimPoint) con
         engine::NpcBrain* soldier = ref.Get();
         if (!LivingHostile(soldier)) continue;
         const std::optional<Vector3> seen = VisiblePoint(*soldier);
+        sightings_.emplace_back(soldier->id(), seen);
         const Vector3 point = seen ? *seen : AimPointOf(*soldier);
         const float distance = glm::distance(origin, point);
         // A soldier in view beats any out of view; among equals the nearest wins.
@@ -248,6 +248,13 @@ std::optional<Vector3> AutoplayBot::VisiblePoint(const engine::NpcBrain& soldier
     return std::nullopt;
 }
 
+std::optional<Vector3> AutoplayBot::SeenThisFrame(const engine::NpcBrain& soldier) const {
+    for (const auto& [id, seen] : sightings_) {
+        if (id == soldier.id()) return seen;
+    }
+    return VisiblePoint(soldier);
+}
+
 bool AutoplayBot::TryGrenade(const engine::NpcBrain& target, Aim& aim) {
     const double now = engine::Time::timeAsDouble();
     if (now < throwHoldUntil_) {
@@ -276,7 +283,7 @@ bool AutoplayBot::PlanPairThrow(const engine::NpcBrain& target, float throwSpeed
     const Vector3 feet = target.transform().position();
     for (const auto& ref : roster->Npcs()) {
         const engine::NpcBrain* other = ref.Get();
-        if (other == &target || !LivingHostile(other) || !VisiblePoint(*other)) continue;
+        if (other == &target || !LivingHostile(other) || !SeenThisFrame(*other)) continue;
         const Vector3 otherFeet = other->transform().position();
         if (glm::distance(feet, otherFeet) > settings_.grenadePairDistance) continue;
         const Vector3 middle = (feet + otherFeet) * 0.5f;
@@ -354,7 +361,7 @@ void AutoplayBot::Shoot(engine::WeaponUnit* unit, bool onTarget) {
 }
 
 void AutoplayBot::HealWhenHurt() {
-    const FPSPlayer* vitals = player_->GetComponent<FPSPlayer>();
+    const FPSPlayer* vitals = vitals_.Of(*player_);
     const HudMenuListener* hud = HudMenuListener::Instance.Get();
     const double now = engine::Time::timeAsDouble();
     if (!vitals || !hud || now < nextMedkitTime_) return;
@@ -396,7 +403,7 @@ void AutoplayBot::Collect(double realSeconds) {
         collectingSince_ = now;
     }
     // With nothing left to take it goes back to the spawn, where the level's fights are laid out.
-    const engine::GameObject* spawn = engine::GameObject::FindWithTag(kPlayerSpawnerTag);
+    const engine::GameObject* spawn = spawn_.Get();
     const engine::GameObject* goal = collecting_ ? collecting_.Get() : spawn;
     if (!goal) return;
     Vector3 point = goal->transform().position();
@@ -469,8 +476,8 @@ bool AutoplayBot::FollowSetPiece(double realSeconds) {
     if (unit && inventory_->currentWeapon == WeaponSlots::kMountedGun && unit->bulletsLeft <= 0) {
         if (engine::Button* leave = ShownButton("BtnUnMount")) leave->Click();
     }
-    const engine::GameObject* zone = engine::GameObject::Find("MountedGunZone");
-    const engine::Collider* entry = zone ? zone->GetComponent<engine::Collider>() : nullptr;
+    const engine::GameObject* zone = gunZone_.Get();
+    const engine::Collider* entry = zoneEntry_.Of(zone);
     if (!entry || !entry->enabled()) return false;
     if (firing_) InputSystem::Current().ReleaseAction(InputAction::Fire);
     firing_ = false;

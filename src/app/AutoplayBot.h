@@ -16,6 +16,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/AutoplayPauseVisit.h"
@@ -23,14 +24,19 @@
 #include "app/BarrelSpotter.h"
 #include "platform/core/EngineSystem.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/KeptComponent.h"
+#include "platform/core/KeptFind.h"
 #include "platform/core/MathTypes.h"
 
 namespace engine {
+class Collider;
 class LookController;
 class NpcBrain;
 class WeaponInventory;
 class WeaponUnit;
 }  // namespace engine
+
+class FPSPlayer;
 
 class AutoplayBot final : public engine::EngineSystem {
 public:
@@ -77,9 +83,13 @@ private:
     void LeaveEndScreen();
     bool FindPlayer();
     // The nearest living hostile soldier in view, else the nearest living one, and where to aim.
-    engine::NpcBrain* ChooseTarget(bool& inView, engine::Vector3& aimPoint) const;
+    // It keeps what each soldier's rays showed, for the rest of the frame.
+    engine::NpcBrain* ChooseTarget(bool& inView, engine::Vector3& aimPoint);
     // The first of the soldier's head and chest that a ray from the view reaches, if any.
     std::optional<engine::Vector3> VisiblePoint(const engine::NpcBrain& soldier) const;
+    // VisiblePoint as the target's choice found it in this frame: the view and the soldiers
+    // have not moved since, so its rays are not cast again.
+    std::optional<engine::Vector3> SeenThisFrame(const engine::NpcBrain& soldier) const;
     bool TryGrenade(const engine::NpcBrain& target, Aim& aim);
     // A throw at the middle of `target` and another soldier standing close to it, if in reach.
     bool PlanPairThrow(const engine::NpcBrain& target, float throwSpeed, Aim& aim) const;
@@ -101,6 +111,13 @@ private:
     Settings settings_;
     engine::Ref<engine::GameObject> player_;
     engine::Ref<engine::WeaponInventory> inventory_;
+    engine::KeptComponent<FPSPlayer> vitals_;
+    engine::KeptComponent<engine::Collider> zoneEntry_;
+    // The scene's objects the bot looks for every frame.
+    const engine::KeptFind endScreens_[2] = {{engine::KeptFind::By::kName, "LevelCLearMenu"},
+                                             {engine::KeptFind::By::kName, "LevelFailMenu"}};
+    const engine::KeptFind gunZone_{engine::KeptFind::By::kName, "MountedGunZone"};
+    const engine::KeptFind spawn_{engine::KeptFind::By::kTag, "PlayerSpawner"};
     BarrelSpotter barrels_;
     AutoplayPauseVisit pauseVisit_;
     AutoplaySights sights_;
@@ -115,5 +132,6 @@ private:
     engine::Ref<engine::GameObject> collecting_;
     double collectingSince_ = 0.0;
     std::vector<engine::ObjectId> givenUp_;
+    std::vector<std::pair<engine::ObjectId, std::optional<engine::Vector3>>> sightings_;  // this frame's
     int wavesEnded_ = 0;  // the last wave the HUD announced as ended
 };

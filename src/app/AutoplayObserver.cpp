@@ -41,6 +41,10 @@ constexpr const char* kClearScreen = "LevelCLearMenu";
 constexpr const char* kFailScreen = "LevelFailMenu";
 
 std::string Shown(const engine::Ref<engine::Text>& text) { return text ? text->text : std::string(); }
+// The same without a copy, for the readouts read every frame.
+std::string_view ShownView(const engine::Text* text) {
+    return text ? std::string_view(text->text) : std::string_view();
+}
 
 std::string Position(engine::Vector3 position) {
     return fmt::format("({:.1f}, {:.1f}, {:.1f})", position.x, position.y, position.z);
@@ -53,21 +57,24 @@ engine::GameObject* Opened(T* screen) {
 }
 
 template <typename T>
-engine::GameObject* InstanceRoot() {
+engine::GameObject* InstanceRoot(const engine::KeptFind& /*root*/) {
     return Opened(T::Instance.Get());
 }
 
-// Screens without an Instance are searched for only outside mission levels, where they open:
-// a search walks every object of the scene.
+// Screens without an Instance are looked for only outside mission levels, where they open, as
+// the root their resource builds under the screen's name: a search by type would walk every
+// component of the scene whenever it changed.
 template <typename T>
-engine::GameObject* MenuRoot() {
-    return GameManager::Instance ? nullptr : Opened(engine::GameObject::FindObjectOfType<T>());
+engine::GameObject* MenuRoot(const engine::KeptFind& root) {
+    engine::GameObject* named = GameManager::Instance ? nullptr : root.Get();
+    return named ? Opened(named->GetComponent<T>()) : nullptr;
 }
 
-// The menu screens, by the component that runs each, under the names of their resources.
+// The menu screens, by the component that runs each, under the names of their resources; `root`
+// searches for an object of that name.
 struct MenuScreen {
     const char* name;
-    engine::GameObject* (*find)();
+    engine::GameObject* (*find)(const engine::KeptFind& root);
 };
 constexpr MenuScreen kMenuScreens[] = {
     {"MainMenu", InstanceRoot<MainMenuListener>},          {"Inventory", InstanceRoot<InventoryManager>},
@@ -102,8 +109,12 @@ AutoplayObserver::AutoplayObserver(Transcript& transcript)
       cashMark_(profileMark_) {
     for (const char* name : {kClearScreen, kFailScreen, "ChallangeCompleted", "HeadShot", "LevelPauseMenu"}) {
         screens_.push_back({name, nullptr});
+        screenSearches_.emplace_back(engine::KeptFind::By::kName, name);
     }
-    for (const MenuScreen& menu : kMenuScreens) menus_.push_back({menu.name, nullptr});
+    for (const MenuScreen& menu : kMenuScreens) {
+        menus_.push_back({menu.name, nullptr});
+        menuSearches_.emplace_back(engine::KeptFind::By::kName, menu.name);
+    }
     blastListener_ =
         ExplosiveEvents::Get().blasted.AddListener([this](const ExplosiveBlast& blast) { blasts_.push_back(blast); });
     ListenToPickups();
@@ -247,14 +258,14 @@ void AutoplayObserver::WatchScoreboard() {
 
 void AutoplayObserver::WatchHud() {
     if (const HudMenuListener* hud = HudMenuListener::Instance.Get()) {
-        WatchReadout(killText_, Shown(hud->enemiesRemainingText) + Shown(hud->totalEnemiesText));
-        WatchReadout(medkitText_, Shown(hud->medkitsRemainingText));
-        WatchReadout(grenadeText_, Shown(hud->grenadesRemainingText));
+        WatchReadout(killText_, ShownView(hud->enemiesRemainingText.Get()), ShownView(hud->totalEnemiesText.Get()));
+        WatchReadout(medkitText_, ShownView(hud->medkitsRemainingText.Get()));
+        WatchReadout(grenadeText_, ShownView(hud->grenadesRemainingText.Get()));
         if (const engine::Transform* ammo = hud->HUD_Main ? hud->HUD_Main->transform().Find("AmmoReadout") : nullptr)
-            WatchReadout(ammoText_, Shown(ammo->GetComponent<engine::Text>()));
+            WatchReadout(ammoText_, ShownView(ammoReadout_.Of(ammo->gameObject())));
     }
-    const FPSPlayer* vitals = player_ ? player_->GetComponent<FPSPlayer>() : nullptr;
-    if (vitals) WatchReadout(healthText_, Shown(vitals->healthUiText));
+    const FPSPlayer* vitals = vitals_.Of(player_.Get());
+    if (vitals) WatchReadout(healthText_, ShownView(vitals->healthUiText.Get()));
     if (vitals) WatchHitMarker(*vitals);
 }
 
@@ -265,9 +276,10 @@ void AutoplayObserver::WatchHitMarker(const FPSPlayer& vitals) {
     Add("hitmarker", "hit marker", {{"time", vitals.hitTime}});
 }
 
-void AutoplayObserver::WatchReadout(Readout& readout, std::string shown) {
-    if (shown == readout.shown) return;
-    readout.shown = std::move(shown);
+void AutoplayObserver::WatchReadout(Readout& readout, std::string_view shown, std::string_view more) {
+    const std::string_view seen = readout.shown;
+    if (seen.size() == shown.size() + more.size() && seen.starts_with(shown) && seen.ends_with(more)) return;
+    readout.shown.assign(shown).append(more);
     Add("hud", fmt::format("hud {} \"{}\"", readout.name, readout.shown),
         {{"readout", readout.name}, {"shown", readout.shown}});
 }
@@ -297,8 +309,9 @@ void AutoplayObserver::WatchKillStreak() {
 }
 
 void AutoplayObserver::WatchScreens() {
-    for (WatchedScreen& screen : screens_) {
-        engine::GameObject* found = engine::GameObject::Find(screen.name);
+    for (std::size_t i = 0; i < screens_.size(); ++i) {
+        WatchedScreen& screen = screens_[i];
+        engine::GameObject* found = screenSearches_[i].Get();
         if (found == screen.seen.Get()) continue;
         screen.seen = found;
         if (!found) continue;
@@ -311,7 +324,7 @@ void AutoplayObserver::WatchScreens() {
 }
 
 void AutoplayObserver::WatchMenus() {
-    for (std::size_t i = 0; i < menus_.size(); ++i) WatchMenu(menus_[i], kMenuScreens[i].find());
+    for (std::size_t i = 0; i < menus_.size(); ++i) WatchMenu(menus_[i], kMenuScreens[i].find(menuSearches_[i]));
 }
 
 void AutoplayObserver::WatchMenu(WatchedScreen& screen, engine::GameObject* found) {

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -21,12 +22,15 @@
 #include "combat/ExplosiveBlast.h"
 #include "combat/WeaponPickupUse.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/KeptComponent.h"
+#include "platform/core/KeptFind.h"
 #include "platform/core/ListenerList.h"
 #include "platform/log/Debug.h"
 
 namespace engine {
 class NpcBrain;
-}
+class Text;
+}  // namespace engine
 
 class FPSPlayer;
 class GameManagerSurvival;
@@ -76,7 +80,8 @@ private:
     void WatchBlasts();
     void WatchScoreboard();
     void WatchHud();
-    void WatchReadout(Readout& readout, std::string shown);
+    // A readout shown as the two texts side by side (the second often empty).
+    void WatchReadout(Readout& readout, std::string_view shown, std::string_view more = {});
     void WatchHitMarker(const FPSPlayer& vitals);
     void WatchToast();
     void WatchKillStreak();
@@ -100,6 +105,8 @@ private:
     engine::LogCapture log_;
     std::size_t logLines_ = 0;
     engine::Ref<engine::GameObject> player_;
+    engine::KeptComponent<FPSPlayer> vitals_;
+    engine::KeptComponent<engine::Text> ammoReadout_;
     std::string sceneName_;
     int sceneLoads_ = 0;
     std::vector<engine::Ref<engine::NpcBrain>> soldiers_;
@@ -117,7 +124,9 @@ private:
     std::string toast_;
     std::string killStreak_;
     std::vector<WatchedScreen> screens_;
+    std::vector<engine::KeptFind> screenSearches_;  // one for each of screens_, by its name
     std::vector<WatchedScreen> menus_;
+    std::vector<engine::KeptFind> menuSearches_;  // one for each of menus_, by its name
     WatchedKey gems_;
     WatchedKey weaponIndex_;
     std::vector<WatchedKey> weaponsOwned_;

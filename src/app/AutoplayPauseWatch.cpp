@@ -15,7 +15,7 @@ std::string Shown(const LevelPauseListener& screen) {
 }  // namespace
 
 void AutoplayPauseWatch::Observe() {
-    LevelPauseListener* screen = engine::GameObject::FindObjectOfType<LevelPauseListener>();
+    LevelPauseListener* screen = listener_.Of(screenRoot_.Get());
     if (!screen) {
         screen_ = nullptr;
         return;

@@ -1,11 +1,15 @@
 #pragma once
 // AutoplayPauseWatch: the transcript's lines for the pause screen while it is up: each switch
 // turned (auto-shoot, aim assist) and each sensitivity the screen shows after a move of its
-// slider. It only reads the scene and the run values.
+// slider. It only reads the scene and the run values. The screen is found by the name of the
+// root its resource builds, asked again only when the scene has changed, where a search by type
+// would walk every component of the level.
 
 #include <string>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/KeptComponent.h"
+#include "platform/core/KeptFind.h"
 
 class LevelPauseListener;
 class Transcript;
@@ -21,6 +25,8 @@ private:
 
     Transcript& transcript_;
     engine::Ref<LevelPauseListener> screen_;
+    const engine::KeptFind screenRoot_{engine::KeptFind::By::kName, "LevelPauseMenu"};
+    engine::KeptComponent<LevelPauseListener> listener_;  // of the screen's root
     bool autoShoot_ = false;
     bool aimAssist_ = false;
     std::string sensitivity_;

@@ -5,12 +5,11 @@
 #include "app/Transcript.h"
 #include "platform/core/Time.h"
 #include "platform/framework/LookController.h"
-#include "platform/world/WorldTags.h"
 #include "player/FPSPlayer.h"
 
 void AutoplayPlayerWatch::Observe() {
-    engine::GameObject* object = engine::GameObject::FindWithTag(engine::WorldTags::kPlayer);
-    FPSPlayer* player = object ? object->GetComponent<FPSPlayer>() : nullptr;
+    engine::GameObject* object = playerObject_.Get();
+    FPSPlayer* player = vitals_.Of(object);
     if (player == nullptr) return;
     if (player != player_.Get()) {  // a new scene's player starts with everything off
         player_ = player;

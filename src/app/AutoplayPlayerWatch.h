@@ -8,6 +8,9 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/KeptComponent.h"
+#include "platform/core/KeptFind.h"
+#include "platform/world/WorldTags.h"
 
 class FPSPlayer;
 class Transcript;
@@ -23,6 +26,8 @@ private:
 
     Transcript& transcript_;
     engine::Ref<FPSPlayer> player_;
+    const engine::KeptFind playerObject_{engine::KeptFind::By::kTag, std::string(engine::WorldTags::kPlayer)};
+    engine::KeptComponent<FPSPlayer> vitals_;  // of the object tagged as the player
     bool bulletTime_ = false;
     bool zoomed_ = false;
     float sensitivity_ = 0.0f;  // 0: none shown yet in this scene

@@ -32,6 +32,12 @@ T* Open(const engine::Ref<T>& instance) {
 }
 
 template <typename T>
+T* OpenOn(const engine::KeptComponent<T>& screen, const engine::KeptFind& root) {
+    T* found = screen.Of(root.Get());
+    return Alive(found) ? found : nullptr;
+}
+
+template <typename T>
 T* OpenOfType() {
     T* found = engine::GameObject::FindObjectOfType<T>();
     return Alive(found) ? found : nullptr;
@@ -113,10 +119,10 @@ void RoadBot::FrameStep(double realSeconds) {
 
 // The screen in front: in a mission level its end screen; in the menus the challenges screen
 // and the inventory over whatever is left of the menus below them.
-RoadBot::Seen RoadBot::FindScreen() {
+RoadBot::Seen RoadBot::FindScreen() const {
     if (GameManager::Instance || GameManagerSurvival::Instance) {
-        if (auto* clear = OpenOfType<LevelClearMenuScript>()) return {Screen::LevelClear, RootOf(*clear)};
-        if (auto* fail = OpenOfType<LevelFailListener>()) return {Screen::LevelFail, RootOf(*fail)};
+        if (auto* clear = OpenOn(clearScreen_, clearRoot_)) return {Screen::LevelClear, RootOf(*clear)};
+        if (auto* fail = OpenOn(failScreen_, failRoot_)) return {Screen::LevelFail, RootOf(*fail)};
         return {};
     }
     if (auto* challenges = OpenOfType<ChallengeListener>()) return {Screen::Challenges, RootOf(*challenges)};

@@ -17,8 +17,12 @@
 
 #include "platform/core/EngineSystem.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/KeptComponent.h"
+#include "platform/core/KeptFind.h"
 
 class InventoryManager;
+class LevelClearMenuScript;
+class LevelFailListener;
 class LevelSelectionListener;
 
 class RoadBot final : public engine::EngineSystem {
@@ -74,7 +78,7 @@ private:
         engine::GameObject* root = nullptr;
     };
 
-    static Seen FindScreen();
+    Seen FindScreen() const;
     void Enter(const Seen& seen);
     void Act();
     void OnMainMenu();
@@ -104,4 +108,10 @@ private:
     int pagesSeen_ = 0;
     enum class Purchase { Looking, Tried, Refused, Equipped };
     Purchase purchase_ = Purchase::Looking;
+    // A level's end screens, by the names of the roots their resources build: asked in every
+    // frame of a level, a search by type would walk all of its components whenever it changed.
+    const engine::KeptFind clearRoot_{engine::KeptFind::By::kName, "LevelCLearMenu"};
+    const engine::KeptFind failRoot_{engine::KeptFind::By::kName, "LevelFailMenu"};
+    engine::KeptComponent<LevelClearMenuScript> clearScreen_;
+    engine::KeptComponent<LevelFailListener> failScreen_;
 };

@@ -13,8 +13,12 @@ std::string RoadProgressLine::Text(const RoadBot::Progress& progress, bool finis
 }
 
 void RoadProgressLine::Show(const RoadBot::Progress& progress, bool finishedLevels, double seconds) {
+    const double second = terminal_ ? std::floor(seconds) : 0.0;
+    const Shown from{progress.levelsDone, progress.cleared, progress.failed, finishedLevels, second};
+    if (madeFrom_ == from) return;
+    madeFrom_ = from;
     std::string line = Text(progress, finishedLevels);
-    if (terminal_) line += fmt::format(" ({:.0f} s)", std::floor(seconds));
+    if (terminal_) line += fmt::format(" ({:.0f} s)", second);
     if (line == shown_) return;
     if (terminal_) {
         // Clear to the end of the line: the new text may be shorter than the old.

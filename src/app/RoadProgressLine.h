@@ -3,6 +3,7 @@
 // the levels to play and the results so far. On a terminal the line is rewritten in place
 // (carriage return) and also counts the seconds; elsewhere each change is a plain line of its own.
 
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -26,5 +27,16 @@ private:
     bool terminal_;
     int mode_;
     int levels_;
+    // What the line last shown was made from: the line is made again only once it changes.
+    struct Shown {
+        int levelsDone;
+        int cleared;
+        int failed;
+        bool finishedLevels;
+        double second;  // on a terminal; 0 elsewhere
+        bool operator==(const Shown&) const = default;
+    };
+
     std::string shown_;
+    std::optional<Shown> madeFrom_;
 };

@@ -29,13 +29,14 @@ void AutoShoot::Start() {
 
 void AutoShoot::LateUpdate() {
     if (Time::timeScale() <= 0.0f || Time::deltaTime() <= 0.0f || Time::smoothDeltaTime() <= 0.0f) return;
-    if (!weapon || !weapon->playerObj || !weapon->mainCamTransform) return;
+    // With auto-shoot off the ray's answer is not used: it is not cast.
+    if (!Constants.autoShoot || !weapon || !weapon->playerObj || !weapon->mainCamTransform) return;
     const engine::Transform& camera = *weapon->mainCamTransform;
     const float distance = glm::distance(weapon->playerObj->transform().position(), camera.position());
     const std::optional<engine::RaycastHit> found =
         engine::Physics::Raycast(camera.position() + camera.forward() * (kStartShare * distance), camera.forward(),
                                  weapon->range, kAutoShootMask);
-    if (!found || !found->collider || !Constants.autoShoot) return;
+    if (!found || !found->collider) return;
     hit = *found;
     const engine::GameObject& struck = found->collider->gameObject();
     if (!struck.CompareTag(kHitBoxTag) && !struck.CompareTag(kFleshTag)) {

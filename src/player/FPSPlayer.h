@@ -186,7 +186,7 @@ public:
         {engine::WorldLayers::kDefault, engine::WorldLayers::kIgnoreRaycast, engine::WorldLayers::kCharacters});
     float reachDistance = 2.1f;
     engine::RaycastHit hit;   // the last use ray or crosshair ray
-    engine::RaycastHit hit2;  // the move order's ray
+    engine::RaycastHit hit2;  // the move order's ray, cast at a press of the use key that misses near things
     engine::Vector3 camCrosshairPos{0.5f, 0.5f, 0.0f};
     bool raycastCrosshair = false;
     bool dzAiming = false;

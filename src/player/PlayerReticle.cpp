@@ -236,10 +236,11 @@ void PlayerReticle::MissedUse(const WeaponUnit& weapon) {
     RestoreCrosshair();
     const float now = Time::time();
     if (now <= p.moveCommandedTime + kMoveOrderSeconds) return;
+    // The far ray answers only a fresh press of the use key, so it is cast only for one.
+    if (!p.pickUpBtnState || !engine::InputMapper::useHold()) return;
     const std::optional<engine::RaycastHit> far = CastFromView(weapon, kMoveOrderReach);
     p.hit2 = far.value_or(engine::RaycastHit{});
     if (!far || !far->collider || far->collider->gameObject().layer() != kMoveOrderLayer) return;
-    if (!p.pickUpBtnState || !engine::InputMapper::useHold()) return;
     engine::NpcRoster* roster = p.NpcRosterComponent ? p.NpcRosterComponent.Get() : engine::NpcRoster::Instance.Get();
     if (roster != nullptr) roster->MoveFollowersTo(far->point);
     p.moveCommandedTime = now;
@@ -334,7 +335,7 @@ void PlayerReticle::LateUpdate() {
 
 Vector3 PlayerReticle::CrosshairPosition(const WeaponUnit* weapon) {
     FPSPlayer& p = player_;
-    const engine::Camera* camera = p.mainCamTransform ? p.mainCamTransform->GetComponent<engine::Camera>() : nullptr;
+    const engine::Camera* camera = p.mainCamTransform ? camera_.Of(p.mainCamTransform->gameObject()) : nullptr;
     const bool aimed = (p.LookControllerComponent && p.LookControllerComponent->dzAiming) || p.raycastCrosshair;
     if (camera == nullptr || weapon == nullptr || weapon->unarmed || !aimed) return kScreenCentre;
     if (const auto found = engine::Physics::Raycast(p.mainCamTransform->position(), weapon->LookDirection(),

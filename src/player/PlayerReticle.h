@@ -10,10 +10,12 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/KeptComponent.h"
 #include "platform/core/MathTypes.h"
 #include "platform/physics/RaycastHit.h"
 
 namespace engine {
+class Camera;
 class GameObject;
 class NpcBrain;
 class WeaponInventory;
@@ -62,4 +64,5 @@ private:
     engine::Vector3 CrosshairPosition(const engine::WeaponUnit* weapon);
 
     FPSPlayer& player_;
+    engine::KeptComponent<engine::Camera> camera_;  // of the main camera's object
 };

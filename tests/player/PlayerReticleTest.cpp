@@ -9,16 +9,19 @@
 #include "platform/core/Engine.h"
 #include "platform/framework/FrameworkEvents.h"
 #include "platform/framework/HealthPickup.h"
+#include "platform/framework/LookController.h"
 #include "platform/framework/PlayerBuilder.h"
 #include "platform/framework/WeaponInventory.h"
 #include "platform/framework/WeaponUnit.h"
 #include "platform/input/InputSystem.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/Collider.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/scene/Camera.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/world/NpcRoster.h"
 #include "player/FPSPlayer.h"
 #include "player/WeaponPickupFacts.h"
 #include "support/Frames.h"
@@ -233,3 +236,25 @@ TEST_F(PlayerReticleTest, AfterTheFrameTheCrosshairSitsInTheCentreAndTheMarkerTa
 }
 
 }  // namespace
+
+// Looking at the floor beyond reach, a fresh press of the use key orders the followers there; without one
+// no order goes out.
+TEST_F(PlayerReticleTest, APressAtAFarFloorOrdersAMove) {
+    GameObject::Create("Roster")->AddComponent<engine::NpcRoster>();
+    engine::LookController::Instance->pitch = 12.0f;
+    RunFor(0.6);
+    for (const bool press : {false, true}) {
+        SCOPED_TRACE(press ? "pressed" : "not pressed");
+        const float before = player->moveCommandedTime;
+        if (press) Use(true);
+        Frame();
+        Use(false);
+        EXPECT_EQ(player->moveCommandedTime > before, press);
+        if (press) {
+            ASSERT_TRUE(player->hit2.collider);
+            EXPECT_EQ(player->hit2.collider->gameObject().name(), "Floor");
+            EXPECT_GT(player->hit2.distance, player->reachDistance);
+        }
+        RunFor(0.6);
+    }
+}

@@ -2,41 +2,28 @@
 
 namespace engine {
 
-std::vector<ObjectRegistry::Slot>& ObjectRegistry::Slots() {
-    static std::vector<Slot> slots;
-    return slots;
-}
-
-std::vector<std::uint32_t>& ObjectRegistry::FreeSlots() {
-    static std::vector<std::uint32_t> free;
-    return free;
-}
-
 ObjectId ObjectRegistry::Add(Object* object) {
-    auto& slots = Slots();
-    auto& free = FreeSlots();
     std::uint32_t index = 0;
-    if (free.empty()) {
-        index = static_cast<std::uint32_t>(slots.size());
-        slots.emplace_back();
+    if (freeSlots_.empty()) {
+        index = static_cast<std::uint32_t>(slots_.size());
+        slots_.emplace_back();
     } else {
-        index = free.back();
-        free.pop_back();
+        index = freeSlots_.back();
+        freeSlots_.pop_back();
     }
-    slots[index].object = object;
-    return ObjectId{index, slots[index].generation};
+    slots_[index].object = object;
+    return ObjectId{index, slots_[index].generation};
 }
 
 void ObjectRegistry::Remove(ObjectId id) {
-    auto& slots = Slots();
-    if (id.index >= slots.size() || slots[id.index].generation != id.generation) return;
-    Slot& slot = slots[id.index];
+    if (id.index >= slots_.size() || slots_[id.index].generation != id.generation) return;
+    Slot& slot = slots_[id.index];
     slot.object = nullptr;
     ++slot.generation;
     if (slot.generation == 0) slot.generation = 1;
-    FreeSlots().push_back(id.index);
+    freeSlots_.push_back(id.index);
 }
 
-std::size_t ObjectRegistry::LiveCount() { return Slots().size() - FreeSlots().size(); }
+std::size_t ObjectRegistry::LiveCount() { return slots_.size() - freeSlots_.size(); }
 
 }  // namespace engine

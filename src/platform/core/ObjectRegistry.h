@@ -21,9 +21,8 @@ public:
     static ObjectId Add(Object* object);
     static void Remove(ObjectId id);
     static Object* Find(ObjectId id) {
-        auto& slots = Slots();
-        if (id.index >= slots.size()) return nullptr;
-        const Slot& slot = slots[id.index];
+        if (id.index >= slots_.size()) return nullptr;
+        const Slot& slot = slots_[id.index];
         return slot.generation == id.generation ? slot.object : nullptr;
     }
     static std::size_t LiveCount();
@@ -33,8 +32,10 @@ private:
         Object* object = nullptr;
         std::uint32_t generation = 1;
     };
-    static std::vector<Slot>& Slots();
-    static std::vector<std::uint32_t>& FreeSlots();
+    // Constant-initialised, so they are there before any object is made and outlast every
+    // object deleted at exit; a handle's look-up reads them without a call.
+    constinit inline static std::vector<Slot> slots_;
+    constinit inline static std::vector<std::uint32_t> freeSlots_;
 };
 
 }  // namespace engine

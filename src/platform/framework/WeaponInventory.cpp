@@ -8,8 +8,9 @@ namespace engine {
 
 WeaponUnit* WeaponInventory::UnitAt(int slot) const {
     if (slot < 0 || slot >= static_cast<int>(weaponOrder.size())) return nullptr;
-    GameObject* weapon = weaponOrder[static_cast<std::size_t>(slot)].Get();
-    return weapon ? weapon->GetComponent<WeaponUnit>() : nullptr;
+    const auto index = static_cast<std::size_t>(slot);
+    if (units_.size() < weaponOrder.size()) units_.resize(weaponOrder.size());
+    return units_[index].Of(weaponOrder[index].Get());
 }
 
 int WeaponInventory::SlotOf(const GameObject& weapon) const {

@@ -9,6 +9,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/KeptComponent.h"
 
 namespace engine {
 
@@ -50,6 +51,8 @@ private:
     Routine OffhandThrow(int grenadeSlot);
 
     int selectToken_ = 0;
+    // Each slot's unit as last found, so the per-frame look-ups of the held weapon do not search.
+    mutable std::vector<KeptComponent<WeaponUnit>> units_;
 };
 
 }  // namespace engine

@@ -283,4 +283,28 @@ TEST_F(Grenades, NoGrenadesNoThrow) {
     EXPECT_EQ(inventory->currentWeapon, PlayerBuilder::kPistolSlot);
 }
 
+// The held unit is kept between frames; a slot whose weapon goes, or is replaced by another object,
+// answers as the slot holds it now.
+TEST_F(Weapons, ASlotAnswersWithTheUnitItHoldsNow) {
+    constexpr int kSlot = PlayerBuilder::kPistolSlot;
+    WeaponUnit* pistol = inventory->UnitAt(kSlot);
+    ASSERT_NE(pistol, nullptr);
+    EXPECT_EQ(inventory->CurrentUnit(), pistol);
+
+    GameObject* spare = GameObject::Create("Spare");
+    WeaponUnit* spareUnit = spare->AddComponent<WeaponUnit>();
+    const Ref<GameObject> old = inventory->weaponOrder[kSlot];
+    inventory->weaponOrder[kSlot] = spare;
+    EXPECT_EQ(inventory->UnitAt(kSlot), spareUnit);
+
+    inventory->weaponOrder[kSlot] = old;
+    EXPECT_EQ(inventory->UnitAt(kSlot), pistol);
+    Object::Destroy(pistol);
+    EXPECT_EQ(inventory->UnitAt(kSlot), nullptr) << "marked for destruction";
+    engine.Step(0.02);
+    EXPECT_EQ(inventory->UnitAt(kSlot), nullptr) << "deleted";
+    WeaponUnit* fresh = old->AddComponent<WeaponUnit>();
+    EXPECT_EQ(inventory->UnitAt(kSlot), fresh);
+}
+
 }  // namespace
