@@ -11,6 +11,8 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/ShapeRay.h"
 
+#include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
+
 #include <algorithm>
 
 namespace engine {
@@ -37,6 +39,9 @@ struct PhysicsWorld::State {
         PooledMemory() { bullet::UsePooledMemory(); }
     } pooledMemory;
     btDefaultCollisionConfiguration configuration{PoolSizes()};
+    // A sphere meets a box in closed form: Bullet's default sends the pair through GJK.
+    btSphereBoxCollisionAlgorithm::CreateFunc sphereBox;
+    btSphereBoxCollisionAlgorithm::CreateFunc boxSphere;
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
@@ -145,6 +150,9 @@ PhysicsWorld::PhysicsWorld() : state_(std::make_unique<State>()) {
     state_->world.setForceUpdateAllAabbs(false);
     state_->world.getPairCache()->setOverlapFilterCallback(&state_->filter);
     state_->world.getSolverInfo().m_numIterations = kSolverIterations;
+    state_->boxSphere.m_swapped = true;
+    state_->dispatcher.registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &state_->sphereBox);
+    state_->dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &state_->boxSphere);
 }
 
 PhysicsWorld::~PhysicsWorld() = default;
