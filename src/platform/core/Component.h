@@ -17,6 +17,7 @@
 #include "platform/core/Routine.h"
 
 #include <any>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -98,6 +99,8 @@ private:
 
     friend class GameObject;
     friend class Engine;
+    template <typename T>
+    friend T* ComponentCast(Component* component);
 
     // Brings the component's callbacks in line with its object's state: Awake and OnEnable
     // when it becomes live, OnDisable when it stops being live.
@@ -105,6 +108,7 @@ private:
 
     GameObject* gameObject_ = nullptr;
     unsigned frameCallbacks_ = 0;  // Engine::FrameCallback bits this class overrides
+    std::uint32_t typeIndex_ = 0;  // of its class (ComponentTypeIndex), 0 when not known
     int dispatchSlots_[3] = {-1, -1, -1};
     bool enabled_ = true;
     bool awoken_ = false;

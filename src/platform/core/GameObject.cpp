@@ -8,6 +8,7 @@ GameObject::GameObject(std::string name) : Object(std::move(name)) {
     auto transform = std::make_unique<Transform>();
     transform->gameObject_ = this;
     transform->awoken_ = true;  // a transform has no callbacks of its own
+    transform->typeIndex_ = ComponentTypeIndex<Transform>();
     transform_ = transform.get();
     components_.push_back(std::move(transform));
 }
@@ -28,10 +29,11 @@ void GameObject::SetLayer(int layer) {
 
 Scene GameObject::scene() const { return Engine::Current().SceneOfHandle(sceneHandle_); }
 
-Component* GameObject::Attach(std::unique_ptr<Component> component, unsigned frameCallbacks) {
+Component* GameObject::Attach(std::unique_ptr<Component> component, unsigned frameCallbacks, std::uint32_t typeIndex) {
     Component* attached = component.get();
     attached->gameObject_ = this;
     attached->frameCallbacks_ = frameCallbacks;
+    attached->typeIndex_ = typeIndex;
     components_.push_back(std::move(component));
     SearchesChanged();
     Engine::Current().RegisterForDispatch(*attached);

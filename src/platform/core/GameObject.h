@@ -4,6 +4,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/ComponentCast.h"
+#include "platform/core/ComponentTypeIndex.h"
 #include "platform/core/Scene.h"
 
 #include <memory>
@@ -83,7 +84,7 @@ private:
     friend class Object;
 
     explicit GameObject(std::string name);
-    Component* Attach(std::unique_ptr<Component> component, unsigned frameCallbacks);
+    Component* Attach(std::unique_ptr<Component> component, unsigned frameCallbacks, std::uint32_t typeIndex);
     // Recomputes active-in-hierarchy below this object and runs the enable/disable callbacks.
     void RefreshHierarchyActive();
     void CollectHierarchy(std::vector<GameObject*>& out, bool includeInactive) const;
@@ -120,7 +121,8 @@ constexpr unsigned FrameCallbacksOf() {
 template <typename T, typename... Args>
 T* GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent<T>: T must derive from engine::Component");
-    return static_cast<T*>(Attach(std::make_unique<T>(std::forward<Args>(args)...), detail::FrameCallbacksOf<T>()));
+    return static_cast<T*>(Attach(std::make_unique<T>(std::forward<Args>(args)...), detail::FrameCallbacksOf<T>(),
+                                  ComponentTypeIndex<T>()));
 }
 
 template <typename T>
