@@ -22,8 +22,13 @@ bool SameBits(const Value& a, const Value& b) {
 }  // namespace
 
 void Transform::RefreshWorld() const {
-    const Matrix4x4 local = glm::translate(Matrix4x4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                            glm::scale(Matrix4x4(1.0f), localScale_);
+    // Translation * rotation * scale, built as the product's columns are: the rotation's, each
+    // scaled, and the position (the other terms of the two products are zeros).
+    Matrix4x4 local = glm::mat4_cast(localRotation_);
+    local[0] *= localScale_.x;
+    local[1] *= localScale_.y;
+    local[2] *= localScale_.z;
+    local[3] = glm::vec4(localPosition_, 1.0f);
     if (parent_) {
         const WorldCache& above = parent_->World();
         world_ = {above.matrix * local, above.rotation * localRotation_,
