@@ -22,7 +22,8 @@ namespace {
 using bench::AutoplayFrames;
 using bench::OpenLevel;
 
-// Level 1 from 10 s in, while the bot fights the first soldiers; a cleared level starts again.
+// Level 1 from 10 s in, while the bot fights the first soldiers; a cleared level starts again
+// (level 1 again, not the next one the profile has moved on to).
 void BM_Level1FightFrame(benchmark::State& state) {
     engine::Engine engine(AutoplayFrames());
     OpenLevel(engine, 1, false);
@@ -34,8 +35,7 @@ void BM_Level1FightFrame(benchmark::State& state) {
         engine.Step(Autoplay::kFrameSeconds);
         if (Constants.levelClear) {
             state.PauseTiming();
-            engine::SceneManager::LoadScene("DreamLand");
-            engine.Step(Autoplay::kFrameSeconds);
+            bench::RestartLevel(engine, 1);
             toMidFight();
             state.ResumeTiming();
         }

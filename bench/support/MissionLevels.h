@@ -38,6 +38,15 @@ inline void OpenLevel(engine::Engine& engine, int level, bool idle) {
     engine.Step(Autoplay::kFrameSeconds);
 }
 
+// Plays `level` of mode 1 again in the running engine. A cleared level moves the profile's
+// current level on, so the level is chosen afresh rather than the scene merely reloaded.
+inline void RestartLevel(engine::Engine& engine, int level) {
+    Constants = ConstantsRecord{};
+    AutoplayLevelStart::Prepare(1, level);
+    engine::SceneManager::LoadScene("DreamLand");
+    engine.Step(Autoplay::kFrameSeconds);
+}
+
 // Level 20 with all of its soldiers placed at its spawn points, a second into the fight.
 inline void OpenFullLevel20(engine::Engine& engine) {
     constexpr int kLevel = 20;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/audio/AudioSource.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Random.h"
 #include "platform/core/Rotation.h"
 #include "platform/core/Time.h"
@@ -127,8 +128,12 @@ void FPSPlayer::Start() {
     engine::BleedEffect::SetMinBloodAmount(0.0f);
     SetActive(canvasObj, true);
     SetUpAudio();
+    // The level starts at full speed on the engine's own physics step: a level that ended in
+    // bullet time leaves Time's step shortened, and reading that would shorten it again with
+    // every such level.
     Time::SetTimeScale(1.0f);
-    initialFixedTime = Time::fixedDeltaTime();
+    initialFixedTime = engine::Engine::Current().settingsFixedDeltaTime();
+    Time::SetFixedDeltaTime(initialFixedTime);
     for (const auto& [a, b] : kIgnoredLayerPairs) engine::Physics::IgnoreLayerCollision(a, b, true);
     StartLevelFade();
     SetActive(helpGuiObj, showHelpText);

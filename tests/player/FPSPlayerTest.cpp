@@ -355,6 +355,22 @@ TEST_F(FPSPlayerTest, BulletTimeKeyEasesTheGameTo035AndItsExitStepRunsOnce) {
     EXPECT_EQ(Plays("enterBulletTime"), 1);
 }
 
+// A level that ends in bullet time leaves the game slowed and the physics step short; the next
+// level's player starts on the engine's own step, so steps do not shrink level after level.
+TEST_F(FPSPlayerTest, APlayerStartsOnTheEnginesOwnPhysicsStepAfterBulletTime) {
+    using engine::Time;
+    engine::InputSystem::Current().TapKey(engine::KeyCode::B);
+    engine.RunFor(0.5);
+    ASSERT_FLOAT_EQ(Time::fixedDeltaTime(), 0.02f * 0.35f);
+    engine::Object::Destroy(root);  // the level ends
+    Frame();
+    auto* next = engine::PlayerBuilder{}.Build(Vector3(0.0f, 1.0f, 10.0f))->AddComponent<FPSPlayer>();
+    Frame();
+    EXPECT_FLOAT_EQ(next->initialFixedTime, 0.02f);
+    EXPECT_FLOAT_EQ(Time::fixedDeltaTime(), 0.02f);
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
+}
+
 TEST_F(FPSPlayerTest, BulletTimeHoldsForItsGameTimeAndARunningOneIsNotExtended) {
     using engine::Time;
     player->exitBulletTimeFx = engine::AudioClip::Create("exitBulletTime", 0.5f);

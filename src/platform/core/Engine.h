@@ -57,6 +57,8 @@ public:
     // time passed or the application quit; returns whether `done` held.
     bool RunUntil(const std::function<bool()>& done, double timeoutSeconds);
     double frameSeconds() const { return settings_.frameSeconds; }
+    // The physics step the engine was made with (Time's step may be shortened meanwhile).
+    float settingsFixedDeltaTime() const { return settings_.fixedDeltaTime; }
 
     // Application events from the platform.
     void SetApplicationPaused(bool paused);
