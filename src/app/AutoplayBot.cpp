@@ -157,8 +157,8 @@ bool AutoplayBot::WavesDone() {
 void AutoplayBot::LeaveEndScreen() {
     if (!endScreen_) {
         endScreenFrame_ = -1;
-        for (const engine::KeptFind& search : endScreens_) {
-            if (engine::GameObject* screen = search.Get()) endScreen_ = screen;
+        for (const char* name : kEndScreens) {
+            if (engine::GameObject* screen = engine::GameObject::Find(name)) endScreen_ = screen;
         }
         if (!endScreen_) return;
         endScreenFrame_ = engine::Time::frameCount();
@@ -403,7 +403,7 @@ void AutoplayBot::Collect(double realSeconds) {
         collectingSince_ = now;
     }
     // With nothing left to take it goes back to the spawn, where the level's fights are laid out.
-    const engine::GameObject* spawn = spawn_.Get();
+    const engine::GameObject* spawn = engine::GameObject::FindWithTag("PlayerSpawner");
     const engine::GameObject* goal = collecting_ ? collecting_.Get() : spawn;
     if (!goal) return;
     Vector3 point = goal->transform().position();
@@ -476,7 +476,7 @@ bool AutoplayBot::FollowSetPiece(double realSeconds) {
     if (unit && inventory_->currentWeapon == WeaponSlots::kMountedGun && unit->bulletsLeft <= 0) {
         if (engine::Button* leave = ShownButton("BtnUnMount")) leave->Click();
     }
-    const engine::GameObject* zone = gunZone_.Get();
+    const engine::GameObject* zone = engine::GameObject::Find("MountedGunZone");
     const engine::Collider* entry = zoneEntry_.Of(zone);
     if (!entry || !entry->enabled()) return false;
     if (firing_) InputSystem::Current().ReleaseAction(InputAction::Fire);

@@ -25,7 +25,6 @@
 #include "platform/core/EngineSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/KeptComponent.h"
-#include "platform/core/KeptFind.h"
 #include "platform/core/MathTypes.h"
 
 namespace engine {
@@ -114,10 +113,7 @@ private:
     engine::KeptComponent<FPSPlayer> vitals_;
     engine::KeptComponent<engine::Collider> zoneEntry_;
     // The scene's objects the bot looks for every frame.
-    const engine::KeptFind endScreens_[2] = {{engine::KeptFind::By::kName, "LevelCLearMenu"},
-                                             {engine::KeptFind::By::kName, "LevelFailMenu"}};
-    const engine::KeptFind gunZone_{engine::KeptFind::By::kName, "MountedGunZone"};
-    const engine::KeptFind spawn_{engine::KeptFind::By::kTag, "PlayerSpawner"};
+    static constexpr const char* kEndScreens[2] = {"LevelCLearMenu", "LevelFailMenu"};
     BarrelSpotter barrels_;
     AutoplayPauseVisit pauseVisit_;
     AutoplaySights sights_;

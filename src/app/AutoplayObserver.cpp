@@ -57,7 +57,7 @@ engine::GameObject* Opened(T* screen) {
 }
 
 template <typename T>
-engine::GameObject* InstanceRoot(const engine::KeptFind& /*root*/) {
+engine::GameObject* InstanceRoot(const char* /*rootName*/) {
     return Opened(T::Instance.Get());
 }
 
@@ -65,8 +65,8 @@ engine::GameObject* InstanceRoot(const engine::KeptFind& /*root*/) {
 // the root their resource builds under the screen's name: a search by type would walk every
 // component of the scene whenever it changed.
 template <typename T>
-engine::GameObject* MenuRoot(const engine::KeptFind& root) {
-    engine::GameObject* named = GameManager::Instance ? nullptr : root.Get();
+engine::GameObject* MenuRoot(const char* rootName) {
+    engine::GameObject* named = GameManager::Instance ? nullptr : engine::GameObject::Find(rootName);
     return named ? Opened(named->GetComponent<T>()) : nullptr;
 }
 
@@ -74,7 +74,7 @@ engine::GameObject* MenuRoot(const engine::KeptFind& root) {
 // searches for an object of that name.
 struct MenuScreen {
     const char* name;
-    engine::GameObject* (*find)(const engine::KeptFind& root);
+    engine::GameObject* (*find)(const char* rootName);
 };
 constexpr MenuScreen kMenuScreens[] = {
     {"MainMenu", InstanceRoot<MainMenuListener>},          {"Inventory", InstanceRoot<InventoryManager>},
@@ -109,11 +109,9 @@ AutoplayObserver::AutoplayObserver(Transcript& transcript)
       cashMark_(profileMark_) {
     for (const char* name : {kClearScreen, kFailScreen, "ChallangeCompleted", "HeadShot", "LevelPauseMenu"}) {
         screens_.push_back({name, nullptr});
-        screenSearches_.emplace_back(engine::KeptFind::By::kName, name);
     }
     for (const MenuScreen& menu : kMenuScreens) {
         menus_.push_back({menu.name, nullptr});
-        menuSearches_.emplace_back(engine::KeptFind::By::kName, menu.name);
     }
     blastListener_ =
         ExplosiveEvents::Get().blasted.AddListener([this](const ExplosiveBlast& blast) { blasts_.push_back(blast); });
@@ -311,7 +309,7 @@ void AutoplayObserver::WatchKillStreak() {
 void AutoplayObserver::WatchScreens() {
     for (std::size_t i = 0; i < screens_.size(); ++i) {
         WatchedScreen& screen = screens_[i];
-        engine::GameObject* found = screenSearches_[i].Get();
+        engine::GameObject* found = engine::GameObject::Find(screen.name);
         if (found == screen.seen.Get()) continue;
         screen.seen = found;
         if (!found) continue;
@@ -324,7 +322,7 @@ void AutoplayObserver::WatchScreens() {
 }
 
 void AutoplayObserver::WatchMenus() {
-    for (std::size_t i = 0; i < menus_.size(); ++i) WatchMenu(menus_[i], kMenuScreens[i].find(menuSearches_[i]));
+    for (std::size_t i = 0; i < menus_.size(); ++i) WatchMenu(menus_[i], kMenuScreens[i].find(kMenuScreens[i].name));
 }
 
 void AutoplayObserver::WatchMenu(WatchedScreen& screen, engine::GameObject* found) {

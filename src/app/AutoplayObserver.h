@@ -23,7 +23,6 @@
 #include "combat/WeaponPickupUse.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/KeptComponent.h"
-#include "platform/core/KeptFind.h"
 #include "platform/core/ListenerList.h"
 #include "platform/log/Debug.h"
 
@@ -124,9 +123,7 @@ private:
     std::string toast_;
     std::string killStreak_;
     std::vector<WatchedScreen> screens_;
-    std::vector<engine::KeptFind> screenSearches_;  // one for each of screens_, by its name
     std::vector<WatchedScreen> menus_;
-    std::vector<engine::KeptFind> menuSearches_;  // one for each of menus_, by its name
     WatchedKey gems_;
     WatchedKey weaponIndex_;
     std::vector<WatchedKey> weaponsOwned_;

@@ -15,7 +15,7 @@ std::string Shown(const LevelPauseListener& screen) {
 }  // namespace
 
 void AutoplayPauseWatch::Observe() {
-    LevelPauseListener* screen = listener_.Of(screenRoot_.Get());
+    LevelPauseListener* screen = listener_.Of(engine::GameObject::Find("LevelPauseMenu"));
     if (!screen) {
         screen_ = nullptr;
         return;

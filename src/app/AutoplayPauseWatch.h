@@ -9,7 +9,6 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/KeptComponent.h"
-#include "platform/core/KeptFind.h"
 
 class LevelPauseListener;
 class Transcript;
@@ -25,7 +24,6 @@ private:
 
     Transcript& transcript_;
     engine::Ref<LevelPauseListener> screen_;
-    const engine::KeptFind screenRoot_{engine::KeptFind::By::kName, "LevelPauseMenu"};
     engine::KeptComponent<LevelPauseListener> listener_;  // of the screen's root
     bool autoShoot_ = false;
     bool aimAssist_ = false;

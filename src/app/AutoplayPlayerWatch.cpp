@@ -8,7 +8,7 @@
 #include "player/FPSPlayer.h"
 
 void AutoplayPlayerWatch::Observe() {
-    engine::GameObject* object = playerObject_.Get();
+    engine::GameObject* object = engine::GameObject::FindWithTag(engine::WorldTags::kPlayer);
     FPSPlayer* player = vitals_.Of(object);
     if (player == nullptr) return;
     if (player != player_.Get()) {  // a new scene's player starts with everything off

@@ -9,7 +9,6 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/KeptComponent.h"
-#include "platform/core/KeptFind.h"
 #include "platform/world/WorldTags.h"
 
 class FPSPlayer;
@@ -26,7 +25,6 @@ private:
 
     Transcript& transcript_;
     engine::Ref<FPSPlayer> player_;
-    const engine::KeptFind playerObject_{engine::KeptFind::By::kTag, std::string(engine::WorldTags::kPlayer)};
     engine::KeptComponent<FPSPlayer> vitals_;  // of the object tagged as the player
     bool bulletTime_ = false;
     bool zoomed_ = false;

@@ -32,8 +32,8 @@ T* Open(const engine::Ref<T>& instance) {
 }
 
 template <typename T>
-T* OpenOn(const engine::KeptComponent<T>& screen, const engine::KeptFind& root) {
-    T* found = screen.Of(root.Get());
+T* OpenOn(const engine::KeptComponent<T>& screen, const char* rootName) {
+    T* found = screen.Of(engine::GameObject::Find(rootName));
     return Alive(found) ? found : nullptr;
 }
 
@@ -121,8 +121,8 @@ void RoadBot::FrameStep(double realSeconds) {
 // and the inventory over whatever is left of the menus below them.
 RoadBot::Seen RoadBot::FindScreen() const {
     if (GameManager::Instance || GameManagerSurvival::Instance) {
-        if (auto* clear = OpenOn(clearScreen_, clearRoot_)) return {Screen::LevelClear, RootOf(*clear)};
-        if (auto* fail = OpenOn(failScreen_, failRoot_)) return {Screen::LevelFail, RootOf(*fail)};
+        if (auto* clear = OpenOn(clearScreen_, "LevelCLearMenu")) return {Screen::LevelClear, RootOf(*clear)};
+        if (auto* fail = OpenOn(failScreen_, "LevelFailMenu")) return {Screen::LevelFail, RootOf(*fail)};
         return {};
     }
     if (auto* challenges = OpenOfType<ChallengeListener>()) return {Screen::Challenges, RootOf(*challenges)};

@@ -18,7 +18,6 @@
 #include "platform/core/EngineSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/KeptComponent.h"
-#include "platform/core/KeptFind.h"
 
 class InventoryManager;
 class LevelClearMenuScript;
@@ -110,8 +109,6 @@ private:
     Purchase purchase_ = Purchase::Looking;
     // A level's end screens, by the names of the roots their resources build: asked in every
     // frame of a level, a search by type would walk all of its components whenever it changed.
-    const engine::KeptFind clearRoot_{engine::KeptFind::By::kName, "LevelCLearMenu"};
-    const engine::KeptFind failRoot_{engine::KeptFind::By::kName, "LevelFailMenu"};
     engine::KeptComponent<LevelClearMenuScript> clearScreen_;
     engine::KeptComponent<LevelFailListener> failScreen_;
 };

@@ -2,6 +2,10 @@
 
 #include "platform/core/Engine.h"
 
+#include <functional>
+#include <string_view>
+#include <unordered_map>
+
 namespace engine {
 
 GameObject::GameObject(std::string name) : Object(std::move(name)) {
@@ -111,37 +115,37 @@ void GameObject::SendMessageUpwards(std::string_view name, const std::any& argum
 namespace {
 bool Findable(const GameObject& object) { return object.activeInHierarchy() && !object.IsDestroyed(); }
 
-// The answers of the latest searches by one text (a name or a tag), each valid while the search
-// mark stands where it was when the answer was found.
+// The answers of the searches by one text (a name or a tag), each valid while the search mark
+// stands where it was when the answer was found. Code that asks the same question every frame
+// is answered by a look-up until something it could see changes.
 class SearchMemo {
 public:
     template <typename Search>
     GameObject* Find(std::string_view text, Search search) {
-        Answer* answer = Recall(text);
-        if (answer->mark != Object::searchMark()) *answer = {answer->text, search(), Object::searchMark()};
-        return answer->found;
+        Answer& answer = Recall(text);
+        if (answer.mark != Object::searchMark()) answer = {search(), Object::searchMark()};
+        return answer.found;
     }
 
 private:
-    static constexpr std::size_t kKept = 16;
+    // Texts made at run time cannot grow the memo without bound: past this many it starts over.
+    static constexpr std::size_t kKept = 256;
     struct Answer {
-        std::string text;
         GameObject* found = nullptr;
         std::uint64_t mark = 0;
     };
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
 
-    Answer* Recall(std::string_view text) {
-        for (Answer& answer : answers_) {
-            if (answer.text == text) return &answer;
-        }
-        if (answers_.size() < kKept) return &answers_.emplace_back(Answer{std::string(text)});
-        Answer& replaced = answers_[next_++ % kKept];
-        replaced = {std::string(text)};
-        return &replaced;
+    Answer& Recall(std::string_view text) {
+        if (const auto known = answers_.find(text); known != answers_.end()) return known->second;
+        if (answers_.size() == kKept) answers_.clear();
+        return answers_.emplace(std::string(text), Answer{}).first->second;
     }
 
-    std::vector<Answer> answers_;
-    std::size_t next_ = 0;
+    std::unordered_map<std::string, Answer, TextHash, std::equal_to<>> answers_;
 };
 }  // namespace
 
