@@ -3,9 +3,7 @@
 // its output and exit status; --json output is parsed line by line.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -13,6 +11,7 @@
 #include <vector>
 
 #include "platform/prefs/TempDir.h"
+#include "support/ShellRun.h"
 
 struct Played {
     int status = -1;
@@ -47,12 +46,9 @@ protected:
         const std::string command = "cd '" + dir_.Path().string() + "' && '" + binary_ + "' " + arguments +
                                     " --profile " + profile + " 2>/dev/null";
         Played run;
-        FILE* pipe = popen(command.c_str(), "r");
-        if (pipe == nullptr) return run;
-        char buffer[4096];
-        for (std::size_t got; (got = fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.append(buffer, got);
-        const int status = pclose(pipe);
-        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        const test::ShellRun ran = test::RunShell(command);
+        run.status = ran.status;
+        run.out = ran.out;
         if (arguments.find("--json") != std::string::npos) {
             std::istringstream text(run.out);
             for (std::string line; std::getline(text, line);) run.lines.push_back(nlohmann::json::parse(line));

@@ -2,22 +2,16 @@
 // limit, a read the kernel fails, a name SQLite would take for a URI.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "app/ExitCodes.h"
 #include "platform/prefs/TempDir.h"
+#include "support/ShellRun.h"
 
 namespace {
-
-struct Ran {
-    int status = -1;     // the exit code, or -1 when a signal ended the program
-    std::string output;  // stdout and stderr together
-};
 
 class ProfileDiskEndToEnd : public ::testing::Test {
 protected:
@@ -27,20 +21,13 @@ protected:
     }
 
     // Runs `command` in this test's folder with the shell.
-    Ran Shell(const std::string& command) const {
+    test::ShellRun Shell(const std::string& command) const {
         const std::string line = "cd '" + dir_.Path().string() + "' && " + command + " 2>&1";
-        Ran run;
-        FILE* pipe = popen(line.c_str(), "r");
-        if (pipe == nullptr) return run;
-        char buffer[4096];
-        for (std::size_t got; (got = fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.output.append(buffer, got);
-        const int status = pclose(pipe);
-        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return run;
+        return test::RunShell(line);
     }
 
     // Runs `fps ARGUMENTS` with the shell, after `before` (a limit, a tracer to run it under).
-    Ran Shell(const std::string& before, const std::string& arguments) const {
+    test::ShellRun Shell(const std::string& before, const std::string& arguments) const {
         return Shell(before + " '" + binary_ + "' " + arguments);
     }
 
@@ -57,31 +44,31 @@ protected:
 // Under a file-size limit the profile stops growing: the road still plays to its end, then says
 // how many writes failed and exits with the code for it, the log naming the limit.
 TEST_F(ProfileDiskEndToEnd, ARoadWhoseWritesFailEndsWithTheirCountAndItsOwnExitCode) {
-    const Ran run = Shell("ulimit -f 100 &&", "autoplay --road --levels 1 --seed 7 --profile p.db");
-    EXPECT_EQ(run.status, kExitNotSaved) << run.output;
-    EXPECT_EQ(Count(run.output, " profile writes failed; the profile on disk misses them"), 1) << run.output;
-    EXPECT_GE(Count(run.output, "(File too large)"), 1) << run.output;
+    const test::ShellRun run = Shell("ulimit -f 100 &&", "autoplay --road --levels 1 --seed 7 --profile p.db");
+    EXPECT_EQ(run.status, kExitNotSaved) << run.out;
+    EXPECT_EQ(Count(run.out, " profile writes failed; the profile on disk misses them"), 1) << run.out;
+    EXPECT_GE(Count(run.out, "(File too large)"), 1) << run.out;
 
-    const Ran fine = Shell("", "autoplay --road --levels 1 --seed 7 --profile q.db");
+    const test::ShellRun fine = Shell("", "autoplay --road --levels 1 --seed 7 --profile q.db");
     EXPECT_EQ(fine.status, 0);
-    EXPECT_EQ(Count(fine.output, "profile writes failed"), 0);
+    EXPECT_EQ(Count(fine.out, "profile writes failed"), 0);
 }
 
 // The kernel failing one read while the profile opens (the fourth pread, injected by strace) is
 // an error that leaves the profile where it is; the next run finds it whole.
 TEST_F(ProfileDiskEndToEnd, AReadTheKernelFailsLeavesTheProfileWhereItIs) {
-    if (Shell("strace -f -o /dev/null true && echo traced").output != "traced\n") {
+    if (Shell("strace -f -o /dev/null true && echo traced").out != "traced\n") {
         GTEST_SKIP() << "strace cannot trace here";
     }
     ASSERT_EQ(Shell("", "profile set TotalGold int 1234 --profile p.db").status, 0);
     bool refused = false;
     for (int read = 1; read <= 8; ++read) {
         const std::string inject = "strace -f -o /dev/null -e inject=pread64:error=EIO:when=" + std::to_string(read);
-        const Ran run = Shell(inject, "profile show --profile p.db");
+        const test::ShellRun run = Shell(inject, "profile show --profile p.db");
         refused = refused || run.status == kExitFailure;
-        EXPECT_EQ(Count(run.output, "damaged"), 0) << "read " << read << ": " << run.output;
+        EXPECT_EQ(Count(run.out, "damaged"), 0) << "read " << read << ": " << run.out;
         EXPECT_FALSE(std::filesystem::exists(dir_ / "p.db.damaged")) << "read " << read;
-        EXPECT_EQ(Shell("", "profile get TotalGold --profile p.db").output, "1234\n") << "read " << read;
+        EXPECT_EQ(Shell("", "profile get TotalGold --profile p.db").out, "1234\n") << "read " << read;
     }
     EXPECT_TRUE(refused);
 }
@@ -92,7 +79,7 @@ TEST_F(ProfileDiskEndToEnd, AProfileNamedLikeAnSqliteUriIsAPlainFile) {
     ASSERT_EQ(Shell("", "profile set TotalGold int 1234 --profile '" + name + "'").status, 0);
     EXPECT_TRUE(std::filesystem::exists(dir_ / name));
     EXPECT_FALSE(std::filesystem::exists(dir_ / "p.db"));
-    EXPECT_EQ(Shell("", "profile get TotalGold --profile '" + name + "'").output, "1234\n");
+    EXPECT_EQ(Shell("", "profile get TotalGold --profile '" + name + "'").out, "1234\n");
 }
 
 }  // namespace

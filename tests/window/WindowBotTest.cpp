@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "support/ShellRun.h"
 #include "window/VirtualDisplay.h"
 
 namespace {
@@ -13,13 +12,7 @@ namespace {
 std::string Fps(const std::string& arguments) {
     const std::string command =
         std::string("'") + std::getenv("FPS_BINARY") + "' " + arguments + " --profile :memory: 2>/dev/null";
-    std::string out;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return out;
-    char buffer[4096];
-    for (std::size_t got; (got = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, got);
-    pclose(pipe);
-    return out;
+    return test::RunShell(command).out;
 }
 
 // The bot keeps the fixed game step in the window though it draws every frame: its level 1
