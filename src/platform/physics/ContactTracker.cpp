@@ -83,6 +83,13 @@ void ContactTracker::AddPoint(Touch& touch, const btManifoldPoint& point, const 
     touch.forHigh.contacts_[static_cast<std::size_t>(index)] = {at, -towardLow, point.getDistance()};
 }
 
+bool ContactTracker::Touching(const btPersistentManifold& manifold) {
+    for (int p = 0; p < manifold.getNumContacts(); ++p) {
+        if (manifold.getContactPoint(p).getDistance() <= kBeginTouchDistance) return true;
+    }
+    return false;
+}
+
 bool ContactTracker::StillTouching(const Contact& contact) const {
     return contact.closest <= kBeginTouchDistance ||
            std::binary_search(previous_.begin(), previous_.end(), contact.key);

@@ -25,6 +25,9 @@ public:
     // Reports the pairs that began to touch. Safe against callbacks that destroy or disable
     // objects: it walks its own list and skips receivers destroyed meanwhile.
     void Deliver();
+    // Whether a manifold holds a point where its shapes touch, overlap, or come as close as a
+    // new touch needs.
+    static bool Touching(const btPersistentManifold& manifold);
 
 private:
     struct Key {

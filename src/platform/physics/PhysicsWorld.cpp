@@ -130,15 +130,6 @@ private:
 // cost two thirds more for piles of bodies that look the same.
 constexpr int kSolverIterations = 6;
 
-// Whether a manifold holds a point where its shapes touch or overlap.
-bool Touching(const btPersistentManifold& manifold) {
-    constexpr btScalar kTouchDistance = 0.005f;
-    for (int p = 0; p < manifold.getNumContacts(); ++p) {
-        if (manifold.getContactPoint(p).getDistance() <= kTouchDistance) return true;
-    }
-    return false;
-}
-
 bool CreatedEarlier(const Collider* a, const Collider* b) {
     return a->id().index != b->id().index ? a->id().index < b->id().index : a->id().generation < b->id().generation;
 }
@@ -293,14 +284,12 @@ int PhysicsWorld::simulatedBodyCount() const { return state_->world.getNonStatic
 void PhysicsWorld::SyncBodies(float) {
     for (PhysicsBody* body : state_->bodies) {
         const bool staticMoved = body->PullPose();
-        if (body->TakeShapeChange()) {
-            // Pairs made for the old shape would keep its collision algorithm.
+        const bool reshaped = body->TakeShapeChange();
+        // Pairs made for an old shape would keep its collision algorithm.
+        if (reshaped)
             state_->world.getPairCache()->cleanProxyFromPairs(body->object().getBroadphaseHandle(),
                                                               &state_->dispatcher);
-            state_->world.updateSingleAabb(&body->object());
-        } else if (staticMoved) {
-            state_->world.updateSingleAabb(&body->object());
-        }
+        if (reshaped || staticMoved) state_->world.updateSingleAabb(&body->object());
     }
 }
 
@@ -340,7 +329,7 @@ void PhysicsWorld::WakeMetBodies() {
         const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(m);
         const PhysicsBody* a = PhysicsBody::Of(manifold.getBody0());
         const PhysicsBody* b = PhysicsBody::Of(manifold.getBody1());
-        if (!a || !b || a->isFrozen() == b->isFrozen() || !Touching(manifold)) continue;
+        if (!a || !b || a->isFrozen() == b->isFrozen() || !ContactTracker::Touching(manifold)) continue;
         const PhysicsBody& mover = a->isFrozen() ? *b : *a;
         const bool debris = mover.rigidbody() && mover.rigidbody()->freezesAtRest();
         if (!debris && !mover.isTrigger() && mover.isMoving()) met.push_back((a->isFrozen() ? a : b)->rigidbody());
