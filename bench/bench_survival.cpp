@@ -2,32 +2,19 @@
 // player that cannot die and a bot that does not shoot.
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
 #include "app/Autoplay.h"
-#include "app/AutoplayBot.h"
 #include "app/AutoplayLevelStart.h"
 #include "combat/MyWaveManager.h"
-#include "content/GameContent.h"
 #include "platform/core/Engine.h"
-#include "platform/prefs/MemoryPreferenceStore.h"
-#include "platform/prefs/Prefs.h"
 #include "platform/world/NpcRoster.h"
 #include "player/FPSPlayer.h"
-#include "profile/Constants.h"
+#include "support/MissionLevels.h"
 
 namespace {
 
 void BM_SurvivalWave10Frame(benchmark::State& state) {
-    engine::EngineSettings settings;
-    settings.frameSeconds = Autoplay::kFrameSeconds;
-    engine::Engine engine(settings);
-    Constants = ConstantsRecord{};
-    engine::UsePreferenceStore(std::make_unique<engine::MemoryPreferenceStore>());
-    AutoplayBot::Settings idle;
-    idle.idle = true;
-    engine.AddSystem(std::make_unique<AutoplayBot>(idle));
-    GameContent::Register();
+    engine::Engine engine(bench::AutoplayFrames());
+    bench::PrepareGame(engine, true);
     AutoplayLevelStart::PrepareSurvival();
     engine::SceneManager::LoadScene("Survival");
     engine.RunFor(1.0);

@@ -25,26 +25,30 @@ inline engine::EngineSettings AutoplayFrames() {
     return settings;
 }
 
-// A level of mode 1 with the bot, on a fresh profile; the engine must be new.
-inline void OpenLevel(engine::Engine& engine, int level, bool idle) {
+// A fresh profile, the bot (one that never fires nor heals when `idle`) and the game's content,
+// in an engine that must be new.
+inline void PrepareGame(engine::Engine& engine, bool idle) {
     Constants = ConstantsRecord{};
     engine::UsePreferenceStore(std::make_unique<engine::MemoryPreferenceStore>());
     AutoplayBot::Settings settings;
     settings.idle = idle;
     engine.AddSystem(std::make_unique<AutoplayBot>(settings));
     GameContent::Register();
-    AutoplayLevelStart::Prepare(1, level);
-    engine::SceneManager::LoadScene("DreamLand");
-    engine.Step(Autoplay::kFrameSeconds);
 }
 
-// Plays `level` of mode 1 again in the running engine. A cleared level moves the profile's
-// current level on, so the level is chosen afresh rather than the scene merely reloaded.
+// Plays `level` of mode 1 in the running engine. A cleared level moves the profile's current
+// level on, so the level is chosen afresh rather than the scene merely reloaded.
 inline void RestartLevel(engine::Engine& engine, int level) {
     Constants = ConstantsRecord{};
     AutoplayLevelStart::Prepare(1, level);
     engine::SceneManager::LoadScene("DreamLand");
     engine.Step(Autoplay::kFrameSeconds);
+}
+
+// A level of mode 1 with the bot, on a fresh profile; the engine must be new.
+inline void OpenLevel(engine::Engine& engine, int level, bool idle) {
+    PrepareGame(engine, idle);
+    RestartLevel(engine, level);
 }
 
 // Level 20 with all of its soldiers placed at its spawn points, a second into the fight.
