@@ -114,7 +114,7 @@ bool PhysicsBody::SitsAtOrigin(const Collider& collider) const {
 void PhysicsBody::ChooseShape() {
     const bool alone = children_.size() == 1 && SitsAtOrigin(*children_.front().collider);
     btCollisionShape* shape = alone ? children_.front().shape.get() : compound_.get();
-    if (object_ && object_->getCollisionShape() != shape) {
+    if (object_->getCollisionShape() != shape) {
         object_->setCollisionShape(shape);
         shapeChanged_ = true;
     }
