@@ -3,8 +3,11 @@
 #include "platform/core/GameObject.h"
 #include "platform/kits/TacticalNpcKit.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Ragdoll.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/world/NpcBrain.h"
+
+#include <vector>
 
 namespace engine {
 
@@ -27,11 +30,11 @@ void TacticalHealth::Die() {
 }
 
 void TacticalHealth::GoLimp() {
+    std::vector<Rigidbody*> parts;
     for (const Ref<Rigidbody>& body : ragdollBodies) {
-        if (!body) continue;
-        body->SetIsKinematic(false);
-        body->SetFreezesAtRest(true);
+        if (body) parts.push_back(body.Get());
     }
+    engine::GoLimp(parts);
     for (const Ref<Collider>& collider : ragdollColliders) {
         if (collider) collider->SetEnabled(true);
     }

@@ -2,13 +2,15 @@
 // Internal: which pairs of bodies Bullet may pair up. The layer matrix lives in each proxy's
 // group (its layer's bit) and mask (the layers it collides with). Beyond that, two bodies that
 // stand still (static, or frozen out of the simulation) never pair, not even with a trigger
-// among them; two solid bodies pair only when one of them is dynamic or frozen (static and
+// among them; two solid bodies pair only when one of them is dynamic (static, frozen and
 // kinematic bodies never push each other nor report touching, so their pairs would be work for
-// nothing; a frozen body wakes when a moving one meets it); and two bodies of one Rigidbody (a
-// trigger on it and its solid shape) never pair. A body that turns dynamic or freezes is
-// reinserted, which pairs it afresh.
+// nothing: a kinematic body passes through a frozen one as through scenery); and two bodies of
+// one Rigidbody (a trigger on it and its solid shape), or of two Rigidbodies told to ignore
+// each other, never pair. A body that turns dynamic or freezes is reinserted, which pairs it
+// afresh.
 
 #include "platform/physics/PhysicsBody.h"
+#include "platform/physics/Rigidbody.h"
 
 #include <btBulletDynamicsCommon.h>
 
@@ -24,9 +26,11 @@ public:
         const PhysicsBody* b = PhysicsBody::Of(proxy1);
         if (!a || !b) return true;
         if (a->standsStill() && b->standsStill()) return false;
-        const bool pushes = a->isDynamic() || b->isDynamic() || a->isFrozen() || b->isFrozen();
+        const bool pushes = a->isDynamic() || b->isDynamic();
         if (!pushes && !a->isTrigger() && !b->isTrigger()) return false;
-        return a->rigidbody() != b->rigidbody();
+        const Rigidbody* bodyA = a->rigidbody();
+        const Rigidbody* bodyB = b->rigidbody();
+        return bodyA != bodyB && !(bodyA && bodyB && bodyA->IgnoresCollisionWith(*bodyB));
     }
 };
 

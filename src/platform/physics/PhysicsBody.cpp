@@ -211,7 +211,6 @@ bool PhysicsBody::PullPose() {
     angularBeforeStep_ = body->getAngularVelocity();
     Rigidbody::PendingMove& pending = rigidbody_->pendingMove_;
     swept_ = pending.position || pending.rotation;
-    movedFromCode_ = swept_ || moved;
     if (swept_ && body->isKinematicObject()) {
         // Bullet derives the kinematic velocity from the move, so the sweep pushes what it meets.
         const btTransform target(ToBt(pending.rotation.value_or(rotation)), ToBt(pending.position.value_or(position)));
@@ -244,8 +243,7 @@ Vector3 PhysicsBody::VelocityAt(Vector3 point) const {
 
 bool PhysicsBody::isMoving() const {
     const btRigidBody* body = rigid();
-    if (!body || isFrozen()) return false;
-    if (body->isKinematicObject()) return movedFromCode_;
+    if (!body || isFrozen() || body->isKinematicObject()) return false;
     const btScalar linear = body->getLinearSleepingThreshold();
     const btScalar angular = body->getAngularSleepingThreshold();
     // Before the step too: a body that struck something was stopped by the step itself.

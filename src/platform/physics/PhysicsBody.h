@@ -92,7 +92,7 @@ public:
     // The body's velocity at a world point, as it was before the last step.
     Vector3 VelocityAt(Vector3 point) const;
     // In the last step: a dynamic body went faster than it may sleep at (before or after the
-    // step), or a kinematic one was moved from code.
+    // step).
     bool isMoving() const;
     // After a step: adds the step to the time a body that freezes at rest has been moving, and
     // tells whether it has come to rest.
@@ -120,7 +120,6 @@ private:
     btVector3 linearBeforeStep_{0, 0, 0};
     btVector3 angularBeforeStep_{0, 0, 0};
     bool swept_ = false;
-    bool movedFromCode_ = false;
     bool shapeChanged_ = false;
     float restlessSeconds_ = 0.0f;  // moving since it was last put in motion
     float crawlingSeconds_ = 0.0f;  // of which the last, uninterrupted, slower than a crawl

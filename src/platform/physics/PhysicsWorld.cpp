@@ -259,6 +259,16 @@ void PhysicsWorld::Reinsert(PhysicsBody& body) {
     Insert(body);
 }
 
+void PhysicsWorld::RefreshPair(PhysicsBody& a, PhysicsBody& b, bool ignored) {
+    if (!ignored) {
+        Reinsert(a);
+        return;
+    }
+    btBroadphaseProxy* proxyA = a.object().getBroadphaseHandle();
+    btBroadphaseProxy* proxyB = b.object().getBroadphaseHandle();
+    if (proxyA && proxyB) state_->world.getPairCache()->removeOverlappingPair(proxyA, proxyB, &state_->dispatcher);
+}
+
 // ---- Stepping -----------------------------------------------------------------------------
 
 void PhysicsWorld::RefreshFilters() {
@@ -317,9 +327,10 @@ void PhysicsWorld::FixedStep(float fixedDeltaTime) {
     WakeMetBodies();
 }
 
-// A frozen body wakes when a moving body touches it, not when their bounds merely overlap: a
-// soldier walking past a corpse, or a body falling beside it, leaves it where it lies. A body
-// that freezes at rest itself (a falling corpse) lands on a frozen one as on the ground.
+// A frozen body wakes when a moving dynamic body touches it, not when their bounds merely
+// overlap: a body falling beside it leaves it where it lies, and a kinematic one (a living
+// soldier walking through a corpse) never meets it. A body that freezes at rest itself (a
+// falling corpse) lands on a frozen one as on the ground.
 void PhysicsWorld::WakeMetBodies() {
     if (state_->resting.empty()) return;
     auto& met = state_->settled;

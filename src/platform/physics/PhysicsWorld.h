@@ -58,6 +58,9 @@ private:
     void Detach(Rigidbody& rigidbody);
     // Takes a body out of the simulation and puts it back, after a change of kind or mass.
     void Reinsert(PhysicsBody& body);
+    // Two bodies that now ignore each other lose their pair at once; two that touch again
+    // pair afresh.
+    void RefreshPair(PhysicsBody& a, PhysicsBody& b, bool ignored);
     void Insert(PhysicsBody& body);
     void Remove(PhysicsBody& body);
     void RefreshFilters();

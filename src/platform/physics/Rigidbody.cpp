@@ -20,6 +20,7 @@ constexpr float kMinimumMass = 1e-7f;
 Rigidbody::Rigidbody() = default;
 
 Rigidbody::~Rigidbody() {
+    for (Rigidbody* other : ignored_) std::erase(other->ignored_, this);
     if (body_) PhysicsWorld::Current().Detach(*this);
 }
 
@@ -153,6 +154,22 @@ void Rigidbody::AddExplosionForce(float explosionForce, Vector3 explosionPositio
 }
 
 bool Rigidbody::IsSleeping() const { return body_ && body_->rigid() && !body_->rigid()->isActive(); }
+
+void Rigidbody::IgnoreCollisionWith(Rigidbody& other, bool ignore) {
+    if (&other == this || IgnoresCollisionWith(other) == ignore) return;
+    if (ignore) {
+        ignored_.push_back(&other);
+        other.ignored_.push_back(this);
+    } else {
+        std::erase(ignored_, &other);
+        std::erase(other.ignored_, this);
+    }
+    if (body_ && other.body_) PhysicsWorld::Current().RefreshPair(*body_, *other.body_, ignore);
+}
+
+bool Rigidbody::IgnoresCollisionWith(const Rigidbody& other) const {
+    return std::find(ignored_.begin(), ignored_.end(), &other) != ignored_.end();
+}
 
 void Rigidbody::WakeUp() {
     Thaw();

@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace engine {
 
@@ -60,15 +61,20 @@ public:
     void WakeUp();
     // Takes the body out of the simulation where it is, at rest: it keeps its pose, still
     // answers ray casts and overlaps and still stops dynamic bodies that meet it, but it is not
-    // stepped, pairs with nothing that stands still, and its Transform is neither read nor
-    // written. A force, a velocity, a move, WakeUp or SetIsKinematic puts it back, at rest.
+    // stepped, kinematic bodies pass through it as through scenery, and its Transform is
+    // neither read nor written. A force, a velocity, a move, WakeUp or SetIsKinematic puts it
+    // back, at rest.
     void Freeze();
     bool isFrozen() const { return isFrozen_; }
     // A dynamic body that freezes at rest does so once it falls asleep, or once it has moved
-    // for 1.5 s and crawls for half a second, and at the latest 4 s after it was put in motion
+    // for 0.75 s and crawls for half a second, and at the latest 4 s after it was put in motion
     // (a dead character's ragdoll parts). A push that puts it back starts the wait again.
     bool freezesAtRest() const { return freezesAtRest_; }
     void SetFreezesAtRest(bool freezes) { freezesAtRest_ = freezes; }
+    // This body and `other` pass through each other (or touch again), from the next physics
+    // step; each still meets everything else.
+    void IgnoreCollisionWith(Rigidbody& other, bool ignore = true);
+    bool IgnoresCollisionWith(const Rigidbody& other) const;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -95,6 +101,7 @@ private:
     bool isFrozen_ = false;
     bool freezesAtRest_ = false;
     PendingMove pendingMove_;
+    std::vector<Rigidbody*> ignored_;  // each of them lists this one too
     std::unique_ptr<PhysicsBody> body_;  // while in physics
 };
 

@@ -3,6 +3,7 @@
 #include "platform/audio/OneShotAudio.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Ragdoll.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/world/NpcBrain.h"
 #include "platform/world/NpcRoster.h"
@@ -52,15 +53,10 @@ void NpcHealth::StopBrain() {
     if (NpcRoster* roster = NpcRoster::Find()) roster->Unregister(*brain);
 }
 
-// The movement capsule on the root would hold the falling parts, so it goes; the parts turn
-// dynamic.
+// The movement capsule on the root would hold the falling parts, so it goes.
 void NpcHealth::GoLimp() {
     if (auto* capsule = GetComponent<Collider>()) capsule->SetEnabled(false);
-    for (Rigidbody* body : gameObject().GetComponentsInChildren<Rigidbody>(true)) {
-        body->SetIsKinematic(false);
-        body->SetFreezesAtRest(true);
-        body->WakeUp();
-    }
+    engine::GoLimp(gameObject().GetComponentsInChildren<Rigidbody>(true));
 }
 
 void NpcHealth::Push(Rigidbody* body, Vector3 attackDir, float bodyForce) {

@@ -3,6 +3,9 @@
 #include "PhysicsFixture.h"
 
 #include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/Ragdoll.h"
+
+#include <vector>
 
 using namespace engine;
 
@@ -129,6 +132,54 @@ TEST_F(Bodies, ChildCollidersJoinTheBodyAboveThem) {
     EXPECT_TRUE(Physics::Raycast(Vector3(0, 0.5f, -5), Vector3(0, 0, 1)));
 }
 
+TEST_F(Bodies, BodiesToldToIgnoreEachOtherPassThroughEachOtherOnly) {
+    Ground();
+    Rigidbody* lower = Ball(Vector3(0, 0.5f, 0));
+    Rigidbody* upper = Ball(Vector3(0, 1.5f, 0));
+    engine.RunFor(1.0);
+    ASSERT_NEAR(upper->transform().position().y, 1.5f, 0.05f);  // the pair is made and rests
+
+    upper->IgnoreCollisionWith(*lower);
+    EXPECT_TRUE(lower->IgnoresCollisionWith(*upper));
+    engine.RunFor(1.0);
+    EXPECT_NEAR(upper->transform().position().y, 0.5f, 0.05f);  // fell through, onto the ground
+    Rigidbody* third = Ball(Vector3(0, 3.0f, 0));
+    engine.RunFor(1.0);
+    EXPECT_NEAR(third->transform().position().y, 1.5f, 0.05f);  // each still meets the rest
+
+    upper->IgnoreCollisionWith(*lower, false);
+    engine.RunFor(1.0);
+    EXPECT_GT(glm::length(upper->transform().position() - lower->transform().position()), 0.95f);
+}
+
+TEST_F(Bodies, ADestroyedBodyLeavesNoIgnoredPairBehind) {
+    Rigidbody* kept = Ball(Vector3(0, 0, 0));
+    {
+        Rigidbody* gone = Ball(Vector3(3, 0, 0));
+        kept->IgnoreCollisionWith(*gone);
+        Object::Destroy(&gone->gameObject());
+    }
+    engine.Step(0.02);
+    Rigidbody* next = Ball(Vector3(3, 0, 0));  // may take the freed body's address
+    EXPECT_FALSE(kept->IgnoresCollisionWith(*next));
+}
+
+TEST_F(Bodies, RagdollPartsFallLimpThroughOneAnother) {
+    Ground();
+    std::vector<Rigidbody*> parts;
+    for (float height : {0.5f, 1.5f, 2.5f}) {
+        parts.push_back(Box(Vector3(0, height, 0))->gameObject().AddComponent<Rigidbody>());
+        parts.back()->SetIsKinematic(true);
+    }
+    engine.RunFor(0.5);
+    GoLimp(parts);
+    engine.RunFor(6.0);
+    for (Rigidbody* part : parts) {
+        EXPECT_TRUE(part->isFrozen());
+        EXPECT_NEAR(part->transform().position().y, 0.5f, 0.05f);  // each on the ground
+    }
+}
+
 TEST_F(Bodies, RagdollPartsWakeWhenNoLongerKinematic) {
     Rigidbody* part = Ball(Vector3(0, 5, 0));
     part->SetIsKinematic(true);
@@ -197,15 +248,16 @@ TEST_F(FrozenBodies, ThawOnAPushAndFreezeAgainAtRestWhenAskedTo) {
     EXPECT_EQ(engine.System<PhysicsWorld>().simulatedBodyCount(), 0);
 }
 
-TEST_F(FrozenBodies, AKinematicBodyMovedThroughOneWakesIt) {
+TEST_F(FrozenBodies, AKinematicBodyMovedThroughOnePassesAsThroughScenery) {
     Rigidbody* paddle = Box(Vector3(-3, 0.5f, 0))->gameObject().AddComponent<Rigidbody>();
     paddle->SetIsKinematic(true);
     for (int step = 0; step < 100; ++step) {
         paddle->MovePosition(paddle->position() + Vector3(0.05f, 0, 0));
         engine.Step(0.02);
     }
-    EXPECT_FALSE(crate->isFrozen());
-    EXPECT_GT(crate->transform().position().x, pose.x + 0.5f);  // pushed aside
+    EXPECT_GT(paddle->position().x, pose.x + 1.0f);  // went through
+    EXPECT_TRUE(crate->isFrozen());
+    EXPECT_EQ(crate->transform().position(), pose);
 }
 
 }  // namespace
