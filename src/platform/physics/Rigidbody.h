@@ -101,7 +101,7 @@ private:
     bool isFrozen_ = false;
     bool freezesAtRest_ = false;
     PendingMove pendingMove_;
-    std::vector<Rigidbody*> ignored_;  // each of them lists this one too
+    std::vector<Rigidbody*> ignored_;    // each of them lists this one too
     std::unique_ptr<PhysicsBody> body_;  // while in physics
 };
 
