@@ -3,6 +3,7 @@
 #include "platform/core/Engine.h"
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/BulletMemory.h"
+#include "platform/physics/CapsuleBoxAlgorithm.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/CollisionFilter.h"
 #include "platform/physics/ContactTracker.h"
@@ -42,6 +43,11 @@ struct PhysicsWorld::State {
     // A sphere meets a box in closed form: Bullet's default sends the pair through GJK.
     btSphereBoxCollisionAlgorithm::CreateFunc sphereBox;
     btSphereBoxCollisionAlgorithm::CreateFunc boxSphere;
+    // And so does a capsule (a character on the ground), save for deep overlaps.
+    CapsuleBoxAlgorithm::CreateFunc capsuleBox{
+        *configuration.getCollisionAlgorithmCreateFunc(CAPSULE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE), false};
+    CapsuleBoxAlgorithm::CreateFunc boxCapsule{
+        *configuration.getCollisionAlgorithmCreateFunc(BOX_SHAPE_PROXYTYPE, CAPSULE_SHAPE_PROXYTYPE), true};
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
@@ -144,6 +150,8 @@ PhysicsWorld::PhysicsWorld() : state_(std::make_unique<State>()) {
     state_->boxSphere.m_swapped = true;
     state_->dispatcher.registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &state_->sphereBox);
     state_->dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &state_->boxSphere);
+    state_->dispatcher.registerCollisionCreateFunc(CAPSULE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &state_->capsuleBox);
+    state_->dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, CAPSULE_SHAPE_PROXYTYPE, &state_->boxCapsule);
 }
 
 PhysicsWorld::~PhysicsWorld() = default;
