@@ -73,8 +73,7 @@ btScalar NearestOnSegment(const btVector3& from, const btVector3& to, const btVe
 
 }  // namespace
 
-CapsuleBoxAlgorithm::CreateFunc::CreateFunc(btCollisionAlgorithmCreateFunc& deepFunc, bool swapped)
-    : deep(&deepFunc) {
+CapsuleBoxAlgorithm::CreateFunc::CreateFunc(btCollisionAlgorithmCreateFunc& deepFunc, bool swapped) : deep(&deepFunc) {
     m_swapped = swapped;
 }
 
@@ -88,7 +87,9 @@ btCollisionAlgorithm* CapsuleBoxAlgorithm::CreateFunc::CreateCollisionAlgorithm(
 CapsuleBoxAlgorithm::CapsuleBoxAlgorithm(const btCollisionAlgorithmConstructionInfo& info,
                                          const btCollisionObjectWrapper* body0, const btCollisionObjectWrapper* body1,
                                          btCollisionAlgorithmCreateFunc& deep, bool swapped)
-    : btActivatingCollisionAlgorithm(info, body0, body1), manifold_(info.m_manifold), deepFunc_(deep),
+    : btActivatingCollisionAlgorithm(info, body0, body1),
+      manifold_(info.m_manifold),
+      deepFunc_(deep),
       swapped_(swapped) {
     if (!manifold_) {
         const btCollisionObjectWrapper* capsule = swapped ? body1 : body0;

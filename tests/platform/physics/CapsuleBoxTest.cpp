@@ -111,8 +111,8 @@ TEST_P(CapsuleBox, MeetsTheBoxAsBulletsOwnAlgorithmDoesInEitherOrder) {
     ASSERT_TRUE(expected);
     Dispatch closedForm(true);
     for (const bool capsuleFirst : {true, false}) {
-        const auto met = Deepest(capsuleFirst ? closedForm.Meet(capsule_, box_, box_)
-                                              : closedForm.Meet(box_, capsule_, box_));
+        const auto met =
+            Deepest(capsuleFirst ? closedForm.Meet(capsule_, box_, box_) : closedForm.Meet(box_, capsule_, box_));
         ASSERT_TRUE(met) << capsuleFirst;
         EXPECT_NEAR(met->distance, expected->distance, GetParam().distanceTolerance) << capsuleFirst;
         EXPECT_GT(met->normal.dot(expected->normal), GetParam().normalAgreement) << capsuleFirst;
