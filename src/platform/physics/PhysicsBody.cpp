@@ -17,13 +17,12 @@ namespace {
 constexpr float kBoxMargin = 0.04f;
 constexpr float kMinimumExtent = 1e-4f;
 
-// A body that freezes at rest and has moved this long freezes once it has crawled (a rolling
-// head, a jitter) for a while, and at the latest after the longest wait; the crawl lasts longer
-// than the top of a throw. A soldier falls to the ground in about half the shortest time.
-constexpr float kRestlessSeconds = 0.75f;
-constexpr float kLongestWaitSeconds = 4.0f;
-constexpr float kCrawlSpeed = 0.5f;  // metres per second
-constexpr float kCrawlSeconds = 0.5f;
+// A body that freezes at rest does so once no point of it has moved faster than a crawl for a
+// while, and at the latest after the longest wait (a head rolling on). The crawl lasts longer
+// than the top of a throw; a soldier falls to the ground in about 0.6 s.
+constexpr float kLongestWaitSeconds = 2.5f;
+constexpr float kCrawlSpeed = 0.75f;  // metres per second
+constexpr float kCrawlSeconds = 0.3f;
 
 std::unique_ptr<btCollisionShape> MakeShape(const ColliderShape& shape, Vector3 scale) {
     scale = glm::abs(scale);
@@ -257,10 +256,14 @@ bool PhysicsBody::Settle(float fixedDeltaTime) {
     const btRigidBody& body = *rigid();
     if (!body.isActive()) return true;
     restlessSeconds_ += fixedDeltaTime;
-    const bool crawling = body.getLinearVelocity().length2() < kCrawlSpeed * kCrawlSpeed;
-    crawlingSeconds_ = crawling ? crawlingSeconds_ + fixedDeltaTime : 0.0f;
-    return restlessSeconds_ >= kLongestWaitSeconds ||
-           (restlessSeconds_ >= kRestlessSeconds && crawlingSeconds_ >= kCrawlSeconds);
+    // The fastest point of the body: a part tipping over or rolling is still on its way even
+    // when its centre hardly moves.
+    btVector3 centre;
+    btScalar reach = 0;
+    body.getCollisionShape()->getBoundingSphere(centre, reach);
+    const btScalar fastest = body.getLinearVelocity().length() + body.getAngularVelocity().length() * reach;
+    crawlingSeconds_ = fastest < kCrawlSpeed ? crawlingSeconds_ + fixedDeltaTime : 0.0f;
+    return restlessSeconds_ >= kLongestWaitSeconds || crawlingSeconds_ >= kCrawlSeconds;
 }
 
 }  // namespace engine

@@ -66,9 +66,9 @@ public:
     // back, at rest.
     void Freeze();
     bool isFrozen() const { return isFrozen_; }
-    // A dynamic body that freezes at rest does so once it falls asleep, or once it has moved
-    // for 0.75 s and crawls for half a second, and at the latest 4 s after it was put in motion
-    // (a dead character's ragdoll parts). A push that puts it back starts the wait again.
+    // A dynamic body that freezes at rest does so once it falls asleep, or once no point of it
+    // has moved faster than 0.75 m/s for 0.3 s, and at the latest 2.5 s after it was put in
+    // motion (a dead character's ragdoll parts). A push that puts it back starts the wait again.
     bool freezesAtRest() const { return freezesAtRest_; }
     void SetFreezesAtRest(bool freezes) { freezesAtRest_ = freezes; }
     // This body and `other` pass through each other (or touch again), from the next physics

@@ -248,6 +248,16 @@ TEST_F(FrozenBodies, ThawOnAPushAndFreezeAgainAtRestWhenAskedTo) {
     EXPECT_EQ(engine.System<PhysicsWorld>().simulatedBodyCount(), 0);
 }
 
+TEST_F(FrozenBodies, ABodySpinningInPlaceIsNotAtRestUntilTheLongestWait) {
+    Rigidbody* top = Ball(Vector3(5, 0.5f, 0));
+    top->SetFreezesAtRest(true);
+    top->SetAngularVelocity(Vector3(0, 4, 0));  // its centre stays, its rim moves at 2 m/s
+    engine.RunFor(2.0);
+    EXPECT_FALSE(top->isFrozen());
+    engine.RunFor(1.0);
+    EXPECT_TRUE(top->isFrozen());
+}
+
 TEST_F(FrozenBodies, AKinematicBodyMovedThroughOnePassesAsThroughScenery) {
     Rigidbody* paddle = Box(Vector3(-3, 0.5f, 0))->gameObject().AddComponent<Rigidbody>();
     paddle->SetIsKinematic(true);

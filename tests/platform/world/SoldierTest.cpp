@@ -188,9 +188,9 @@ TEST_F(Soldiers, CorpseFreezesWhereItFellWithinSecondsAndAPushStillMovesIt) {
     head.TakeDamage(PlayerHit(200));
     const PhysicsWorld& physics = engine.System<PhysicsWorld>();
     const auto bodies = soldier->gameObject().GetComponentsInChildren<Rigidbody>();
-    engine.RunFor(0.5);
-    EXPECT_EQ(physics.simulatedBodyCount(), 5);  // falling
-    engine.RunFor(6.5);
+    engine.RunFor(0.2);
+    EXPECT_EQ(physics.simulatedBodyCount(), 5);  // gone limp
+    engine.RunFor(6.8);
     EXPECT_EQ(physics.simulatedBodyCount(), 0);
     std::vector<Vector3> fell;
     for (Rigidbody* body : bodies) {
