@@ -8,11 +8,12 @@
 
 namespace {
 
-// The fps program's standard output for `arguments` on an empty in-memory profile.
-std::string Fps(const std::string& arguments) {
-    const std::string command =
-        std::string("'") + std::getenv("FPS_BINARY") + "' " + arguments + " --profile :memory: 2>/dev/null";
-    return test::RunShell(command).out;
+// The fps program's run of `arguments` on an empty in-memory profile. The GL driver's own
+// leaks are not the program's: the sanitizer build leaves them out of its exit status.
+test::ShellRun Fps(const std::string& arguments) {
+    const std::string command = std::string(R"(ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" ')") +
+                                std::getenv("FPS_BINARY") + "' " + arguments + " --profile :memory: 2>/dev/null";
+    return test::RunShell(command);
 }
 
 // The bot keeps the fixed game step in the window though it draws every frame: its level 1
@@ -20,10 +21,12 @@ std::string Fps(const std::string& arguments) {
 TEST(WindowBotTest, TheBotClearsLevelOneInTheWindowWithTheHeadlessTranscript) {
     SKIP_WITHOUT_DISPLAY();
     if (std::getenv("FPS_BINARY") == nullptr) GTEST_SKIP() << "FPS_BINARY names the fps program; ctest sets it";
-    const std::string headless = Fps("autoplay --mode 1 --level 1 --seed 7 --json");
-    const std::string windowed = Fps("play --bot --fast --windowed 320x180 --mode 1 --level 1 --seed 7 --json");
-    EXPECT_NE(headless.find("\"result\":\"clear\""), std::string::npos) << headless.substr(headless.size() - 300);
-    EXPECT_EQ(windowed, headless);
+    const test::ShellRun headless = Fps("autoplay --mode 1 --level 1 --seed 7 --json");
+    const test::ShellRun windowed = Fps("play --bot --fast --windowed 320x180 --mode 1 --level 1 --seed 7 --json");
+    EXPECT_NE(headless.out.find("\"result\":\"clear\""), std::string::npos) << headless.out;
+    EXPECT_EQ(windowed.out, headless.out);
+    EXPECT_EQ(headless.status, 0);
+    EXPECT_EQ(windowed.status, 0);
 }
 
 }  // namespace
