@@ -73,6 +73,35 @@ TEST_F(ProfileDiskEndToEnd, AReadTheKernelFailsLeavesTheProfileWhereItIs) {
     EXPECT_TRUE(refused);
 }
 
+// On a file system that refuses hard links (strace makes every link fail as FAT's do) a damaged
+// profile is still moved aside, its log with it, and the game starts; a kill between the
+// renames leaves a move the next run finishes.
+TEST_F(ProfileDiskEndToEnd, ADamagedProfileWhereHardLinksAreRefusedIsMovedAsideByRenaming) {
+    if (Shell("strace -f -o /dev/null true && echo traced").out != "traced\n") {
+        GTEST_SKIP() << "strace cannot trace here";
+    }
+    // The leak checker cannot run under a tracer.
+    const std::string noLinks = R"(ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" )"
+                                "strace -f -o /dev/null -e inject=link,linkat:error=EPERM";
+    const std::string damage = "head -c 4096 /dev/zero | tr '\\0' x > p.db && echo log > p.db-wal";
+    for (const bool killed : {false, true}) {
+        ASSERT_EQ(Shell("rm -f p.db* && " + damage).status, 0);
+        const std::string kill = killed ? " -e inject=rename,renameat,renameat2:signal=KILL:when=2" : "";
+        const test::ShellRun run = Shell(noLinks + kill, "profile show --profile p.db");
+        if (killed) {
+            EXPECT_NE(run.status, 0) << run.out;
+            EXPECT_EQ(Shell("", "profile show --profile p.db").status, 0);
+        } else {
+            EXPECT_EQ(run.status, 0) << run.out;
+            EXPECT_EQ(Count(run.out, "moved it aside to p.db.damaged"), 1) << run.out;
+        }
+        EXPECT_EQ(Shell("cat p.db.damaged-wal").out, "log\n") << killed;
+        EXPECT_EQ(Shell("wc -c < p.db.damaged").out, "4096\n") << killed;
+        EXPECT_FALSE(std::filesystem::exists(dir_ / "p.db.damaged.moving")) << killed;
+        EXPECT_FALSE(std::filesystem::exists(dir_ / "p.db.damaged.1")) << killed;
+    }
+}
+
 // "file:..." is a file of that name, not a URI whose query could open the profile read-only.
 TEST_F(ProfileDiskEndToEnd, AProfileNamedLikeAnSqliteUriIsAPlainFile) {
     const std::string name = "file:p.db?mode=ro";

@@ -1,6 +1,10 @@
 #include "platform/prefs/MoveAside.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <array>
+#include <cerrno>
 #include <string>
 #include <string_view>
 
@@ -65,25 +69,67 @@ void RemoveLinked(const fs::path& from, const fs::path& other, std::error_code& 
     }
 }
 
+// Where the file system takes no hard links (FAT, many phone and network file systems) the
+// members are renamed instead, companions before the file, and a marker lies beside the new
+// name while they move: a kill leaves the marker, and the next opening moves what is left.
+fs::path Marker(const fs::path& target) { return WithSuffix(target, ".moving"); }
+
+bool LinksRefused(const std::error_code& error) {
+    return error == std::errc::operation_not_permitted || error == std::errc::operation_not_supported ||
+           error == std::errc::function_not_supported || error == std::errc::too_many_links;
+}
+
+void RenameMembers(const fs::path& from, const fs::path& to, std::error_code& error) {
+    for (const auto suffix : kMembers) {
+        if (!error && Exists(WithSuffix(from, suffix))) {
+            fs::rename(WithSuffix(from, suffix), WithSuffix(to, suffix), error);
+        }
+    }
+    if (!error) {
+        fs::remove(Marker(to), error);
+    }
+}
+
+fs::path MoveByRenaming(const fs::path& file, const fs::path& target, std::error_code& error) {
+    const int marker = ::open(Marker(target).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (marker < 0 || ::close(marker) != 0) {
+        error.assign(errno, std::generic_category());
+        return {};
+    }
+    RenameMembers(file, target, error);
+    return error ? fs::path() : target;
+}
+
 }  // namespace
 
 fs::path MoveAside(const fs::path& file, std::error_code& error) {
     const fs::path target = FreeDamagedName(file);
     for (const auto suffix : kMembers) {
-        if (Exists(WithSuffix(file, suffix))) {
+        if (!error && Exists(WithSuffix(file, suffix))) {
             fs::create_hard_link(WithSuffix(file, suffix), WithSuffix(target, suffix), error);
-            if (error) {
-                return {};
-            }
         }
     }
-    RemoveLinked(file, target, error);
+    if (LinksRefused(error)) {
+        error.clear();
+        RemoveLinked(target, file, error);  // any link made before the refusal
+        return error ? fs::path() : MoveByRenaming(file, target, error);
+    }
+    if (!error) {
+        RemoveLinked(file, target, error);
+    }
     return error ? fs::path() : target;
 }
 
 bool FinishInterruptedMoveAside(const fs::path& file, std::error_code& error) {
-    for (int copy = 0; AnyExists(DamagedName(file, copy)); ++copy) {
+    for (int copy = 0;; ++copy) {
         const fs::path target = DamagedName(file, copy);
+        if (Exists(Marker(target))) {
+            RenameMembers(file, target, error);
+            return true;
+        }
+        if (!AnyExists(target)) {
+            return false;
+        }
         bool interrupted = false;
         for (const auto suffix : kMembers) {
             interrupted = interrupted || Linked(file, target, suffix);
@@ -94,7 +140,6 @@ bool FinishInterruptedMoveAside(const fs::path& file, std::error_code& error) {
             return true;
         }
     }
-    return false;
 }
 
 }  // namespace engine

@@ -222,8 +222,9 @@ TEST(PrefsSqliteStore, ADamagedFileMovesWithItsCompanionsToAFreeName) {
     EXPECT_FALSE(fs::exists(dir / "profile.db.damaged.1"));
 }
 
-// A kill in the middle of moving a damaged file aside, at either step: the next opening finishes
-// the move, so the damaged file and its log end up together under one name.
+// A kill in the middle of moving a damaged file aside, at any step, by links or (where the file
+// system takes none) by renaming: the next opening finishes the move, so the damaged file and
+// its log end up together under one name.
 TEST(PrefsSqliteStore, AMoveAsideAKillInterruptedIsFinishedWithTheWholeSetTogether) {
     struct Case {
         const char* name;
@@ -237,6 +238,13 @@ TEST(PrefsSqliteStore, AMoveAsideAKillInterruptedIsFinishedWithTheWholeSetTogeth
              fs::create_hard_link(dir / "profile.db-wal", dir / "profile.db.damaged-wal");
              fs::create_hard_link(dir / "profile.db", dir / "profile.db.damaged");
              fs::remove(dir / "profile.db-wal");
+         }},
+        {"killed once the move by renaming was marked",
+         [](const TempDir& dir) { WriteFile(dir / "profile.db.damaged.moving", ""); }},
+        {"killed between two renames",
+         [](const TempDir& dir) {
+             WriteFile(dir / "profile.db.damaged.moving", "");
+             fs::rename(dir / "profile.db-wal", dir / "profile.db.damaged-wal");
          }},
     };
     for (const Case& c : cases) {
@@ -252,6 +260,7 @@ TEST(PrefsSqliteStore, AMoveAsideAKillInterruptedIsFinishedWithTheWholeSetTogeth
         EXPECT_EQ(ReadFile(dir / "profile.db.damaged-wal"), "its write-ahead log") << c.name;
         EXPECT_FALSE(fs::exists(dir / "profile.db.damaged.1")) << c.name;
         EXPECT_FALSE(fs::exists(dir / "profile.db.damaged.1-wal")) << c.name;
+        EXPECT_FALSE(fs::exists(dir / "profile.db.damaged.moving")) << c.name;
     }
 }
 
