@@ -2,7 +2,9 @@
 // player's shell starts it, with the loader naming every object it maps. (The window module
 // itself is tested where a display runs: tests/window.)
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <link.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -50,28 +52,42 @@ TEST_F(WindowModuleEndToEnd, HeadlessCommandsMapNoneOfTheWindowsLibraries) {
     }
 }
 
-// A module missing or damaged beside the program is one line naming the file and the loader's
-// reason: `play` then has the bot play headless as it does without a display, and
-// `screenshot` fails.
-TEST_F(WindowModuleEndToEnd, AMissingOrDamagedModuleIsOneLineNamingItPlayGoesOnHeadlessScreenshotFails) {
+// Where the loader found a shared library: a real one that is not a window module.
+std::string LoadedFrom(const char* soname) {
+    void* library = dlopen(soname, RTLD_LAZY | RTLD_LOCAL);
+    const link_map* map = nullptr;
+    if (library == nullptr || dlinfo(library, RTLD_DI_LINKMAP, &map) != 0 || map == nullptr) return "";
+    return map->l_name;
+}
+
+// A module missing, damaged or without the window's entry point beside the program is one line
+// naming the file and the reason: `play` then has the bot play headless as it does without a
+// display, and `screenshot` fails.
+TEST_F(WindowModuleEndToEnd, AModuleThatCannotBeUsedIsOneLineNamingItPlayGoesOnHeadlessScreenshotFails) {
     const std::filesystem::path alone = dir_ / "alone";
     std::filesystem::create_directory(alone);
     const std::filesystem::path program = alone / "fps";
     std::filesystem::copy_file(binary_, program);
     const std::string module = (alone / "fps-window.so").string();
+    const std::string otherLibrary = LoadedFrom("libz.so.1");
+    ASSERT_FALSE(otherLibrary.empty()) << "zlib, which Debian always has, was not found";
     const struct {
         const char* name;
         const char* contents;  // null: no module
+        std::string copyOf;    // a library put in the module's place
+        std::string problem;   // how the line begins after the module's name
         const char* reason;    // in the loader's words
     } cases[] = {
-        {"missing", nullptr, "No such file or directory"},
-        {"damaged", "a file that is not a shared object, cut short by a full disk, long enough to have a header",
-         "invalid ELF header"},
+        {"missing", nullptr, "", "cannot load the window module ", "No such file or directory"},
+        {"damaged", "a file that is not a shared object, cut short by a full disk, long enough to have a header", "",
+         "cannot load the window module ", "invalid ELF header"},
+        {"another library", nullptr, otherLibrary, "the window module ", "undefined symbol: OpenGameWindow"},
     };
     for (const auto& c : cases) {
         std::filesystem::remove(module);
         if (c.contents != nullptr) WriteFile(module, c.contents);
-        const std::string line = "fps: cannot load the window module " + module + ": ";
+        if (!c.copyOf.empty()) std::filesystem::copy_file(c.copyOf, module);
+        const std::string line = "fps: " + c.problem + module;
 
         const test::LoaderRun shot = test::RunNamingObjects(dir_.Path(), program.string(),
                                                             "screenshot --scene MainMenu --out shot.png", "DISPLAY=:7");
