@@ -80,9 +80,8 @@ TEST_F(ProfileDiskEndToEnd, ADamagedProfileWhereHardLinksAreRefusedIsMovedAsideB
     if (Shell("strace -f -o /dev/null true && echo traced").out != "traced\n") {
         GTEST_SKIP() << "strace cannot trace here";
     }
-    // The leak checker cannot run under a tracer.
-    const std::string noLinks = R"(ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" )"
-                                "strace -f -o /dev/null -e inject=link,linkat:error=EPERM";
+    const std::string noLinks =
+        std::string(test::kWithoutLeakCheck) + "strace -f -o /dev/null -e inject=link,linkat:error=EPERM";
     const std::string damage = "head -c 4096 /dev/zero | tr '\\0' x > p.db && echo log > p.db-wal";
     for (const bool killed : {false, true}) {
         ASSERT_EQ(Shell("rm -f p.db* && " + damage).status, 0);

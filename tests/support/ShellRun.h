@@ -8,6 +8,10 @@
 
 namespace test {
 
+// Put before a command line whose leaks the sanitizer build must leave out of the exit status:
+// a GL driver's own, or any under a tracer, where the leak checker cannot run.
+inline constexpr const char* kWithoutLeakCheck = R"(ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" )";
+
 struct ShellRun {
     int status = -1;  // the exit status; -1 when it could not start or did not exit
     std::string out;

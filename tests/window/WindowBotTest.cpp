@@ -11,8 +11,8 @@ namespace {
 // The fps program's run of `arguments` on an empty in-memory profile. The GL driver's own
 // leaks are not the program's: the sanitizer build leaves them out of its exit status.
 test::ShellRun Fps(const std::string& arguments) {
-    const std::string command = std::string(R"(ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" ')") +
-                                std::getenv("FPS_BINARY") + "' " + arguments + " --profile :memory: 2>/dev/null";
+    std::string command = test::kWithoutLeakCheck;
+    command += "'" + std::string(std::getenv("FPS_BINARY")) + "' " + arguments + " --profile :memory: 2>/dev/null";
     return test::RunShell(command);
 }
 

@@ -127,13 +127,20 @@ void CapsuleBoxAlgorithm::processCollision(const btCollisionObjectWrapper* body0
     const btVector3 onSegment = from.lerp(to, nearest);
     if ((onSegment - ClampToBox(onSegment, half)).length2() < kDeepDistance * kDeepDistance) {
         ProcessDeep(body0, body1, dispatchInfo, result);
-        return;
+    } else {
+        Touch(*capsuleWrap, boxPose, from, to, half, nearest, *result);
     }
+    if (ownsManifold_ && manifold_->getNumContacts()) result->refreshContactPoints();
+}
 
+void CapsuleBoxAlgorithm::Touch(const btCollisionObjectWrapper& capsuleWrap, const btTransform& boxPose,
+                                const btVector3& from, const btVector3& to, const btVector3& half, btScalar nearest,
+                                btManifoldResult& result) const {
+    const auto& capsule = *static_cast<const btCapsuleShape*>(capsuleWrap.getCollisionShape());
     // The manifold's first body is A: its points lie on B, with B's normal towards A.
-    const bool capsuleIsA = manifold_->getBody0() == capsuleWrap->getCollisionObject();
+    const bool capsuleIsA = manifold_->getBody0() == capsuleWrap.getCollisionObject();
     const btScalar radius = capsule.getRadius();
-    const btScalar reach = manifold_->getContactBreakingThreshold() + result->m_closestPointDistanceThreshold;
+    const btScalar reach = manifold_->getContactBreakingThreshold() + result.m_closestPointDistanceThreshold;
     const auto touch = [&](btScalar t) {
         const btVector3 point = from.lerp(to, t);
         const btVector3 onBox = ClampToBox(point, half);
@@ -144,16 +151,15 @@ void CapsuleBoxAlgorithm::processCollision(const btCollisionObjectWrapper* body0
         const btVector3 normal = boxPose.getBasis() * (gap / distance);  // from the box to the capsule
         const btVector3 boxPoint = boxPose(onBox);
         if (capsuleIsA) {
-            result->addContactPoint(normal, boxPoint, depth);
+            result.addContactPoint(normal, boxPoint, depth);
         } else {
-            result->addContactPoint(-normal, boxPoint + normal * depth, depth);
+            result.addContactPoint(-normal, boxPoint + normal * depth, depth);
         }
     };
     touch(nearest);
     for (const btScalar end : {btScalar(0), btScalar(1)}) {
         if (std::abs(end - nearest) > kDistinctEnd) touch(end);
     }
-    if (ownsManifold_ && manifold_->getNumContacts()) result->refreshContactPoints();
 }
 
 void CapsuleBoxAlgorithm::ProcessDeep(const btCollisionObjectWrapper* body0, const btCollisionObjectWrapper* body1,
@@ -166,7 +172,6 @@ void CapsuleBoxAlgorithm::ProcessDeep(const btCollisionObjectWrapper* body0, con
     // Bullet's algorithms put their points on their second body, which must be the manifold's.
     const bool inOrder = manifold_->getBody0() == body0->getCollisionObject();
     deep_->processCollision(inOrder ? body0 : body1, inOrder ? body1 : body0, dispatchInfo, result);
-    if (ownsManifold_ && manifold_->getNumContacts()) result->refreshContactPoints();
 }
 
 void CapsuleBoxAlgorithm::getAllContactManifolds(btManifoldArray& manifolds) {

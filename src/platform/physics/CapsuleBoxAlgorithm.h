@@ -38,6 +38,10 @@ public:
     void getAllContactManifolds(btManifoldArray& manifolds) override;
 
 private:
+    // The contacts of a segment (`from` to `to`, in the box's frame) that stays outside the box:
+    // its point at `nearest`, and each end that comes as close.
+    void Touch(const btCollisionObjectWrapper& capsuleWrap, const btTransform& boxPose, const btVector3& from,
+               const btVector3& to, const btVector3& half, btScalar nearest, btManifoldResult& result) const;
     // Bullet's algorithm on the same manifold, made the first time the pair overlaps deeply.
     void ProcessDeep(const btCollisionObjectWrapper* body0, const btCollisionObjectWrapper* body1,
                      const btDispatcherInfo& dispatchInfo, btManifoldResult* result);

@@ -8,7 +8,6 @@
 
 #include <btBulletDynamicsCommon.h>
 
-#include <algorithm>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -60,12 +59,6 @@ public:
     Collider* ColliderAt(int index) const;
     // Whether its collision shape was replaced since the last call (its pairs are stale).
     bool TakeShapeChange() { return std::exchange(shapeChanged_, false); }
-    // Whether one of its colliders passes `test`.
-    template <typename Test>
-    bool Carries(const Test& test) const {
-        return std::any_of(children_.begin(), children_.end(),
-                           [&test](const Child& child) { return test(*child.collider); });
-    }
     Bounds BoundsOf(const Collider& collider) const;
     // Visits each collider with its shape and the shape's pose in the world.
     template <typename Visit>
