@@ -73,6 +73,26 @@ std::vector<int> PurchaseChallenges() {
     return challenges;
 }
 
+// What a level carries of each row: a full magazine, the row's reserve, and room for twice that
+// reserve (the grenade slot holds up to the carried-grenade cap instead).
+TEST(WeaponListTest, AStockedInventoryCarriesEachRowsAmmunitionCappedAtTwiceItsReserve) {
+    engine::Engine engine;
+    auto& level = *engine::GameObject::Create("FPS Weapons")->AddComponent<engine::WeaponInventory>();
+    WeaponCatalogue::Stock(level);
+    for (const WeaponRow& row : WeaponCatalogue::Rows()) {
+        const engine::WeaponUnit* unit = level.UnitAt(row.slot);
+        ASSERT_NE(unit, nullptr) << row.name;
+        EXPECT_EQ(unit->bulletsLeft, row.magazine) << row.name;
+        EXPECT_EQ(unit->ammo, row.reserve) << row.name;
+        if (row.slot == WeaponSlots::kGrenade) {
+            EXPECT_TRUE(unit->grenade);
+            EXPECT_GT(unit->maxAmmo, 0);
+        } else {
+            EXPECT_EQ(unit->maxAmmo, 2 * row.reserve) << row.name;
+        }
+    }
+}
+
 // The inventory over the real list, beside a level's inventory stocked from the same rows:
 // paging once round from the rifle reaches every weapon row the store sells; buying each with
 // gold alone and equipping it makes the level carry that very weapon, and the purchases
