@@ -8,8 +8,8 @@
 
 namespace test {
 
-// Put before a command line whose leaks the sanitizer build must leave out of the exit status:
-// a GL driver's own, or any under a tracer, where the leak checker cannot run.
+// Put before a command line run under a tracer, where the sanitizer build's leak checker cannot
+// run (it stops the process with ptrace itself).
 inline constexpr const char* kWithoutLeakCheck = R"(ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" )";
 
 struct ShellRun {

@@ -8,12 +8,10 @@
 
 namespace {
 
-// The fps program's run of `arguments` on an empty in-memory profile. The GL driver's own
-// leaks are not the program's: the sanitizer build leaves them out of its exit status.
+// The fps program's run of `arguments` on an empty in-memory profile.
 test::ShellRun Fps(const std::string& arguments) {
-    std::string command = test::kWithoutLeakCheck;
-    command += "'" + std::string(std::getenv("FPS_BINARY")) + "' " + arguments + " --profile :memory: 2>/dev/null";
-    return test::RunShell(command);
+    return test::RunShell("'" + std::string(std::getenv("FPS_BINARY")) + "' " + arguments +
+                          " --profile :memory: 2>/dev/null");
 }
 
 // The bot keeps the fixed game step in the window though it draws every frame: its level 1

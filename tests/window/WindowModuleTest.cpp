@@ -17,11 +17,8 @@ TEST(WindowModuleTest, AScreenshotLoadsTheModuleBesideTheProgramAndWritesTheScen
     const char* binary = std::getenv("FPS_BINARY");
     if (binary == nullptr) GTEST_SKIP() << "FPS_BINARY names the fps program; ctest sets it";
     const TempDir dir;
-    // In the sanitizer build the program's leak check is off for this run, as it is for this test
-    // program (window/SanitizerOptions.cpp): the GL driver and D-Bus keep blocks past exit.
     const test::LoaderRun run = test::RunNamingObjects(
-        dir.Path(), binary, "screenshot --scene MainMenu --windowed 320x180 --out shot.png --profile :memory:",
-        "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0");
+        dir.Path(), binary, "screenshot --scene MainMenu --windowed 320x180 --out shot.png --profile :memory:");
     ASSERT_EQ(run.status, 0) << run.err;
     const std::filesystem::path module = std::filesystem::path(binary).parent_path() / "fps-window.so";
     EXPECT_EQ(run.Mapped("fps-window.so"), module.string());

@@ -9,6 +9,7 @@
 #include "platform/core/Engine.h"
 #include "platform/services/Screen.h"
 #include "platform/window/GlApi.h"
+#include "platform/window/LoadedLibraries.h"
 #include "platform/window/PngFile.h"
 
 namespace engine {
@@ -63,6 +64,7 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
     SDL_GL_SetSwapInterval(settings.vsync ? 1 : 0);
     std::unique_ptr<Window> opened(new Window(settings, window, context));
     if (!opened->InitDrawing(error)) return nullptr;
+    LoadedLibraries::KeepUntilExit();
     return opened;
 }
 
