@@ -151,8 +151,7 @@ int AutoplayCommand::Run(const std::filesystem::path& path, std::ostream& out, s
     if (!options.scene.empty()) {
         std::vector<SceneRun::KeyTap> taps;
         SceneRun::ParseKeys(options.keys, taps);
-        return CloseProfile(
-            SceneRun::Run(options.scene, taps, options.maxSeconds, options.json, options.seed, out, content), err);
+        return CloseProfile(SceneRun::Run(options, taps, out, content), err);
     }
     const int status = play_->parsed() ? WindowPlay::Run(window_, options, out, err, terminal, content)
                        : options.road  ? AutoplayRoad::Run(options, out, err, terminal, content)
