@@ -81,22 +81,29 @@ std::string Joined(const std::vector<T>& items) {
     return joined.empty() ? std::string("none") : joined;
 }
 
+// What the road played: its levels and their results, or the survival run's waves.
+void AddPlayed(std::vector<std::string>& lines, nlohmann::json& data, const RoadBot::Progress& progress, int levels,
+               const AutoplayObserver* survival) {
+    if (survival) {
+        lines.push_back(fmt::format("survival run: waves ended {}", survival->survivalWavesEnded()));
+        data["wavesEnded"] = survival->survivalWavesEnded();
+        return;
+    }
+    lines.push_back(fmt::format("levels {} of {}: {} cleared, {} failed", progress.levelsDone, levels, progress.cleared,
+                                progress.failed));
+    data["levels"] = {
+        {"played", progress.levelsDone}, {"of", levels}, {"cleared", progress.cleared}, {"failed", progress.failed}};
+}
+
+// `survival` is the observer of a road to survival, null for a road of levels.
 void Summarize(Transcript& transcript, const std::string& result, const RoadBot::Progress& progress, int levels,
-               std::vector<Change> counts) {
+               const AutoplayObserver* survival, std::vector<Change> counts) {
     const std::vector<std::string> weapons = OwnedWeapons();
     const std::vector<int> achieved = ChallengesSet(Keys::Chlng);
     const std::vector<int> collected = ChallengesSet(Keys::Chlng_Collected);
-    std::vector<std::string> lines{
-        "result " + result,
-        fmt::format("levels {} of {}: {} cleared, {} failed", progress.levelsDone, levels, progress.cleared,
-                    progress.failed),
-    };
-    nlohmann::json data{{"result", result},
-                        {"levels",
-                         {{"played", progress.levelsDone},
-                          {"of", levels},
-                          {"cleared", progress.cleared},
-                          {"failed", progress.failed}}}};
+    std::vector<std::string> lines{"result " + result};
+    nlohmann::json data{{"result", result}};
+    AddPlayed(lines, data, progress, levels, survival);
     for (Change& count : counts) {
         count.after = Stored(count.key);
         lines.push_back(count.Line());
@@ -139,11 +146,12 @@ int AutoplayRoad::Run(const AutoplayOptions& options, std::ostream& out, std::os
         return kExitFailure;
     }
     std::vector<Change> counts = CountsBefore();
-    if (options.survival) counts.push_back({std::string(Keys::TotalCash), Stored(Keys::TotalCash), 0});
+    // A road to survival shows the run's cash next to its waves.
+    if (options.survival) counts.insert(counts.begin(), {std::string(Keys::TotalCash), Stored(Keys::TotalCash), 0});
 
     Transcript transcript(out, options.json);
     AutoplayObserver observer(transcript);
-    RoadProgressLine progressLine(err, errIsTerminal, options.mode, roadBot.levels);
+    RoadProgressLine progressLine(err, errIsTerminal, {options.mode, roadBot.levels, options.survival});
     engine::SceneManager::LoadScene(kFirstScene);
     const double limit = options.maxSeconds * (roadBot.levels + 1);
     double seconds = 0.0;
@@ -151,7 +159,7 @@ int AutoplayRoad::Run(const AutoplayOptions& options, std::ostream& out, std::os
     for (; !engine.HasQuit() && road.progress().stuck.empty() && seconds < limit; seconds += Autoplay::kFrameSeconds) {
         FrameDriver::Step(options.driver, engine, Autoplay::kFrameSeconds);
         observer.Observe();
-        progressLine.Show(road.progress(), road.finishedLevels(), seconds);
+        progressLine.Show(road.progress(), road.finishedLevels(), observer.survivalWavesEnded(), seconds);
     }
     progressLine.Finish();
     std::string result = road.progress().stuck.empty() ? "complete" : "stuck: " + road.progress().stuck;
@@ -162,6 +170,7 @@ int AutoplayRoad::Run(const AutoplayOptions& options, std::ostream& out, std::os
         result = "timeout";
         status = kExitTimeout;
     }
-    Summarize(transcript, result, road.progress(), roadBot.levels, std::move(counts));
+    Summarize(transcript, result, road.progress(), roadBot.levels, options.survival ? &observer : nullptr,
+              std::move(counts));
     return status;
 }

@@ -59,8 +59,8 @@ void AutoplaySetPieceWatch::WatchMountedGun() {
         mounted_ = false;
         Add("mounted", "mounted gun: unmounted", {{"mounted", false}});
     }
-    // Only the layout coming up on a player who is not on the gun is a mount: the pause screen
-    // and the end screens hide it and bring it back without one.
+    // Hiding the layout is no unmount (a cutscene, the pause and the end screens hide it): only
+    // the layout coming up while the player is off the gun is a mount.
     if (mounted_ || !layout || !layout->activeSelf()) return;
     mounted_ = true;
     Add("mounted", "mounted gun: mounted", {{"mounted", true}});

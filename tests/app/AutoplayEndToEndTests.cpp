@@ -156,8 +156,8 @@ TEST_F(AutoplayEndToEnd, TheOpeningCutsceneIsSkippedOrWatchedAndHandsBackToTheRi
     }
 }
 
-// The bot stays on level 3's mounted gun to the end: a screen hiding the gun's HUD, the clear
-// screen or an idle player's fail screen, is no unmount.
+// The bot stays on level 3's mounted gun to the end, and so never pauses: a screen hiding the
+// gun's HUD, the clear screen or an idle player's fail screen, is no unmount.
 TEST_F(AutoplayEndToEnd, TheMountedGunIsNeverLeftByAnEndScreen) {
     for (const char* bot : {"", " --idle"}) {
         SCOPED_TRACE(bot);
@@ -168,6 +168,9 @@ TEST_F(AutoplayEndToEnd, TheMountedGunIsNeverLeftByAnEndScreen) {
         ASSERT_FALSE(lines.empty()) << run.out;
         EXPECT_EQ(lines[0], "mounted gun: mounted");
         EXPECT_EQ(std::count(lines.begin(), lines.end(), "mounted gun: unmounted"), 0) << run.out;
+        const auto screens = run.Names("screen", "screen");
+        EXPECT_EQ(std::count(screens.begin(), screens.end(), "LevelPauseMenu"), 0)
+            << "the gun's HUD has no pause button, as the README says";
     }
 }
 

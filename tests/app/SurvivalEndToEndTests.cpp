@@ -97,12 +97,23 @@ TEST_F(SurvivalEndToEnd, TheRoadReachesTheRunThroughTheSurvivalButtonAndLeavesTh
     ASSERT_EQ(run.status, 0) << run.out;
     const nlohmann::json& summary = run.Summary();
     EXPECT_EQ(summary["result"], "complete") << run.out;
-    EXPECT_EQ(summary["levels"]["failed"], 1);
+    EXPECT_FALSE(summary.contains("levels")) << "a survival run plays no levels";
+    EXPECT_EQ(summary["wavesEnded"], 2);
+    EXPECT_EQ(summary["TotalCash"]["before"], 0);
     EXPECT_EQ(summary["TotalCash"]["after"], 600 + 700);
     EXPECT_EQ(WavesOf(run).ended, (std::vector<int>{1, 2}));
     std::vector<std::string> scenes;
     for (const auto& line : run.Events("scene")) scenes.push_back(line["scene"].get<std::string>());
     EXPECT_EQ(scenes, (std::vector<std::string>{"MainMenu", "Survival", "MainMenu"}));
+
+    // The text summary and the progress line on stderr say what was played.
+    const test::ShellRun text =
+        test::RunShell("cd '" + dir_.Path().string() + "' && '" + binary_ +
+                       "' autoplay --road --survival --waves 2 --seed 3 --profile :memory: 2>&1");
+    EXPECT_NE(text.out.find("\nresult complete\nsurvival run: waves ended 2\nTotalCash 0 -> 1300\n"), std::string::npos)
+        << text.out;
+    EXPECT_EQ(text.out.find("road of mode"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("fps: road to survival: run over, waves ended 2\n"), std::string::npos) << text.out;
 }
 
 }  // namespace
