@@ -81,29 +81,37 @@ std::string Joined(const std::vector<T>& items) {
     return joined.empty() ? std::string("none") : joined;
 }
 
-// What the road played: its levels and their results, or the survival run's waves.
-void AddPlayed(std::vector<std::string>& lines, nlohmann::json& data, const RoadBot::Progress& progress, int levels,
-               const AutoplayObserver* survival) {
-    if (survival) {
-        lines.push_back(fmt::format("survival run: waves ended {}", survival->survivalWavesEnded()));
-        data["wavesEnded"] = survival->survivalWavesEnded();
+// What the road set out to play, and the waves its survival run ended.
+struct Played {
+    int levels = 1;
+    bool survival = false;
+    int wavesEnded = 0;
+};
+
+// The levels played and their results, or the survival run and its waves ended.
+void AddPlayed(std::vector<std::string>& lines, nlohmann::json& data, const RoadBot::Progress& progress,
+               const Played& played) {
+    if (played.survival) {
+        lines.push_back(fmt::format("survival run: waves ended {}", played.wavesEnded));
+        data["wavesEnded"] = played.wavesEnded;
         return;
     }
-    lines.push_back(fmt::format("levels {} of {}: {} cleared, {} failed", progress.levelsDone, levels, progress.cleared,
-                                progress.failed));
-    data["levels"] = {
-        {"played", progress.levelsDone}, {"of", levels}, {"cleared", progress.cleared}, {"failed", progress.failed}};
+    lines.push_back(fmt::format("levels {} of {}: {} cleared, {} failed", progress.levelsDone, played.levels,
+                                progress.cleared, progress.failed));
+    data["levels"] = {{"played", progress.levelsDone},
+                      {"of", played.levels},
+                      {"cleared", progress.cleared},
+                      {"failed", progress.failed}};
 }
 
-// `survival` is the observer of a road to survival, null for a road of levels.
-void Summarize(Transcript& transcript, const std::string& result, const RoadBot::Progress& progress, int levels,
-               const AutoplayObserver* survival, std::vector<Change> counts) {
+void Summarize(Transcript& transcript, const std::string& result, const RoadBot::Progress& progress,
+               const Played& played, std::vector<Change> counts) {
     const std::vector<std::string> weapons = OwnedWeapons();
     const std::vector<int> achieved = ChallengesSet(Keys::Chlng);
     const std::vector<int> collected = ChallengesSet(Keys::Chlng_Collected);
     std::vector<std::string> lines{"result " + result};
     nlohmann::json data{{"result", result}};
-    AddPlayed(lines, data, progress, levels, survival);
+    AddPlayed(lines, data, progress, played);
     for (Change& count : counts) {
         count.after = Stored(count.key);
         lines.push_back(count.Line());
@@ -170,7 +178,7 @@ int AutoplayRoad::Run(const AutoplayOptions& options, std::ostream& out, std::os
         result = "timeout";
         status = kExitTimeout;
     }
-    Summarize(transcript, result, road.progress(), roadBot.levels, options.survival ? &observer : nullptr,
-              std::move(counts));
+    const Played played{roadBot.levels, options.survival, observer.survivalWavesEnded()};
+    Summarize(transcript, result, road.progress(), played, std::move(counts));
     return status;
 }
