@@ -134,7 +134,8 @@ void AutoplayCommand::AddRunOptions() {
         ->excludes(road_);
     autoplay_
         ->add_option("--max-seconds", options_.maxSeconds,
-                     "Game seconds before the run ends as a timeout (the road: seconds per level)")
+                     "Game seconds before the run ends as a timeout (the road: seconds per level); a game that "
+                     "stands still, paused, times out after four times as many seconds of frames")
         ->check(NumberArgument::Seconds())
         ->capture_default_str();
 }
