@@ -9,6 +9,7 @@
 #include "app/AutoplayLevelStart.h"
 #include "app/AutoplayObserver.h"
 #include "app/ExitCodes.h"
+#include "app/FrameBudget.h"
 #include "app/FrameDriver.h"
 #include "app/Transcript.h"
 #include "platform/core/Engine.h"
@@ -115,10 +116,16 @@ int Autoplay::Run(const AutoplayOptions& options, std::ostream& out, const std::
         FrameDriver::Step(options.driver, engine, kFrameSeconds);
         observer.Observe();
     };
-    while (!observer.endScreen() && engine::Time::timeAsDouble() < options.maxSeconds && !engine.HasQuit()) frame();
+    FrameBudget budget(options.maxSeconds, kFrameSeconds);
+    while (!observer.endScreen() && engine::Time::timeAsDouble() < options.maxSeconds && !engine.HasQuit() &&
+           budget.Take()) {
+        frame();
+    }
     if (!observer.endScreen()) {
-        transcript.Add(engine::Time::timeAsDouble(), "timeout",
-                       fmt::format("timeout after {} s of game time", options.maxSeconds));
+        const double now = engine::Time::timeAsDouble();
+        transcript.Add(now, "timeout",
+                       budget.spent() ? budget.TimeoutText(now)
+                                      : fmt::format("timeout after {} s of game time", options.maxSeconds));
         Summarize(transcript, "timeout", observer, options, before);
         return kExitTimeout;
     }

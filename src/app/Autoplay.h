@@ -3,7 +3,8 @@
 // seed and a fixed 1/60 s frame, registers the game's content, leaves the profile and run values
 // as the menus would, loads the mode's scene and steps frames until the level ends or the game
 // time limit passes; after the end screen it can press one of its buttons and run until the
-// scene load that follows. The transcript and a summary go to `out`.
+// scene load that follows. The transcript and a summary go to `out`. A game that stands still
+// (a pause nobody resumes) ends the run too, once its frames pass the time limit's budget.
 
 #include <cstdint>
 #include <functional>
@@ -41,6 +42,6 @@ public:
 
     // Runs on the installed preference store; `registerContent` registers the scenes and
     // resources on the new engine. Returns the exit code: 0 when the level ran to its clear or
-    // fail screen, kExitTimeout when the time limit passed first.
+    // fail screen, kExitTimeout when the time limit or its frame budget passed first.
     static int Run(const AutoplayOptions& options, std::ostream& out, const std::function<void()>& registerContent);
 };

@@ -134,7 +134,8 @@ void AutoplayCommand::AddRunOptions() {
         ->excludes(road_);
     autoplay_
         ->add_option("--max-seconds", options_.maxSeconds,
-                     "Game seconds before the run ends as a timeout (the road: seconds per level)")
+                     "Game seconds before the run ends as a timeout (the road: seconds per level); a game that "
+                     "stands still, paused, times out after four times as many seconds of frames")
         ->check(NumberArgument::Seconds())
         ->capture_default_str();
 }
@@ -151,8 +152,7 @@ int AutoplayCommand::Run(const std::filesystem::path& path, std::ostream& out, s
     if (!options.scene.empty()) {
         std::vector<SceneRun::KeyTap> taps;
         SceneRun::ParseKeys(options.keys, taps);
-        return CloseProfile(
-            SceneRun::Run(options.scene, taps, options.maxSeconds, options.json, options.seed, out, content), err);
+        return CloseProfile(SceneRun::Run(options, taps, out, content), err);
     }
     const int status = play_->parsed() ? WindowPlay::Run(window_, options, out, err, terminal, content)
                        : options.road  ? AutoplayRoad::Run(options, out, err, terminal, content)

@@ -12,6 +12,7 @@
 #include "combat/PickupEvents.h"
 #include "combat/kill_detection.h"
 #include "content/ChallengeList.h"
+#include "content/PopupEvents.h"
 #include "content/WeaponList.h"
 #include "menus/ChallengeListener.h"
 #include "menus/InventoryManager.h"
@@ -24,6 +25,7 @@
 #include "platform/core/Time.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/services/AnalyticsClient.h"
+#include "platform/ui/Button.h"
 #include "platform/world/NpcBrain.h"
 #include "platform/world/NpcRoster.h"
 #include "platform/world/WorldTags.h"
@@ -107,7 +109,7 @@ AutoplayObserver::AutoplayObserver(Transcript& transcript)
       cash_(KeyOf(Keys::TotalCash)),
       profileMark_(engine::Prefs().changeMark()),
       cashMark_(profileMark_) {
-    for (const char* name : {kClearScreen, kFailScreen, "ChallangeCompleted", "HeadShot", "LevelPauseMenu"}) {
+    for (const char* name : {kClearScreen, kFailScreen, "LevelPauseMenu"}) {
         screens_.push_back({name, nullptr});
     }
     for (const MenuScreen& menu : kMenuScreens) {
@@ -115,12 +117,16 @@ AutoplayObserver::AutoplayObserver(Transcript& transcript)
     }
     blastListener_ =
         ExplosiveEvents::Get().blasted.AddListener([this](const ExplosiveBlast& blast) { blasts_.push_back(blast); });
+    popupListener_ =
+        PopupEvents::Get().created.AddListener([this](std::string_view name) { popups_.emplace_back(name); });
     ListenToPickups();
 }
 
 // The observer goes before the engine that holds the hubs.
 AutoplayObserver::~AutoplayObserver() {
     ExplosiveEvents::Get().blasted.RemoveListener(blastListener_);
+    PopupEvents::Get().created.RemoveListener(popupListener_);
+    if (equipButton_) equipButton_->onClick.RemoveListener(equipListener_);
     PickupEvents& events = PickupEvents::Get();
     events.coinTaken.RemoveListener(coinListener_);
     events.weaponPickupUsed.RemoveListener(weaponPickupListener_);
@@ -165,11 +171,14 @@ void AutoplayObserver::Observe() {
     WatchToast();
     WatchKillStreak();
     WatchScreens();
+    WatchPopups();
     WatchMenus();
     WatchAnalytics();
+    ListenToEquip();
+    const bool equipPressed = std::exchange(equipPressed_, false);
     if (ProfileChangedSince(profileMark_)) {
         WatchGold();
-        WatchProfile();
+        WatchProfile(equipPressed);
     }
     WatchSurvival();
     ReadEndScreen();
@@ -321,6 +330,11 @@ void AutoplayObserver::WatchScreens() {
     }
 }
 
+void AutoplayObserver::WatchPopups() {
+    for (const std::string& name : popups_) Add("screen", "screen " + name, {{"screen", name}});
+    popups_.clear();
+}
+
 void AutoplayObserver::WatchMenus() {
     for (std::size_t i = 0; i < menus_.size(); ++i) WatchMenu(menus_[i], kMenuScreens[i].find(kMenuScreens[i].name));
 }
@@ -331,10 +345,26 @@ void AutoplayObserver::WatchMenu(WatchedScreen& screen, engine::GameObject* foun
     if (found) Add("screen", std::string("screen ") + screen.name, {{"screen", screen.name}});
 }
 
-// Purchases, equips, gems and challenges show as the profile keys they change.
-void AutoplayObserver::WatchProfile() {
+// The equip button of each inventory screen that opens, pressed by the player.
+void AutoplayObserver::ListenToEquip() {
+    InventoryManager* inventory = InventoryManager::Instance.Get();
+    if (inventory == inventory_.Get()) return;
+    inventory_ = inventory;
+    equipButton_ = inventory ? inventory->btnEquip.Get() : nullptr;
+    if (equipButton_) {
+        equipListener_ = equipButton_->onClick.AddListener([this] { equipPressed_ = true; }, equipButton_.Get());
+    }
+}
+
+// Purchases, gems and challenges show as the profile keys they change; the equipped weapon only
+// when the player pressed equip, so the default a first start writes is taken in silently.
+void AutoplayObserver::WatchProfile(bool equipPressed) {
     WatchKey(gems_, "gems", "gems");
-    WatchKey(weaponIndex_, "equip", "equipped");
+    if (equipPressed) {
+        WatchKey(weaponIndex_, "equip", "equipped");
+    } else {
+        weaponIndex_.value = engine::Prefs().GetInt(weaponIndex_.key, 0);
+    }
     WatchKeys(weaponsOwned_, "weapon", "owned");
     WatchKeys(challengesAchieved_, "challenge", "achieved");
     WatchKeys(challengesCollected_, "collect", "collected");

@@ -2,11 +2,12 @@
 // AutoplayObserver: watches a running game once per frame, after the frame, and writes what
 // changed to the transcript: scene loads, soldiers placed, kills and headshots, the HUD's
 // readouts (the ammunition readout among them), the hit markers, toasts and kill-streak texts, screens that open (the
-// level's and the menus'), analytics events, gold, gems, the equipped weapon, weapons bought, challenges achieved and
-// collected, and the engine's log lines, the blasts of explosives with what each hit, and the coins and pickups taken
-// as the pickups announce them (what a coin paid, a weapon's reserve before and after, a weapon granted or dropped).
-// Beside those announcements it only reads the scene, the profile and the run values. Each time an end screen opens it
-// keeps what the screen shows, for the run's summary.
+// level's and the menus'), analytics events, gold, gems, weapons bought, challenges achieved and collected, and the
+// engine's log lines. What happened at once is written as the game announces it: the blasts of explosives with what
+// each hit, the coins and pickups taken (what a coin paid, a weapon's reserve before and after, a weapon granted or
+// dropped), each popup made, and the weapon the player equipped with the inventory's equip button (a default the game
+// writes is no equip). Beside those announcements it only reads the scene, the profile and the run values. Each time
+// an end screen opens it keeps what the screen shows, for the run's summary.
 
 #include <cstdint>
 #include <optional>
@@ -27,12 +28,14 @@
 #include "platform/log/Debug.h"
 
 namespace engine {
+class Button;
 class NpcBrain;
 class Text;
 }  // namespace engine
 
 class FPSPlayer;
 class GameManagerSurvival;
+class InventoryManager;
 
 class AutoplayObserver {
 public:
@@ -85,13 +88,15 @@ private:
     void WatchToast();
     void WatchKillStreak();
     void WatchScreens();
+    void WatchPopups();
     void WatchAnalytics();
     void WatchGold();
     void WatchMenus();
     void WatchMenu(WatchedScreen& screen, engine::GameObject* found);
     // Whether the store was written since `mark`, which moves to now: profile keys are read only then.
     static bool ProfileChangedSince(std::uint64_t& mark);
-    void WatchProfile();
+    void WatchProfile(bool equipPressed);
+    void ListenToEquip();
     void WatchKeys(std::vector<WatchedKey>& keys, const char* kind, const char* label);
     void WatchKey(WatchedKey& key, const char* kind, const char* label);
     void ReadEndScreen();
@@ -123,9 +128,15 @@ private:
     std::string toast_;
     std::string killStreak_;
     std::vector<WatchedScreen> screens_;
+    engine::ListenerId popupListener_ = 0;
+    std::vector<std::string> popups_;  // made since the last look
     std::vector<WatchedScreen> menus_;
     WatchedKey gems_;
     WatchedKey weaponIndex_;
+    engine::Ref<InventoryManager> inventory_;  // whose equip button is listened to
+    engine::Ref<engine::Button> equipButton_;
+    engine::ListenerId equipListener_ = 0;
+    bool equipPressed_ = false;  // since the last look
     std::vector<WatchedKey> weaponsOwned_;
     std::vector<WatchedKey> challengesAchieved_;
     std::vector<WatchedKey> challengesCollected_;

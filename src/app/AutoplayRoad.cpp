@@ -81,22 +81,37 @@ std::string Joined(const std::vector<T>& items) {
     return joined.empty() ? std::string("none") : joined;
 }
 
-void Summarize(Transcript& transcript, const std::string& result, const RoadBot::Progress& progress, int levels,
-               std::vector<Change> counts) {
+// What the road set out to play, and the waves its survival run ended.
+struct Played {
+    int levels = 1;
+    bool survival = false;
+    int wavesEnded = 0;
+};
+
+// The levels played and their results, or the survival run and its waves ended.
+void AddPlayed(std::vector<std::string>& lines, nlohmann::json& data, const RoadBot::Progress& progress,
+               const Played& played) {
+    if (played.survival) {
+        lines.push_back(fmt::format("survival run: waves ended {}", played.wavesEnded));
+        data["wavesEnded"] = played.wavesEnded;
+        return;
+    }
+    lines.push_back(fmt::format("levels {} of {}: {} cleared, {} failed", progress.levelsDone, played.levels,
+                                progress.cleared, progress.failed));
+    data["levels"] = {{"played", progress.levelsDone},
+                      {"of", played.levels},
+                      {"cleared", progress.cleared},
+                      {"failed", progress.failed}};
+}
+
+void Summarize(Transcript& transcript, const std::string& result, const RoadBot::Progress& progress,
+               const Played& played, std::vector<Change> counts) {
     const std::vector<std::string> weapons = OwnedWeapons();
     const std::vector<int> achieved = ChallengesSet(Keys::Chlng);
     const std::vector<int> collected = ChallengesSet(Keys::Chlng_Collected);
-    std::vector<std::string> lines{
-        "result " + result,
-        fmt::format("levels {} of {}: {} cleared, {} failed", progress.levelsDone, levels, progress.cleared,
-                    progress.failed),
-    };
-    nlohmann::json data{{"result", result},
-                        {"levels",
-                         {{"played", progress.levelsDone},
-                          {"of", levels},
-                          {"cleared", progress.cleared},
-                          {"failed", progress.failed}}}};
+    std::vector<std::string> lines{"result " + result};
+    nlohmann::json data{{"result", result}};
+    AddPlayed(lines, data, progress, played);
     for (Change& count : counts) {
         count.after = Stored(count.key);
         lines.push_back(count.Line());
@@ -139,11 +154,12 @@ int AutoplayRoad::Run(const AutoplayOptions& options, std::ostream& out, std::os
         return kExitFailure;
     }
     std::vector<Change> counts = CountsBefore();
-    if (options.survival) counts.push_back({std::string(Keys::TotalCash), Stored(Keys::TotalCash), 0});
+    // A road to survival shows the run's cash next to its waves.
+    if (options.survival) counts.insert(counts.begin(), {std::string(Keys::TotalCash), Stored(Keys::TotalCash), 0});
 
     Transcript transcript(out, options.json);
     AutoplayObserver observer(transcript);
-    RoadProgressLine progressLine(err, errIsTerminal, options.mode, roadBot.levels);
+    RoadProgressLine progressLine(err, errIsTerminal, {options.mode, roadBot.levels, options.survival});
     engine::SceneManager::LoadScene(kFirstScene);
     const double limit = options.maxSeconds * (roadBot.levels + 1);
     double seconds = 0.0;
@@ -151,7 +167,7 @@ int AutoplayRoad::Run(const AutoplayOptions& options, std::ostream& out, std::os
     for (; !engine.HasQuit() && road.progress().stuck.empty() && seconds < limit; seconds += Autoplay::kFrameSeconds) {
         FrameDriver::Step(options.driver, engine, Autoplay::kFrameSeconds);
         observer.Observe();
-        progressLine.Show(road.progress(), road.finishedLevels(), seconds);
+        progressLine.Show(road.progress(), road.finishedLevels(), observer.survivalWavesEnded(), seconds);
     }
     progressLine.Finish();
     std::string result = road.progress().stuck.empty() ? "complete" : "stuck: " + road.progress().stuck;
@@ -162,6 +178,7 @@ int AutoplayRoad::Run(const AutoplayOptions& options, std::ostream& out, std::os
         result = "timeout";
         status = kExitTimeout;
     }
-    Summarize(transcript, result, road.progress(), roadBot.levels, std::move(counts));
+    const Played played{roadBot.levels, options.survival, observer.survivalWavesEnded()};
+    Summarize(transcript, result, road.progress(), played, std::move(counts));
     return status;
 }

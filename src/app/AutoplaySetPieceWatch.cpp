@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "app/Transcript.h"
 #include "combat/AnimationTrigger.h"
 #include "combat/CutsceneManager.h"
@@ -9,6 +11,12 @@
 #include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
 #include "screens/HudMenuListener.h"
+#include "session/GameManager.h"
+
+// The watch goes before the level session when the run ends in a level.
+AutoplaySetPieceWatch::~AutoplaySetPieceWatch() {
+    if (session_) session_->unmounted.RemoveListener(unmountListener_);
+}
 
 void AutoplaySetPieceWatch::Observe() {
     WatchMountedGun();
@@ -20,7 +28,16 @@ void AutoplaySetPieceWatch::Add(const std::string& kind, const std::string& text
     transcript_.Add(engine::Time::timeAsDouble(), kind, text, std::move(data));
 }
 
+void AutoplaySetPieceWatch::ListenForUnmount() {
+    GameManager* session = GameManager::Instance.Get();
+    if (session == session_.Get()) return;
+    session_ = session;
+    unmounted_ = false;
+    if (session) unmountListener_ = session->unmounted.AddListener([this] { unmounted_ = true; });
+}
+
 void AutoplaySetPieceWatch::WatchMountedGun() {
+    ListenForUnmount();
     const HudMenuListener* hud = HudMenuListener::Instance.Get();
     engine::GameObject* layout = hud ? hud->HUD_MountedGun.Get() : nullptr;
     if (layout != mountedLayout_.Get()) {
@@ -38,10 +55,15 @@ void AutoplaySetPieceWatch::WatchMountedGun() {
         zone_ = nullptr;
         Add("mounted", "mounted gun: emplacement taken", {{"emplacement", true}});
     }
-    const bool mounted = layout && layout->activeSelf();
-    if (mounted == mounted_) return;
-    mounted_ = mounted;
-    Add("mounted", mounted ? "mounted gun: mounted" : "mounted gun: unmounted", {{"mounted", mounted}});
+    if (std::exchange(unmounted_, false) && mounted_) {
+        mounted_ = false;
+        Add("mounted", "mounted gun: unmounted", {{"mounted", false}});
+    }
+    // Hiding the layout is no unmount (a cutscene, the pause and the end screens hide it): only
+    // the layout coming up while the player is off the gun is a mount.
+    if (mounted_ || !layout || !layout->activeSelf()) return;
+    mounted_ = true;
+    Add("mounted", "mounted gun: mounted", {{"mounted", true}});
 }
 
 // A cutscene has the view while both HUD layouts are hidden and its opening object or its

@@ -2,6 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <limits>
+#include <string>
+
+#include "app/HostMachine.h"
 #include "app/NumberArgument.h"
 #include "device/AutoQualityIdentifier.h"
 #include "device/ResolutionScaler.h"
@@ -14,6 +18,25 @@ namespace {
 
 // Display sides beyond any screen's are refused, so every product and scaled side stays in range.
 constexpr int kLargestSide = 65535;
+constexpr int kLargestFigure = std::numeric_limits<int>::max();
+
+// Where a figure came from, after it: nothing for one given on the command line.
+struct Figure {
+    int value;
+    const char* source;
+
+    std::string Note() const { return source ? fmt::format(" ({})", source) : std::string(); }
+};
+
+constexpr const char* kSimulated = "simulated";
+
+// A figure given, else this machine's where it can be read, else the simulated device's.
+Figure FigureOf(const std::optional<int>& given, const std::optional<int>& machine, const char* machineSource,
+                int simulated) {
+    if (given) return {*given, nullptr};
+    if (machine) return {*machine, machineSource};
+    return {simulated, kSimulated};
+}
 
 }  // namespace
 
@@ -27,23 +50,30 @@ DeviceCommand::DeviceCommand(CLI::App& app) {
         ->check(CLI::Range(1, kLargestSide));
     device_->add_option("--shader", shader_, "Graphics shader level")
         ->transform(NumberArgument::Integer())
-        ->check(CLI::NonNegativeNumber);
-    device_->add_option("--cpus", cpus_, "Processor count")
+        ->check(CLI::Range(0, kLargestFigure));
+    device_->add_option("--cpus", cpus_, "Processor count (default: this machine's)")
         ->transform(NumberArgument::Integer())
-        ->check(CLI::PositiveNumber);
-    device_->add_option("--memory", memory_, "Graphics memory in megabytes")
+        ->check(CLI::Range(1, kLargestFigure));
+    device_->add_option("--memory", memory_, "Graphics memory in megabytes (default: this machine's memory)")
         ->transform(NumberArgument::Integer())
-        ->check(CLI::NonNegativeNumber);
+        ->check(CLI::Range(0, kLargestFigure));
 }
 
 int DeviceCommand::Run(std::ostream& out) const {
     engine::Engine engine;
     engine::DeviceProfile::Settings settings;
+    // The display and the shader level would need the window's libraries to read: those not
+    // given are the simulated device's, and say so.
+    const bool displayGiven = width_ && height_;
     settings.display.width = width_.value_or(settings.display.width);
     settings.display.height = height_.value_or(settings.display.height);
-    settings.graphicsShaderLevel = shader_.value_or(settings.graphicsShaderLevel);
-    settings.processorCount = cpus_.value_or(settings.processorCount);
-    settings.graphicsMemorySize = memory_.value_or(settings.graphicsMemorySize);
+    const Figure shader = FigureOf(shader_, std::nullopt, nullptr, settings.graphicsShaderLevel);
+    const Figure cpus = FigureOf(cpus_, HostMachine::ProcessorCount(), "this machine", settings.processorCount);
+    const Figure memory =
+        FigureOf(memory_, HostMachine::MemoryMegabytes(), "this machine's memory", settings.graphicsMemorySize);
+    settings.graphicsShaderLevel = shader.value;
+    settings.processorCount = cpus.value;
+    settings.graphicsMemorySize = memory.value;
     engine.AddSystem(std::make_unique<engine::DeviceProfile>(settings));
 
     // The estimate reads the screen as it is before the scaler lowers it: the display itself.
@@ -51,10 +81,10 @@ int DeviceCommand::Run(std::ostream& out) const {
     const AutoQualityIdentifier::Estimate estimate = AutoQualityIdentifier::Judge(figures);
     engine::GameObject::Create("ResolutionScaler")->AddComponent<ResolutionScaler>();
 
-    out << fmt::format("display: {} x {}\n", figures.width, figures.height)
-        << fmt::format("shader level: {}\n", figures.shaderLevel)
-        << fmt::format("processors: {}\n", figures.processorCount)
-        << fmt::format("graphics memory: {} MB\n", figures.memoryMegabytes)
+    out << fmt::format("display: {} x {}{}\n", figures.width, figures.height, displayGiven ? "" : " (simulated)")
+        << fmt::format("shader level: {}{}\n", figures.shaderLevel, shader.Note())
+        << fmt::format("processors: {}{}\n", figures.processorCount, cpus.Note())
+        << fmt::format("graphics memory: {} MB{}\n", figures.memoryMegabytes, memory.Note())
         << fmt::format("render resolution: {} x {}{}\n", engine::Screen::width(), engine::Screen::height(),
                        engine::Screen::fullScreen() ? ", full screen" : "")
         << fmt::format("quality level: {}\n", QualityLevelName(estimate.level))

@@ -1,7 +1,9 @@
 #pragma once
 // `fps device [--width W --height H --shader S --cpus N --memory MB]`: the device figures, the
 // render resolution the resolution scaler sets on that display and the quality level the
-// quality estimate proposes, with its reasoning. Figures not given are those the platform reports.
+// quality estimate proposes, with its reasoning. Figures not given are this machine's processor
+// count and memory; the display and shader level, which only a window could read, are a
+// simulated device's, and each such figure says where it came from.
 
 #include <CLI/CLI.hpp>
 #include <optional>

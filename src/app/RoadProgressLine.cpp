@@ -5,19 +5,23 @@
 #include <algorithm>
 #include <cmath>
 
-std::string RoadProgressLine::Text(const RoadBot::Progress& progress, bool finishedLevels) const {
+std::string RoadProgressLine::Text(const RoadBot::Progress& progress, bool finishedLevels, int wavesEnded) const {
+    if (road_.survival) {
+        return fmt::format("fps: road to survival: {}, waves ended {}", finishedLevels ? "run over" : "run under way",
+                           wavesEnded);
+    }
     const std::string results = fmt::format("{} cleared, {} failed", progress.cleared, progress.failed);
-    if (finishedLevels) return fmt::format("fps: road of mode {}: levels done, {}", mode_, results);
-    const int level = std::min(progress.levelsDone + 1, levels_);
-    return fmt::format("fps: road of mode {}: level {} of {}, {}", mode_, level, levels_, results);
+    if (finishedLevels) return fmt::format("fps: road of mode {}: levels done, {}", road_.mode, results);
+    const int level = std::min(progress.levelsDone + 1, road_.levels);
+    return fmt::format("fps: road of mode {}: level {} of {}, {}", road_.mode, level, road_.levels, results);
 }
 
-void RoadProgressLine::Show(const RoadBot::Progress& progress, bool finishedLevels, double seconds) {
+void RoadProgressLine::Show(const RoadBot::Progress& progress, bool finishedLevels, int wavesEnded, double seconds) {
     const double second = terminal_ ? std::floor(seconds) : 0.0;
-    const Shown from{progress.levelsDone, progress.cleared, progress.failed, finishedLevels, second};
+    const Shown from{progress.levelsDone, progress.cleared, progress.failed, finishedLevels, wavesEnded, second};
     if (madeFrom_ == from) return;
     madeFrom_ = from;
-    std::string line = Text(progress, finishedLevels);
+    std::string line = Text(progress, finishedLevels, wavesEnded);
     if (terminal_) line += fmt::format(" ({:.0f} s)", second);
     if (line == shown_) return;
     if (terminal_) {

@@ -6,17 +6,20 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <memory>
 #include <string_view>
 #include <utility>
 
 #include "app/Autoplay.h"
 #include "app/ExitCodes.h"
+#include "app/FrameBudget.h"
 #include "app/Transcript.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/input/InputSystem.h"
 #include "platform/log/Debug.h"
+#include "platform/services/AnalyticsClient.h"
 
 using engine::KeyCode;
 
@@ -81,24 +84,27 @@ int SceneRun::List(std::ostream& out, const std::function<void()>& registerConte
     return 0;
 }
 
-int SceneRun::Run(const std::string& scene, const std::vector<KeyTap>& taps, double maxSeconds, bool json,
-                  std::uint32_t seed, std::ostream& out, const std::function<void()>& registerContent) {
+int SceneRun::Run(const AutoplayOptions& options, const std::vector<KeyTap>& taps, std::ostream& out,
+                  const std::function<void()>& registerContent) {
     engine::EngineSettings settings;
-    settings.seed = seed;
+    settings.seed = options.seed;
     settings.frameSeconds = Autoplay::kFrameSeconds;
     engine::Engine engine(settings);
+    engine.AddSystem(std::make_unique<engine::AnalyticsClient>(
+        engine::AnalyticsClient::Settings{.eventsFile = options.analyticsFile}));
     registerContent();
-    if (engine::SceneManager::GetBuildIndex(scene) < 0) {
-        out << "fps: no scene \"" << scene << "\" in the build (see fps scenes)\n";
+    if (engine::SceneManager::GetBuildIndex(options.scene) < 0) {
+        out << "fps: no scene \"" << options.scene << "\" in the build (see fps scenes)\n";
         return kExitFailure;
     }
-    Transcript transcript(out, json);
+    Transcript transcript(out, options.json);
     const engine::LogCapture log;
     std::size_t logged = 0;
-    engine::SceneManager::LoadScene(scene);
+    engine::SceneManager::LoadScene(options.scene);
     std::string active;
     std::size_t next = 0;
-    while (engine::Time::timeAsDouble() < maxSeconds && !engine.HasQuit()) {
+    FrameBudget budget(options.maxSeconds, Autoplay::kFrameSeconds);
+    while (engine::Time::timeAsDouble() < options.maxSeconds && !engine.HasQuit() && budget.Take()) {
         for (; next < taps.size() && taps[next].time <= engine::Time::timeAsDouble(); ++next) {
             engine::InputSystem::Current().TapKey(taps[next].key);
             transcript.Add(engine::Time::timeAsDouble(), "key", "key " + taps[next].name, {{"key", taps[next].name}});
@@ -112,8 +118,13 @@ int SceneRun::Run(const std::string& scene, const std::vector<KeyTap>& taps, dou
         }
         for (; logged < log.Lines().size(); ++logged) transcript.Add(now, "log", "log " + log.Lines()[logged]);
     }
+    const bool timedOut = budget.spent() && engine::Time::timeAsDouble() < options.maxSeconds;
+    const char* result = timedOut ? "timeout" : "done";
+    if (timedOut) {
+        transcript.Add(engine::Time::timeAsDouble(), "timeout", budget.TimeoutText(engine::Time::timeAsDouble()));
+    }
     const int objects = static_cast<int>(engine.objectCount());
-    transcript.AddSummary({"result done", "scene " + active, fmt::format("objects {}", objects)},
-                          {{"result", "done"}, {"scene", active}, {"objects", objects}});
-    return 0;
+    transcript.AddSummary({std::string("result ") + result, "scene " + active, fmt::format("objects {}", objects)},
+                          {{"result", result}, {"scene", active}, {"objects", objects}});
+    return timedOut ? kExitTimeout : 0;
 }

@@ -1,5 +1,6 @@
 #include "content/Popups.h"
 
+#include "content/PopupEvents.h"
 #include "content/PopupLifetime.h"
 #include "content/UiKit.h"
 #include "platform/core/GameObject.h"
@@ -27,5 +28,6 @@ engine::GameObject* Popups::Build(const char* rootName, const char* message, flo
     UiKit::Picture("Backdrop", root->transform(), place, engine::Color(0.0f, 0.0f, 0.0f, 0.55f))->raycastTarget = false;
     UiKit::Label("Text", root->transform(), place, message, 40, engine::Color::yellow);
     root->AddComponent<PopupLifetime>()->seconds = seconds;
+    PopupEvents::Get().created.Invoke(rootName);
     return root;
 }

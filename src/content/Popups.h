@@ -1,7 +1,7 @@
 #pragma once
 // Popups: the short-lived notices shown over a level: "Menus/HeadShot" for a head hit and
 // "Menus/ChallangeCompleted" when a challenge stage completes, "Menus/ScoreCounterTop" for a
-// tactical enemy's kill.
+// tactical enemy's kill. Each one made is announced (PopupEvents).
 
 namespace engine {
 class GameObject;

@@ -148,4 +148,5 @@ Routine GameManager::UnmountDelay() {
         if (HudMenuListener::Instance->HUD_MountedGun) HudMenuListener::Instance->HUD_MountedGun->SetActive(false);
     }
     ShowGunAfterDisablingAnimCamera(WeaponSlots::kHandBack);
+    unmounted.Invoke();
 }

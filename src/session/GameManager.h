@@ -11,6 +11,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/ListenerList.h"
 #include "platform/core/Template.h"
 
 class FPSPlayer;
@@ -26,6 +27,8 @@ public:
     // One content template per level: entry k - 1 holds level k.
     std::vector<engine::Template> Levels;
     engine::Ref<engine::GameObject> playerSpawner;
+    // The player has left the mounted gun: the normal HUD is back and the hand weapon coming up.
+    engine::ListenerList<> unmounted;
 
     // The end sequences. LevelClear runs on the spawner, LevelFail on the player; the first
     // one started ends the session and a later one does nothing.

@@ -156,6 +156,40 @@ TEST_F(AutoplayEndToEnd, TheOpeningCutsceneIsSkippedOrWatchedAndHandsBackToTheRi
     }
 }
 
+// The bot stays on level 3's mounted gun to the end, and so never pauses: a screen hiding the
+// gun's HUD, the clear screen or an idle player's fail screen, is no unmount.
+TEST_F(AutoplayEndToEnd, TheMountedGunIsNeverLeftByAnEndScreen) {
+    for (const char* bot : {"", " --idle"}) {
+        SCOPED_TRACE(bot);
+        const Played run = Fps(std::string("autoplay --mode 1 --level 3 --json") + bot, ":memory:");
+        ASSERT_EQ(run.status, 0) << run.out;
+        EXPECT_EQ(run.Summary()["result"], *bot == '\0' ? "clear" : "fail");
+        const auto lines = run.Names("mounted", "text");
+        ASSERT_FALSE(lines.empty()) << run.out;
+        EXPECT_EQ(lines[0], "mounted gun: mounted");
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), "mounted gun: unmounted"), 0) << run.out;
+        const auto screens = run.Names("screen", "screen");
+        EXPECT_EQ(std::count(screens.begin(), screens.end(), "LevelPauseMenu"), 0)
+            << "the gun's HUD has no pause button, as the README says";
+    }
+}
+
+// Each popup is one line when it is made: two challenges a kill completes, with the headshot's
+// popup between them, are three lines of that frame.
+TEST_F(AutoplayEndToEnd, EveryPopupIsOneLineWhenItIsMadeEvenSeveralInOneFrame) {
+    ASSERT_EQ(Fps("profile set Chlng_killenemy int 14").status, 0);
+    ASSERT_EQ(Fps("profile set Chlng_headshot int 5").status, 0);
+    const Played run = Fps("autoplay --mode 1 --level 1 --seed 1 --json");
+    ASSERT_EQ(run.status, 0) << run.out;
+    const auto firstKill = run.Events("kill").at(0)["time"];
+    std::vector<std::string> popups;
+    for (const auto& line : run.Events("screen")) {
+        if (line["time"] == firstKill) popups.push_back(line["screen"]);
+    }
+    EXPECT_EQ(popups, (std::vector<std::string>{"ChallangeCompleted", "HeadShot", "ChallangeCompleted"})) << run.out;
+    EXPECT_EQ(run.Names("challenge", "key"), (std::vector<std::string>{"Chlng_1", "Chlng_2"}));
+}
+
 // Levels whose bot pauses while walking or aiming: the near-frozen pause once shortened the
 // physics step so far that the player was thrown into the sky on resuming.
 TEST_F(AutoplayEndToEnd, LevelsPausedMidFightStillClear) {

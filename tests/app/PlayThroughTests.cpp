@@ -16,10 +16,13 @@
 
 #include "app/Autoplay.h"
 #include "app/AutoplayRoad.h"
+#include "app/ExitCodes.h"
+#include "app/FrameDriver.h"
 #include "content/GameContent.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/EngineSystem.h"
+#include "platform/core/Time.h"
 #include "platform/log/Debug.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/prefs/Prefs.h"
@@ -36,6 +39,15 @@ public:
 
 private:
     std::size_t& started_;
+};
+
+// Holds the game frozen, as a pause nobody resumes does: the game clock never moves.
+class FreezingDriver final : public FrameDriver {
+public:
+    void Frame(engine::Engine& engine, double seconds) override {
+        engine::Time::SetTimeScale(0.0f);
+        engine.Step(seconds);
+    }
 };
 
 class PlayThrough : public ::testing::Test {
@@ -91,6 +103,19 @@ TEST_F(PlayThrough, AFailedLevelAndItsMenuButtonAskOnlyForSoundsTheTableHas) {
     ASSERT_NE(transcript_.str().find("LevelFailMenu"), std::string::npos) << transcript_.str();
     EXPECT_GT(soundsStarted_, 0u) << "no audio manager heard the game";
     EXPECT_EQ(MissingSounds(), std::vector<std::string>{});
+}
+
+TEST_F(PlayThrough, ALevelWhoseGameStandsStillEndsAsATimeoutOnceItsFramesAreSpent) {
+    FreezingDriver frozen;
+    AutoplayOptions options;
+    options.maxSeconds = 5.0;
+    options.driver = &frozen;
+    EXPECT_EQ(Autoplay::Run(options, transcript_, Content()), kExitTimeout);
+    EXPECT_NE(transcript_.str().find("] timeout after 1200 frames (20 s of driver time): the game clock stood at 0.00 "
+                                     "of 5 s\n"),
+              std::string::npos)
+        << transcript_.str();
+    EXPECT_NE(transcript_.str().find("\nresult timeout\n"), std::string::npos);
 }
 
 // A key the game starts to write under a new name, by a rename or a typo, leaves the players'

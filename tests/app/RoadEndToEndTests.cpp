@@ -47,6 +47,8 @@ TEST_F(RoadEndToEnd, AFreshProfileBuysAWeaponClearsTwoLevelsCollectsItsChallenge
     const std::vector<std::string> events = run.Names("analytics", "name");
     EXPECT_NE(std::find(events.begin(), events.end(), "GunPurchased " + weapons[1]._Name), events.end());
     EXPECT_EQ(summary["PrimaryWeaponIndex"]["after"], 3);
+    EXPECT_EQ(run.Names("equip", "text"), std::vector<std::string>{"equipped PrimaryWeaponIndex 2 -> 3"})
+        << "the equip button pressed, not the first start's default";
     EXPECT_EQ(summary["weaponsOwned"], (std::vector<std::string>{weapons[0]._Name, weapons[1]._Name}));
 
     // Every achieved challenge collected, the purchase's among them.

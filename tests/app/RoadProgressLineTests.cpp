@@ -12,11 +12,11 @@ TEST(RoadProgressLine, ATerminalGetsOneLineRewrittenInPlaceOtherStreamsALineForE
     RoadBot::Progress progress;
     std::ostringstream plain;
     std::ostringstream terminal;
-    RoadProgressLine plainLine(plain, false, 1, 2);
-    RoadProgressLine terminalLine(terminal, true, 1, 2);
+    RoadProgressLine plainLine(plain, false, {1, 2, false});
+    RoadProgressLine terminalLine(terminal, true, {1, 2, false});
     const auto show = [&](double seconds, bool done) {
-        plainLine.Show(progress, done, seconds);
-        terminalLine.Show(progress, done, seconds);
+        plainLine.Show(progress, done, 0, seconds);
+        terminalLine.Show(progress, done, 0, seconds);
     };
     show(0.0, false);
     show(0.5, false);  // the same second: nothing new

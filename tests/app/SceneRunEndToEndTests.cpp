@@ -1,6 +1,8 @@
 // `fps scenes` and `fps autoplay --scene`: the build's scenes and a bench scene run with key taps.
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -34,6 +36,27 @@ TEST_F(SceneRunEndToEnd, TheBenchShowsItsKeyTapsTheContactProbeAndReloadsTheFirs
 
     const Played reloaded = Fps(bench + " --keys R@1", ":memory:");
     EXPECT_EQ(reloaded.Names("scene", "scene"), std::vector<std::string>({"BehaviourFixtures", "MainMenu"}));
+}
+
+// Escape freezes a mission scene's game clock: the run ends on its frames instead.
+TEST_F(SceneRunEndToEnd, ARunWhoseGameIsPausedEndsAsATimeoutAfterItsFrames) {
+    const Played paused = Fps("autoplay --scene DreamLand --keys Escape@1 --max-seconds 3 --json", ":memory:");
+    EXPECT_EQ(paused.status, 3);
+    const auto timeouts = paused.Names("timeout", "text");
+    ASSERT_EQ(timeouts.size(), 1u) << paused.out;
+    EXPECT_EQ(timeouts[0].rfind("timeout after 720 frames (12 s of driver time): the game clock stood at 1.", 0), 0u)
+        << timeouts[0];
+    EXPECT_EQ(paused.Summary().at("result"), "timeout");
+
+    EXPECT_EQ(Fps("autoplay --scene DreamLand --max-seconds 3 --json", ":memory:").Summary().at("result"), "done");
+}
+
+TEST_F(SceneRunEndToEnd, AFileProfileGetsTheRunsAnalyticsBesideIt) {
+    ASSERT_EQ(Fps("autoplay --scene MainMenu --max-seconds 1").status, 0);
+    std::ifstream events(dir_.Path() / "p.analytics.jsonl");
+    std::string first;
+    ASSERT_TRUE(std::getline(events, first)) << "no analytics file beside the profile";
+    EXPECT_EQ(nlohmann::json::parse(first).at("event"), "GameStarted");
 }
 
 TEST_F(SceneRunEndToEnd, AnUnknownSceneOrABadKeyTapIsRefused) {

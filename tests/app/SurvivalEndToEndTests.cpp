@@ -26,6 +26,24 @@ Waves WavesOf(const Played& run) {
     return waves;
 }
 
+// The game time of each head hit: a headshot line adds 10 to the score for each hit of its frame.
+std::vector<double> HeadHitTimes(const Played& run) {
+    std::vector<double> times;
+    int score = 0;
+    for (const auto& line : run.Events("headshot")) {
+        for (; score < line["headshotScore"].get<int>(); score += 10) times.push_back(line["time"]);
+    }
+    return times;
+}
+
+std::vector<double> PopupTimes(const Played& run, const std::string& popup) {
+    std::vector<double> times;
+    for (const auto& line : run.Events("screen")) {
+        if (line["screen"] == popup) times.push_back(line["time"]);
+    }
+    return times;
+}
+
 TEST_F(SurvivalEndToEnd, ThreeWavesFromAFreshProfilePayTheirCashAndCompleteTheFirstWaveChallenge) {
     const Played run = Fps("autoplay --survival --waves 3 --seed 5 --json");
     ASSERT_EQ(run.status, 0) << run.out;
@@ -51,8 +69,9 @@ TEST_F(SurvivalEndToEnd, ThreeWavesFromAFreshProfilePayTheirCashAndCompleteTheFi
     int interstitials = 0;
     for (const std::string& line : run.Names("log", "line")) interstitials += line.find("interstitial") != line.npos;
     EXPECT_EQ(interstitials, 2) << "after the third wave and before the fail screen";
-    // Every head hit shows its popup; the two challenges are the third wave and the sixth head hit.
-    // The bot visits the pause screen once, early in the run.
+    // Every head hit shows its popup as it lands, and only then; the two challenges are the third
+    // wave and the sixth head hit. The bot visits the pause screen once, early in the run.
+    EXPECT_EQ(PopupTimes(run, "HeadShot"), HeadHitTimes(run));
     std::vector<std::string> screens = run.Names("screen", "screen");
     std::erase(screens, "HeadShot");
     EXPECT_EQ(screens, (std::vector<std::string>{"LevelPauseMenu", "ChallangeCompleted", "ChallangeCompleted",
@@ -78,12 +97,23 @@ TEST_F(SurvivalEndToEnd, TheRoadReachesTheRunThroughTheSurvivalButtonAndLeavesTh
     ASSERT_EQ(run.status, 0) << run.out;
     const nlohmann::json& summary = run.Summary();
     EXPECT_EQ(summary["result"], "complete") << run.out;
-    EXPECT_EQ(summary["levels"]["failed"], 1);
+    EXPECT_FALSE(summary.contains("levels")) << "a survival run plays no levels";
+    EXPECT_EQ(summary["wavesEnded"], 2);
+    EXPECT_EQ(summary["TotalCash"]["before"], 0);
     EXPECT_EQ(summary["TotalCash"]["after"], 600 + 700);
     EXPECT_EQ(WavesOf(run).ended, (std::vector<int>{1, 2}));
     std::vector<std::string> scenes;
     for (const auto& line : run.Events("scene")) scenes.push_back(line["scene"].get<std::string>());
     EXPECT_EQ(scenes, (std::vector<std::string>{"MainMenu", "Survival", "MainMenu"}));
+
+    // The text summary and the progress line on stderr say what was played.
+    const test::ShellRun text =
+        test::RunShell("cd '" + dir_.Path().string() + "' && '" + binary_ +
+                       "' autoplay --road --survival --waves 2 --seed 3 --profile :memory: 2>&1");
+    EXPECT_NE(text.out.find("\nresult complete\nsurvival run: waves ended 2\nTotalCash 0 -> 1300\n"), std::string::npos)
+        << text.out;
+    EXPECT_EQ(text.out.find("road of mode"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("fps: road to survival: run over, waves ended 2\n"), std::string::npos) << text.out;
 }
 
 }  // namespace

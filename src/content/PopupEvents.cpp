@@ -1,0 +1,5 @@
+#include "content/PopupEvents.h"
+
+#include "platform/core/Engine.h"
+
+PopupEvents& PopupEvents::Get() { return engine::Engine::Current().System<PopupEvents>(); }
