@@ -6,6 +6,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/prefs/Prefs.h"
+#include "player/ScreenHold.h"
 #include "profile/Constants.h"
 #include "profile/ProfileKeys.h"
 #include "screens/HudMenuListener.h"
@@ -23,6 +24,9 @@ constexpr float kLargestShown = 1e9f;
 bool StoredSwitch(std::string_view key) { return engine::Prefs().GetInt(key, 0) == 1; }
 
 }  // namespace
+
+// The screen holds the game from its creation: the HUD slows the game after making it.
+void LevelPauseListener::Awake() { ScreenHold::Hold(*this); }
 
 void LevelPauseListener::Start() {
     Constants.aimAssist = StoredSwitch(Keys::AimAssist);
