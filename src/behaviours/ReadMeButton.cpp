@@ -5,7 +5,7 @@
 #include "player/FPSPlayer.h"
 #include "profile/Constants.h"
 #include "screens/HudMenuListener.h"
-#include "session/GameManager.h"
+#include "session/ScenePlayer.h"
 
 namespace {
 
@@ -43,8 +43,7 @@ void ReadMeButton::PointerEntered() {
 
 void ReadMeButton::PointerReleased() {
     const int index = WeaponIndexOf(clickData);
-    GameManager* session = GameManager::Instance.Get();
-    FPSPlayer* player = session ? session->fpsPlayerComponent.Get() : nullptr;
+    FPSPlayer* player = ScenePlayer::Current();  // a mission level's or a survival run's
     engine::WeaponInventory* inventory = player ? player->WeaponInventoryComponent.Get() : nullptr;
     // The switch runs on the inventory: this slot closes with the wheel, which would stop it.
     if (index >= 0 && inventory) inventory->StartCoroutine(inventory->SelectWeapon(index, false, false));

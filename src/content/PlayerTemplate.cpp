@@ -1,6 +1,7 @@
 #include "content/PlayerTemplate.h"
 
 #include "combat/TDM_DeathCamEnabler.h"
+#include "content/InGameMenuScreen.h"
 #include "content/SoundTable.h"
 #include "content/UiKit.h"
 #include "content/WeaponCatalogue.h"
@@ -83,6 +84,7 @@ GameObject* PlayerTemplate::Build() {
     AddCanvas(*root);
     AddFadePanel(*root);
     AddDeathCam(*root);
+    InGameMenuScreen::Build(*root);
     return root;
 }
 

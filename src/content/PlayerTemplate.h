@@ -3,7 +3,7 @@
 // inventory (stocked from the weapon catalogue, each weapon with auto-shoot and its ammunition
 // publisher), FPSPlayer on the root with its sounds, two
 // audio outputs and post effects, the player's canvas (health readouts, crosshair, hit marker,
-// pain flash, heal and coin effects) and the full-screen fade panel.
+// pain flash, heal and coin effects), the framework's in-game menu and the full-screen fade panel.
 
 namespace engine {
 class GameObject;

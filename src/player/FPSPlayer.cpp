@@ -32,6 +32,7 @@
 #include "platform/world/DamageArray.h"
 #include "platform/world/NpcRoster.h"
 #include "player/LevelLoadFade.h"
+#include "player/ScreenHold.h"
 #include "profile/ProfileKeys.h"
 
 using engine::Color;
@@ -401,8 +402,14 @@ void FPSPlayer::UpdateHitTime() {
     hitMarkerState = false;
 }
 
+// The keys that freeze or give back the game act only while no screen holds it: the screen
+// that froze it gives the time scale back itself.
 void FPSPlayer::MenuKey() {
-    if (!engine::InputMapper::menuPress() || !InGameMenuComponent || !InGameMenuComponent->useMenu) return;
+    if (engine::InputMapper::menuPress() && !ScreenHold::held()) ToggleMenu();
+}
+
+void FPSPlayer::ToggleMenu() {
+    if (!InGameMenuComponent || !InGameMenuComponent->useMenu) return;
     if (menuDisplayed) {
         InGameMenuComponent->SetEnabled(false);
         paused = false;
@@ -420,7 +427,8 @@ void FPSPlayer::MenuKey() {
 }
 
 void FPSPlayer::PauseKey() {
-    if (!engine::InputMapper::pausePress() || !pauseHidesCursor) return;
+    // The in-game menu holds the game too: only its own key and buttons give it back.
+    if (!engine::InputMapper::pausePress() || !pauseHidesCursor || ScreenHold::held() || menuDisplayed) return;
     if (Time::timeScale() > 0.0f) {
         paused = true;
         pauseTime = Time::timeScale();
@@ -432,7 +440,7 @@ void FPSPlayer::PauseKey() {
 }
 
 void FPSPlayer::BulletTime() {
-    if (engine::InputMapper::bulletTimePress()) {
+    if (engine::InputMapper::bulletTimePress() && !ScreenHold::held()) {
         bulletTimeActive = !bulletTimeActive;
         if (MovementControllerComponent)
             MovementControllerComponent->speedMult = bulletTimeActive ? std::max(sloMoMoveSpeed, 1.0f) : 1.0f;
@@ -445,6 +453,8 @@ void FPSPlayer::BulletTime() {
     // The physics step follows bullet time down to its speed, no further: the pause screen's
     // near-frozen scale would make steps so short that resting contacts fling the player.
     Time::SetFixedDeltaTime(initialFixedTime * std::max(scale, bulletTimeSpeed));
+    // The screen that froze the game owns the time scale until it goes; bullet time waits.
+    if (ScreenHold::held()) return;
     if (bulletTimeActive) {
         if (!std::exchange(bullettimefxstate, true)) PlayOnOtherfx(enterBulletTimeFx);
         const float step = kBulletTimeEasePerSecond * Time::deltaTime();

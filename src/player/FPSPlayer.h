@@ -233,6 +233,9 @@ public:
     void UpdateThirst(float thirstAmt);
     void Die();
     void RestartMap();
+    // The menu key's step, also taken by the in-game menu's own buttons: shows or hides the
+    // framework's in-game menu, freezing the game or giving back the time scale it froze.
+    void ToggleMenu();
     // The player's shot hit something: the hit marker shows for it.
     void UpdateHitTime();
 

@@ -5,10 +5,14 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/prefs/Prefs.h"
+#include "player/ScreenHold.h"
 #include "profile/Constants.h"
 #include "profile/ProfileKeys.h"
 #include "profile/ProfileTotals.h"
 #include "screens/ScreenServices.h"
+
+// The screen holds the game from its creation until the scene it leaves is gone.
+void LevelFailListener::Awake() { ScreenHold::Hold(*this); }
 
 void LevelFailListener::Start() {
     const int mission = MissionReward(Constants.selectedLevel);

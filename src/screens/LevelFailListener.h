@@ -23,5 +23,6 @@ public:
     void Menu();
     void Store();
 
+    void Awake() override;
     void Start() override;
 };

@@ -1,11 +1,13 @@
 #include "screens/LevelPauseListener.h"
 
 #include <cmath>
+#include <limits>
 
 #include "platform/core/Resources.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/prefs/Prefs.h"
+#include "player/ScreenHold.h"
 #include "profile/Constants.h"
 #include "profile/ProfileKeys.h"
 #include "screens/HudMenuListener.h"
@@ -19,10 +21,15 @@ void ShowSwitch(const engine::Ref<engine::GameObject>& on, const engine::Ref<eng
 }
 
 constexpr float kLargestShown = 1e9f;
+// Read in place of a missing sensitivity, or one stored as another type (or as NaN).
+constexpr float kNothingStored = std::numeric_limits<float>::quiet_NaN();
 
 bool StoredSwitch(std::string_view key) { return engine::Prefs().GetInt(key, 0) == 1; }
 
 }  // namespace
+
+// The screen holds the game from its creation: the HUD slows the game after making it.
+void LevelPauseListener::Awake() { ScreenHold::Hold(*this); }
 
 void LevelPauseListener::Start() {
     Constants.aimAssist = StoredSwitch(Keys::AimAssist);
@@ -30,10 +37,15 @@ void LevelPauseListener::Start() {
     Constants.autoShoot = StoredSwitch(Keys::AutoShoot);
     ShowSwitch(AutoShootOn, AutoShootOff, Constants.autoShoot);
     ScreenServices::ShowBanner();
-    // The slider takes the stored value without writing it back: opening the screen changes
-    // nothing until the player moves it.
+    // The slider takes the stored value without writing it back, and the look takes what the
+    // slider shows: a level starts at its own sensitivity, and a slider already at the value the
+    // player moves it to announces no change. With no sensitivity stored the slider shows 0 and
+    // the look keeps its value.
     if (engine::Slider* slider = sensitivitySlider.Get()) {
-        slider->SetValueWithoutNotify(engine::Prefs().GetFloat(Keys::sensitivityValue, 0.0f));
+        const float stored = engine::Prefs().GetFloat(Keys::sensitivityValue, kNothingStored);
+        const bool found = !std::isnan(stored);
+        slider->SetValueWithoutNotify(found ? stored : 0.0f);
+        if (found) Constants.sensitivity = slider->value();
         ScreenServices::SetText(sensitivityValue, OneDecimal(slider->value()));
     }
     ScreenServices::ShowRectBanner();

@@ -35,6 +35,7 @@ public:
     void ShowSettings();
     void Store();
 
+    void Awake() override;
     void Start() override;
 
 private:

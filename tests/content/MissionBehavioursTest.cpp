@@ -44,29 +44,38 @@ TEST_F(MissionBehavioursTest, ALevelWithoutASquadHasNoCaptain) {
 
 namespace {
 
-// The player opens the wheel with the HUD's weapons button, slides onto a slot and lets go.
+// The player opens the wheel with the HUD's weapons button, slides onto a slot and lets go; in a
+// mission level and in survival alike.
 TEST_F(MissionBehavioursTest, TheHudWeaponWheelEquipsTheSlotThePointerIsReleasedOver) {
-    LoadMission("DreamLand", 5);  // a level without an opening cutscene
-    engine.RunFor(3.0);
-    auto* inventory = engine::GameObject::FindObjectOfType<engine::WeaponInventory>();
-    ASSERT_NE(inventory, nullptr);
-    ASSERT_TRUE(HudMenuListener::Instance);
-    engine::GameObject* wheel = HudMenuListener::Instance->rotatingGunEmersiveUI.Get();
-    ASSERT_NE(wheel, nullptr);
-    engine::GameObject* open = engine::GameObject::Find("BtnWeapons");
-    ASSERT_NE(open, nullptr);
-    ASSERT_TRUE(open->GetComponent<engine::Button>()->Click());
-    ASSERT_TRUE(wheel->activeInHierarchy());
-    engine::GameObject* slot = engine::GameObject::Find("SideWeapon");
-    ASSERT_NE(slot, nullptr);
-    auto* side = slot->GetComponent<engine::PointerEvents>();
-    ASSERT_TRUE(side->Enter());
-    EXPECT_FALSE(engine::GameObject::Find("BtnPause")) << "the HUD controls hide under the wheel";
-    ASSERT_TRUE(side->Up());
-    engine.RunFor(1.5);
-    EXPECT_EQ(inventory->currentWeapon, 1);
-    EXPECT_FALSE(wheel->activeSelf());
-    EXPECT_NE(engine::GameObject::Find("BtnPause"), nullptr);
+    struct Case {
+        const char* scene;
+        int level;
+        int mode;
+    };
+    for (const Case& c : {Case{"DreamLand", 5, 1}, Case{"Survival", 1, 4}}) {  // no opening cutscene
+        SCOPED_TRACE(c.scene);
+        LoadMission(c.scene, c.level, c.mode);
+        engine.RunFor(3.0);
+        auto* inventory = engine::GameObject::FindObjectOfType<engine::WeaponInventory>();
+        ASSERT_NE(inventory, nullptr);
+        ASSERT_TRUE(HudMenuListener::Instance);
+        engine::GameObject* wheel = HudMenuListener::Instance->rotatingGunEmersiveUI.Get();
+        ASSERT_NE(wheel, nullptr);
+        engine::GameObject* open = engine::GameObject::Find("BtnWeapons");
+        ASSERT_NE(open, nullptr);
+        ASSERT_TRUE(open->GetComponent<engine::Button>()->Click());
+        ASSERT_TRUE(wheel->activeInHierarchy());
+        engine::GameObject* slot = engine::GameObject::Find("SideWeapon");
+        ASSERT_NE(slot, nullptr);
+        auto* side = slot->GetComponent<engine::PointerEvents>();
+        ASSERT_TRUE(side->Enter());
+        EXPECT_FALSE(engine::GameObject::Find("BtnPause")) << "the HUD controls hide under the wheel";
+        ASSERT_TRUE(side->Up());
+        engine.RunFor(1.5);
+        EXPECT_EQ(inventory->currentWeapon, 1);
+        EXPECT_FALSE(wheel->activeSelf());
+        EXPECT_NE(engine::GameObject::Find("BtnPause"), nullptr);
+    }
 }
 
 }  // namespace

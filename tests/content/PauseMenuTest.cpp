@@ -10,10 +10,14 @@
 #include "content/MenuFixture.h"
 #include "monetisation/Kro_AdsManager.h"
 #include "platform/core/Time.h"
+#include "platform/framework/LookController.h"
+#include "platform/framework/WeaponUnit.h"
+#include "platform/input/InputSystem.h"
 #include "platform/services/AdNetworkA.h"
 #include "platform/services/BannerView.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "player/FPSPlayer.h"
 #include "screens/HudMenuListener.h"
 #include "screens/LevelPauseListener.h"
 #include "session/GameManager.h"
@@ -115,13 +119,43 @@ TEST_F(PauseMenuTest, TheSliderOpensAtTheStoredValueAndAMoveTo225StoresItAndShow
     EXPECT_EQ(value->text, "2.3");
 }
 
-TEST_F(PauseMenuTest, AMissingSensitivityPutsTheSliderAtZero) {
+// The look takes the value the slider shows: the stored one when the screen opens (a move to the
+// value it already shows announces nothing), and each move after.
+TEST_F(PauseMenuTest, TheLookTakesTheSensitivityTheSliderShowsFromOpeningOn) {
+    engine::Prefs().SetFloat(Keys::sensitivityValue, 2.5f);
+    LoadMission("DreamLand", 2);  // level 2 opens without a cutscene
+    engine::LookController& look = *engine::LookController::Instance;
+    ASSERT_FLOAT_EQ(look.sensitivity, 3.0f) << "a level starts at 3.0";
+    GameObject* screen = Pause();
+    ASSERT_NE(screen, nullptr);
+    auto* slider = Named(*screen, "SensitivitySlider")->GetComponent<engine::Slider>();
+    slider->Slide(2.5f);
+    engine.Step(engine.frameSeconds());
+    EXPECT_FLOAT_EQ(look.sensitivity, 2.5f);
+    ASSERT_TRUE(slider->Slide(5.0f));
+    engine.Step(engine.frameSeconds());
+    EXPECT_FLOAT_EQ(look.sensitivity, 5.0f);
+
+    ASSERT_TRUE(Click(*screen, "BtnResume"));
+    FPSPlayer& player = *GameManager::Instance->fpsPlayerComponent;
+    engine.RunFor(1.0);  // the weapon is drawn
+    player.WeaponUnitComponent()->zoomSensitivity = 0.5f;
+    engine::InputSystem::Current().PressMouseButton(1);  // aim down sights
+    engine.Step(engine.frameSeconds());
+    engine.Step(engine.frameSeconds());
+    ASSERT_TRUE(player.zoomed);
+    EXPECT_FLOAT_EQ(look.sensitivity, 2.5f) << "the level keeps the slider's value";
+}
+
+TEST_F(PauseMenuTest, AMissingSensitivityPutsTheSliderAtZeroAndLeavesTheLook) {
     engine::UsePreferenceStore(std::make_unique<engine::MemoryPreferenceStore>());  // never stored
     LoadMission("DreamLand", 2);                                                    // level 2 opens without a cutscene
     GameObject* screen = Pause();
     ASSERT_NE(screen, nullptr);
     EXPECT_FLOAT_EQ(Named(*screen, "SensitivitySlider")->GetComponent<engine::Slider>()->value(), 0.0f);
     EXPECT_EQ(Named(*screen, "SensitivityValue")->GetComponent<engine::Text>()->text, "0.0");
+    engine.Step(engine.frameSeconds());
+    EXPECT_FLOAT_EQ(engine::LookController::Instance->sensitivity, 3.0f);
 }
 
 TEST(LevelPauseListenerTest, OneDecimalRoundsHalvesAwayFromZeroAndShowsNonsenseAsZero) {

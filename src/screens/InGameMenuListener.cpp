@@ -1,0 +1,26 @@
+#include "screens/InGameMenuListener.h"
+
+#include "platform/framework/InGameMenu.h"
+#include "player/FPSPlayer.h"
+#include "profile/Constants.h"
+#include "screens/ScreenServices.h"
+
+void InGameMenuListener::Resume() {
+    ScreenServices::Play("selectbtn");
+    if (player && player->menuDisplayed) player->ToggleMenu();
+}
+
+// The menu closes first, giving the time scale back, so the restart fade runs in game time.
+void InGameMenuListener::Restart() {
+    Resume();
+    if (player) player->RestartMap();
+}
+
+void InGameMenuListener::Menu() {
+    ScreenServices::Play("selectbtn");
+    Constants.selectedMode = 0;
+    // The menu stays up, and the game frozen, until the main menu loads: the key that would close
+    // it would also end the routine that leaves.
+    if (player && player->InGameMenuComponent) player->InGameMenuComponent->useMenu = false;
+    StartCoroutine(ScreenServices::LeaveLevel(loadingPanel, "MainMenu", -1), "Leave");
+}
