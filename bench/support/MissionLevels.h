@@ -25,15 +25,19 @@ inline engine::EngineSettings AutoplayFrames() {
     return settings;
 }
 
-// A fresh profile, the bot (one that never fires nor heals when `idle`) and the game's content,
-// in an engine that must be new.
-inline void PrepareGame(engine::Engine& engine, bool idle) {
+// A fresh profile, the bot with `settings` and the game's content, in an engine that must be new.
+inline void PrepareGame(engine::Engine& engine, const AutoplayBot::Settings& settings) {
     Constants = ConstantsRecord{};
     engine::UsePreferenceStore(std::make_unique<engine::MemoryPreferenceStore>());
-    AutoplayBot::Settings settings;
-    settings.idle = idle;
     engine.AddSystem(std::make_unique<AutoplayBot>(settings));
     GameContent::Register();
+}
+
+// The same with a bot that never fires nor heals when `idle`.
+inline void PrepareGame(engine::Engine& engine, bool idle) {
+    AutoplayBot::Settings settings;
+    settings.idle = idle;
+    PrepareGame(engine, settings);
 }
 
 // Plays `level` of mode 1 in the running engine. A cleared level moves the profile's current

@@ -18,6 +18,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/scene/MeshRenderer.h"
 #include "platform/ui/Image.h"
+#include "platform/world/CorpseKeeper.h"
 #include "platform/world/NpcRoster.h"
 #include "player/FPSPlayer.h"
 #include "session/GameManagerSurvival.h"
@@ -56,7 +57,10 @@ const std::array<SurvivalMap, 3>& SurvivalScene::Maps() { return kMaps; }
 
 void SurvivalScene::Build() {
     GameObject::Create("AudioManager")->AddComponent<AudioManager>(SoundTable::Build());
-    GameObject::Create("NPC Manager")->AddComponent<engine::NpcRoster>();
+    GameObject* npcs = GameObject::Create("NPC Manager");
+    npcs->AddComponent<engine::NpcRoster>();
+    // Wave after wave would otherwise leave every corpse lying in the simulation.
+    npcs->AddComponent<engine::CorpseKeeper>();
     GameObject* player = PlayerTemplate::Build();
     auto* fpsPlayer = player->GetComponent<FPSPlayer>();
     CombatFeedback::Build(*HudTemplate::Build(*fpsPlayer));

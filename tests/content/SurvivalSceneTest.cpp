@@ -9,7 +9,10 @@
 #include "content/ContentFixture.h"
 #include "content/SurvivalScene.h"
 #include "platform/framework/HealthPickup.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/ui/Button.h"
+#include "platform/world/CorpseKeeper.h"
+#include "platform/world/NpcHealth.h"
 #include "player/FPSPlayer.h"
 #include "session/GameManagerSurvival.h"
 
@@ -103,6 +106,38 @@ TEST_F(SurvivalSceneTest, TheFailScreensRestartReplaysTheRunAndItsMenuButtonLeav
     engine.RunUntil([] { return engine::SceneManager::GetActiveScene().name == "MainMenu"; }, 10.0);
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "MainMenu");
     EXPECT_EQ(Constants.selectedMode, 0);
+}
+
+// Wave after wave, what the fallen leave stays bounded: the scene holds the living soldiers'
+// bodies and those of a fixed number of corpses, and between waves as many objects as after the
+// first waves.
+TEST_F(SurvivalSceneTest, TheFallenOfEveryWaveLeaveTheSceneAsLaterOnesFall) {
+    LoadSurvival();
+    MyWaveManager& waves = *MyWaveManager::Instance;
+    const auto bodies = [] { return static_cast<int>(GameObject::FindObjectsOfType<engine::Rigidbody>().size()); };
+    const int sceneBodies = bodies();
+    int partsEach = 0;
+    std::size_t objectsAfterWave3 = 0;
+    for (int wave = 1; wave <= 6; ++wave) {
+        engine.RunUntil([&] { return waves.waveNumber == wave && waves.waveRunning(); }, 30.0);
+        ASSERT_EQ(waves.waveNumber, wave);
+        std::vector<engine::NpcHealth*> living = GameObject::FindObjectsOfType<engine::NpcHealth>();
+        std::erase_if(living, [](const engine::NpcHealth* soldier) { return soldier->dead; });
+        const GameObject& first = living.front()->gameObject();
+        partsEach = static_cast<int>(first.GetComponentsInChildren<engine::Rigidbody>().size());
+        for (std::size_t killed = 0; killed < living.size(); ++killed) {
+            living[killed]->ApplyDamage(1000.0f, {0, 0, 1}, {0, 0, 0}, {}, true, false);
+            engine.RunFor(0.3);
+            const int alive = static_cast<int>(living.size() - killed - 1);
+            EXPECT_LE(bodies(), sceneBodies + partsEach * (alive + engine::CorpseKeeper::kDefaultMaxCorpses))
+                << "wave " << wave << ", " << alive << " alive";
+        }
+        engine.RunFor(6.0);
+        if (wave == 3) objectsAfterWave3 = engine.objectCount();
+        if (wave > 3) {
+            EXPECT_EQ(engine.objectCount(), objectsAfterWave3) << "after wave " << wave;
+        }
+    }
 }
 
 }  // namespace
