@@ -7,6 +7,7 @@
 #include "behaviours/Blink.h"
 #include "behaviours/DoubleClickMouse.h"
 #include "behaviours/DoubleClickTouch.h"
+#include "behaviours/FadeOutItem.h"
 #include "behaviours/LongClick.h"
 #include "behaviours/ReadMeButton.h"
 #include "behaviours/TextWordByWordEnabler.h"
@@ -197,6 +198,30 @@ TEST_F(BehaviourFixture, TurnOffItemHidesThreeSecondsOfGameTimeAfterEachActivati
     item->SetActive(true);
     Frames(64 * 3 + 1);
     EXPECT_FALSE(item->activeSelf());
+}
+
+// Each activation flashes the image at its own colour again, fading in game time, then hides it.
+TEST_F(BehaviourFixture, FadeOutItemFadesItsImageAfterEachActivationThenHides) {
+    GameObject* flash = Create("Flash", false);
+    auto* image = flash->AddComponent<engine::Image>();
+    image->color = engine::Color{1.0f, 0.8f, 0.1f, 0.4f};
+    flash->AddComponent<FadeOutItem>()->fadeSeconds = 0.5f;
+    for (int activation = 0; activation < 2; ++activation) {
+        SCOPED_TRACE(activation);
+        flash->SetActive(true);
+        EXPECT_FLOAT_EQ(image->color.a, 0.4f);
+        engine::Time::SetTimeScale(0.0f);
+        Frames(64);
+        EXPECT_FLOAT_EQ(image->color.a, 0.4f) << "frozen time holds it";
+        engine::Time::SetTimeScale(1.0f);
+        Frames(16);
+        EXPECT_NEAR(image->color.a, 0.2f, 1e-4f) << "half way";
+        EXPECT_FLOAT_EQ(image->color.r, 1.0f);
+        Frames(15);
+        EXPECT_TRUE(flash->activeSelf());
+        Frames(1);
+        EXPECT_FALSE(flash->activeSelf());
+    }
 }
 
 TEST_F(BehaviourFixture, AplhaImageClickLetsTapsOnNearlyTransparentPixelsThrough) {
