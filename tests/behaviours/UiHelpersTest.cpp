@@ -238,16 +238,21 @@ TEST_F(BehaviourFixture, AplhaImageClickLetsTapsOnNearlyTransparentPixelsThrough
 
 namespace {
 
-// Each blink is a hidden and a shown spell, so the image is seen to come back between blinks.
-TEST_F(BehaviourFixture, BlinkHidesAndShowsTheImageTwiceAndLeavesItShown) {
+// Every step of the blink hides the image: it goes once, for the four waits of 0.5 to 1 s, and comes back.
+TEST_F(BehaviourFixture, BlinkHidesTheImageForItsFourWaitsAndThenShowsIt) {
     auto* image = Create("Lamp")->AddComponent<engine::Image>();
     Create("Blinker")->AddComponent<Blink>()->imgToToggle = image;
     std::vector<bool> seen{true};
+    int hiddenFrames = 0;
     for (int frame = 0; frame < 64 * 5; ++frame) {
         Frames(1);
-        if (image->gameObject().activeSelf() != seen.back()) seen.push_back(image->gameObject().activeSelf());
+        const bool shown = image->gameObject().activeSelf();
+        hiddenFrames += shown ? 0 : 1;
+        if (shown != seen.back()) seen.push_back(shown);
     }
-    EXPECT_EQ(seen, std::vector<bool>({true, false, true, false, true}));
+    EXPECT_EQ(seen, std::vector<bool>({true, false, true}));
+    EXPECT_GE(hiddenFrames, 64 * 2);
+    EXPECT_LE(hiddenFrames, 64 * 4 + 1);
 }
 
 class DoubleClickMouseTest : public BehaviourFixture {
