@@ -4,10 +4,10 @@
 
 void Blink::Start() { StartCoroutine(BlinkImage(kBlinks, kShortestWait, kLongestWait)); }
 
-// Each blink is a hidden spell and a shown spell, each of a random length.
+// Two waits a blink; each step hides the image, so it stays hidden until the last wait ends.
 engine::Routine Blink::BlinkImage(int blinks, float shortestWait, float longestWait) {
-    for (int spell = 0; spell < 2 * blinks; ++spell) {
-        if (imgToToggle) imgToToggle->gameObject().SetActive(spell % 2 == 1);
+    for (int step = 0; step < 2 * blinks; ++step) {
+        if (imgToToggle) imgToToggle->gameObject().SetActive(false);
         const float wait = engine::Random::Range(shortestWait, longestWait);
         co_await engine::WaitForSeconds(wait);
     }

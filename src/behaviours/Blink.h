@@ -1,5 +1,6 @@
 #pragma once
-// Blink: hides and shows an image a few times at random intervals, then leaves it shown.
+// Blink: hides an image through a run of waits of random length (four of half a second to a
+// second, so 2 to 4 seconds in all), hiding it again at the start of each, then shows it.
 
 #include "platform/core/Component.h"
 #include "platform/ui/Image.h"

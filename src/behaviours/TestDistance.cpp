@@ -1,5 +1,7 @@
 #include "behaviours/TestDistance.h"
 
+#include "platform/scene/DebugLines.h"
+
 void TestDistance::Start() { player = engine::GameObject::FindWithTag("Player"); }
 
 void TestDistance::Update() {
@@ -13,4 +15,6 @@ void TestDistance::Update() {
             farestEnemy = enemy;
         }
     }
+    // Before any enemy was ever found there is nothing to point at.
+    if (farestEnemy) engine::DebugLines::DrawLine(from, farestEnemy->transform().position());
 }

@@ -1,5 +1,6 @@
 #pragma once
-// TestDistance: keeps track of the enemy farthest from the player.
+// TestDistance: keeps track of the enemy farthest from the player and draws a line to it in the
+// engine's debug view every frame.
 
 #include "platform/core/Component.h"
 

@@ -7,6 +7,7 @@
 #include "combat/ExplosiveEvents.h"
 #include "platform/core/GameObject.h"
 #include "platform/kits/ScreenShaker.h"
+#include "platform/kits/TacticalHealth.h"
 #include "platform/kits/TacticalHitBox.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
@@ -41,9 +42,10 @@ engine::Damageable* PropOn(const engine::GameObject& object) {
     return nullptr;
 }
 
-// A soldier's body parts lead to its one health, so the soldier takes the blast once.
+// A soldier's or a squad member's body parts lead to its one health, so it takes the blast once.
 engine::Damageable* CharacterOf(const Collider& collider) {
     if (auto* health = collider.GetComponentInParent<engine::NpcHealth>()) return health;
+    if (auto* health = collider.GetComponentInParent<engine::TacticalHealth>()) return health;
     return collider.GetComponent<engine::HitZone>();
 }
 

@@ -4,9 +4,9 @@
 // and deals every receiver on `blastMask` within `radius` that its centre can see damage falling
 // linearly from `explosionDamage` to nothing at the radius, pushing their bodies outward; then it
 // is removed at the end of that frame. It blasts once: contacts and hits after the trigger do
-// nothing. Receivers by layer: the player takes FPSPlayer::ApplyDamage; a soldier's body part
-// hits its health (each soldier once, by its strongest share; a part without one hits its zone);
-// on the default layer the prop's own damage. Other layers take nothing.
+// nothing. Receivers by layer: the player takes FPSPlayer::ApplyDamage; a soldier's or a tactical
+// squad member's body part hits its health (each once, by its strongest share; a part without
+// one hits its zone); on the default layer the prop's own damage. Other layers take nothing.
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"

@@ -1,5 +1,6 @@
 #include "content/PlayerTemplate.h"
 
+#include "behaviours/FadeOutItem.h"
 #include "combat/TDM_DeathCamEnabler.h"
 #include "content/InGameMenuScreen.h"
 #include "content/SoundTable.h"
@@ -56,6 +57,13 @@ GameObject* Effect(const char* name, engine::Transform& parent, Color color) {
     GameObject& effect = UiKit::FullScreen(name, parent, color)->gameObject();
     effect.SetActive(false);
     return &effect;
+}
+
+// A full-screen effect that flashes briefly each time the game shows it.
+GameObject* Flash(const char* name, engine::Transform& parent, Color color) {
+    GameObject* flash = Effect(name, parent, color);
+    flash->AddComponent<FadeOutItem>();
+    return flash;
 }
 
 }  // namespace
@@ -164,8 +172,8 @@ void PlayerTemplate::AddCanvas(GameObject& root) {
     GameObject* pain = Effect("PainFlash", parent, kPainColor);
     pain->AddComponent<engine::PainFlash>();
     player->painFlashObj = pain;
-    player->healEffect = Effect("HealEffect", parent, kHealColor);
-    player->coinEffect = Effect("CoinEffect", parent, kCoinColor);
+    player->healEffect = Flash("HealEffect", parent, kHealColor);
+    player->coinEffect = Flash("CoinEffect", parent, kCoinColor);
 }
 
 void PlayerTemplate::AddFadePanel(GameObject& root) {

@@ -66,6 +66,9 @@ void GameManager::OnEnable() {
         fpsRoot->transform().SetRotation(playerSpawner->transform().rotation());
     }
     engine::Prefs().SetInt(Keys::headshot, 0);
+    // Before any first frame, so the inventory raises the carried weapon first (no other weapon
+    // passes through the hand) and the HUD's first frame shows its ammunition.
+    PlayerLoadout::Equip();
 }
 
 void GameManager::Start() {
@@ -76,7 +79,6 @@ void GameManager::Start() {
     StartCoroutine(LogFPS(), "LogFPS");
     AnalyticsEvents::Log(AnalyticsEvents::LevelStarted());
 
-    PlayerLoadout::Equip();
     ShowGunAfterDisablingAnimCamera(Constants.currentWeapon);
     ListenForThePlayersDeath();
 }

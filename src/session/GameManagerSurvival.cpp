@@ -30,6 +30,9 @@ void GameManagerSurvival::Awake() {
     const auto chosen = static_cast<std::size_t>(map_ - 1);
     if (*maps[chosen]) (*maps[chosen])->SetActive(true);
     playerSpawner = *spawners[chosen];
+    // Before any first frame, so the inventory raises the carried weapon first and the HUD's
+    // first frame shows its ammunition.
+    carriedWeapon_ = PlayerLoadout::Equip();
 }
 
 void GameManagerSurvival::Start() {
@@ -41,9 +44,8 @@ void GameManagerSurvival::Start() {
     PlacePlayer();
     agents.clear();
     for (GameObject* agent : GameObject::FindGameObjectsWithTag("Flesh")) agents.emplace_back(agent);
-    const int weapon = PlayerLoadout::Equip();
     if (engine::WeaponInventory* inventory = PlayerLoadout::InventoryOf(fpsPlayerScript.Get())) {
-        StartCoroutine(inventory->SelectWeapon(weapon, false, false));
+        StartCoroutine(inventory->SelectWeapon(carriedWeapon_, false, false));
     }
     Constants.enemiesLeft = static_cast<int>(agents.size());
     if (fpsPlayerScript) fpsPlayerScript->died.AddListener([this](FPSPlayer&) { FailMenu(); }, this);

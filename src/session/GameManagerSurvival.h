@@ -1,10 +1,10 @@
 #pragma once
 // GameManagerSurvival: opens and closes a survival run. On creation it shows one of the scene's
-// three maps, chosen at random; before the first frame it logs the start, switches to gameplay
-// music, puts the player on the chosen map's spawn point and hands over the weapon chosen in the
-// store and the carried grenades. The waves are MyWaveManager's. The run ends once, when the
-// player dies: the fail sequence hides the HUD and the player, shows a loading panel (with an
-// interstitial when the device has a network) and opens the level-fail screen.
+// three maps, chosen at random, and hands over the weapon chosen in the store and the carried
+// grenades; before the first frame it logs the start, switches to gameplay music, puts the player
+// on the chosen map's spawn point and raises that weapon. The waves are MyWaveManager's. The run
+// ends once, when the player dies: the fail sequence hides the HUD and the player, shows a loading
+// panel (with an interstitial when the device has a network) and opens the level-fail screen.
 
 #include <vector>
 
@@ -49,5 +49,6 @@ private:
     void PlacePlayer();
 
     int map_ = 0;
+    int carriedWeapon_ = 0;  // the slot handed over on creation, raised before the first frame
     bool failed_ = false;
 };

@@ -39,8 +39,13 @@ int PlayerLoadout::Equip() {
     Constants.currentWeapon = StoredSlot(prefs);
     engine::WeaponInventory* inventory = SceneInventory();
     if (inventory == nullptr) return Constants.currentWeapon;
-    if (engine::WeaponUnit* chosen = inventory->UnitAt(Constants.currentWeapon)) chosen->owned = true;
+    engine::WeaponUnit* chosen = inventory->UnitAt(Constants.currentWeapon);
+    if (chosen) chosen->owned = true;
     inventory->firstWeapon = Constants.currentWeapon;
+    // The ammunition readout's values are the carried weapon's from the first frame on, not the
+    // last level's or another weapon's; a melee weapon shows its own empty count.
+    Constants.bulletsLeft = chosen ? chosen->bulletsLeft : 0;
+    Constants.totalAmmo = chosen ? chosen->ammo : 0;
     if (!inventory->grenadeOrder.empty() && inventory->grenadeOrder[0]) {
         if (auto* grenade = inventory->grenadeOrder[0]->GetComponent<engine::WeaponUnit>()) {
             grenade->ammo = prefs.GetInt(Keys::TotalGrenades, 0);

@@ -15,6 +15,8 @@ public:
     static engine::WeaponInventory* SceneInventory();
     // The player's own inventory, else the scene's.
     static engine::WeaponInventory* InventoryOf(const FPSPlayer* player);
-    // Stocks the scene's inventory and sets Constants.currentWeapon; returns that slot.
+    // Stocks the scene's inventory, sets Constants.currentWeapon and the ammunition the HUD shows
+    // to the carried weapon's; returns that slot. Called when a session is activated, before the
+    // inventory's first frame raises its first weapon.
     static int Equip();
 };

@@ -98,6 +98,21 @@ TEST_F(AutoplayEndToEnd, TheTranscriptShowsBulletTimeTheSightsAndTheSensitivity)
     EXPECT_EQ(sensitivity[1]["time"], zoom.front()["time"]);
 }
 
+// Level 20's barrel goes off beside a soldier and a member of the tactical squad: both take it.
+TEST_F(AutoplayEndToEnd, ABarrelBlastDamagesATacticalSquadMemberBesideIt) {
+    const Played run = Fps("autoplay --mode 2 --level 20 --seed 5 --json");
+    ASSERT_EQ(run.status, 0) << run.out;
+    std::vector<std::string> hit;
+    for (const auto& blast : run.Events("blast")) {
+        for (const auto& target : blast["hits"]) {
+            if (target["damage"].get<float>() > 0.0f) hit.push_back(target["name"].get<std::string>());
+        }
+    }
+    EXPECT_TRUE(std::ranges::any_of(hit, [](const std::string& name) { return name.starts_with("Tactical Enemy"); }))
+        << run.out;
+    EXPECT_TRUE(std::ranges::any_of(hit, [](const std::string& name) { return name == "Enemy Soldier"; })) << run.out;
+}
+
 TEST_F(AutoplayEndToEnd, AnIdleBotDiesAndIsPaidTheConsolationReward) {
     const Played run = Fps("autoplay --mode 1 --level 2 --idle --json");
     ASSERT_EQ(run.status, 0) << run.out;

@@ -6,6 +6,7 @@
 #include "behaviours/Rotate_Move.h"
 #include "behaviours/Spinner.h"
 #include "behaviours/TestDistance.h"
+#include "platform/scene/DebugLines.h"
 
 using engine::GameObject;
 using engine::Vector3;
@@ -98,25 +99,40 @@ TEST_F(BehaviourFixture, MovementWalksForwardAndTurnsBackOnEveryEighthStop) {
     EXPECT_NEAR(walker->transform().position().z, 5.0f, 1e-3f);
 }
 
-TEST_F(BehaviourFixture, TestDistanceKeepsTheFarthestEnemyAndKeepsItWhenNoneIsLeft) {
+// The one line of this frame in the debug view.
+engine::DebugLine OnlyLine() {
+    const auto lines = engine::DebugLines::Get().lines();
+    EXPECT_EQ(lines.size(), 1u);
+    return lines.empty() ? engine::DebugLine{} : lines.front();
+}
+
+// Each frame draws one line in the debug view, from the player to the farthest enemy it knows.
+TEST_F(BehaviourFixture, TestDistanceKeepsTheFarthestEnemyAndDrawsALineToItEachFrame) {
     GameObject* player = Create("Player");
     player->SetTag("Player");
+    player->transform().SetPosition(Vector3(0.0f, 1.0f, 0.0f));
+    auto* probe = Create("Probe")->AddComponent<TestDistance>();
+    Frames(1);
+    EXPECT_TRUE(engine::DebugLines::Get().lines().empty()) << "no enemy yet, nothing to draw";
     std::vector<GameObject*> enemies;
     for (float distance : {3.0f, 9.0f, 9.0f, 5.0f}) {
         GameObject* enemy = Create("Enemy");
         enemy->SetTag("Enemy");
-        enemy->transform().SetPosition(Vector3(distance, 0.0f, 0.0f));
+        enemy->transform().SetPosition(Vector3(distance, 1.0f, 0.0f));
         enemies.push_back(enemy);
     }
-    auto* probe = Create("Probe")->AddComponent<TestDistance>();
     Frames(1);
     EXPECT_EQ(probe->farestEnemy, enemies[1]) << "a tie keeps the first";
+    EXPECT_EQ(OnlyLine().from, Vector3(0.0f, 1.0f, 0.0f));
+    EXPECT_EQ(OnlyLine().to, Vector3(9.0f, 1.0f, 0.0f));
     for (GameObject* enemy : enemies) enemy->SetTag("Untagged");
     Frames(2);
     EXPECT_EQ(probe->farestEnemy, enemies[1]);
+    EXPECT_EQ(OnlyLine().to, Vector3(9.0f, 1.0f, 0.0f)) << "one line a frame, to the enemy kept";
     enemies[0]->SetTag("Enemy");
     Frames(1);
     EXPECT_EQ(probe->farestEnemy, enemies[0]);
+    EXPECT_EQ(OnlyLine().to, Vector3(3.0f, 1.0f, 0.0f));
 }
 
 }  // namespace

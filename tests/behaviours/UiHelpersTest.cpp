@@ -7,6 +7,7 @@
 #include "behaviours/Blink.h"
 #include "behaviours/DoubleClickMouse.h"
 #include "behaviours/DoubleClickTouch.h"
+#include "behaviours/FadeOutItem.h"
 #include "behaviours/LongClick.h"
 #include "behaviours/ReadMeButton.h"
 #include "behaviours/TextWordByWordEnabler.h"
@@ -199,6 +200,30 @@ TEST_F(BehaviourFixture, TurnOffItemHidesThreeSecondsOfGameTimeAfterEachActivati
     EXPECT_FALSE(item->activeSelf());
 }
 
+// Each activation flashes the image at its own colour again, fading in game time, then hides it.
+TEST_F(BehaviourFixture, FadeOutItemFadesItsImageAfterEachActivationThenHides) {
+    GameObject* flash = Create("Flash", false);
+    auto* image = flash->AddComponent<engine::Image>();
+    image->color = engine::Color{1.0f, 0.8f, 0.1f, 0.4f};
+    flash->AddComponent<FadeOutItem>()->fadeSeconds = 0.5f;
+    for (int activation = 0; activation < 2; ++activation) {
+        SCOPED_TRACE(activation);
+        flash->SetActive(true);
+        EXPECT_FLOAT_EQ(image->color.a, 0.4f);
+        engine::Time::SetTimeScale(0.0f);
+        Frames(64);
+        EXPECT_FLOAT_EQ(image->color.a, 0.4f) << "frozen time holds it";
+        engine::Time::SetTimeScale(1.0f);
+        Frames(16);
+        EXPECT_NEAR(image->color.a, 0.2f, 1e-4f) << "half way";
+        EXPECT_FLOAT_EQ(image->color.r, 1.0f);
+        Frames(15);
+        EXPECT_TRUE(flash->activeSelf());
+        Frames(1);
+        EXPECT_FALSE(flash->activeSelf());
+    }
+}
+
 TEST_F(BehaviourFixture, AplhaImageClickLetsTapsOnNearlyTransparentPixelsThrough) {
     GameObject* object = Create("Wheel");
     auto* image = object->AddComponent<engine::Image>();
@@ -213,16 +238,21 @@ TEST_F(BehaviourFixture, AplhaImageClickLetsTapsOnNearlyTransparentPixelsThrough
 
 namespace {
 
-// Each blink is a hidden and a shown spell, so the image is seen to come back between blinks.
-TEST_F(BehaviourFixture, BlinkHidesAndShowsTheImageTwiceAndLeavesItShown) {
+// Every step of the blink hides the image: it goes once, for the four waits of 0.5 to 1 s, and comes back.
+TEST_F(BehaviourFixture, BlinkHidesTheImageForItsFourWaitsAndThenShowsIt) {
     auto* image = Create("Lamp")->AddComponent<engine::Image>();
     Create("Blinker")->AddComponent<Blink>()->imgToToggle = image;
     std::vector<bool> seen{true};
+    int hiddenFrames = 0;
     for (int frame = 0; frame < 64 * 5; ++frame) {
         Frames(1);
-        if (image->gameObject().activeSelf() != seen.back()) seen.push_back(image->gameObject().activeSelf());
+        const bool shown = image->gameObject().activeSelf();
+        hiddenFrames += shown ? 0 : 1;
+        if (shown != seen.back()) seen.push_back(shown);
     }
-    EXPECT_EQ(seen, std::vector<bool>({true, false, true, false, true}));
+    EXPECT_EQ(seen, std::vector<bool>({true, false, true}));
+    EXPECT_GE(hiddenFrames, 64 * 2);
+    EXPECT_LE(hiddenFrames, 64 * 4 + 1);
 }
 
 class DoubleClickMouseTest : public BehaviourFixture {

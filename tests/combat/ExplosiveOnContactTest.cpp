@@ -2,12 +2,15 @@
 // sight, receivers, pushes and chain reactions.
 #include <gtest/gtest.h>
 
+#include <tuple>
 #include <vector>
 
 #include "combat/ExplosiveEvents.h"
 #include "combat/ExplosiveOnContact.h"
 #include "platform/core/Engine.h"
 #include "platform/framework/PlayerBuilder.h"
+#include "platform/kits/TacticalHealth.h"
+#include "platform/kits/TacticalHitBox.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
@@ -51,6 +54,21 @@ protected:
         GameObject* object = test::PlaceBox(position, Vector3(0.5f), "Character", kCharacters);
         auto* health = object->AddComponent<engine::NpcHealth>();
         health->hitPoints = kToughHealth;
+        return health;
+    }
+    // A tactical character as the squads are built: hit boxes on the characters' layer, one for
+    // its head with a large multiplier, under a root that holds its health.
+    static engine::TacticalHealth* TacticalCharacter(Vector3 feet) {
+        GameObject* root = GameObject::Create("Tactical");
+        root->transform().SetPosition(feet);
+        auto* health = root->AddComponent<engine::TacticalHealth>();
+        health->hitPoints = kToughHealth;
+        for (const auto& [name, height, multiplier] :
+             {std::tuple{"Head", 1.66f, 3.0f}, std::tuple{"Chest", 1.3f, 1.0f}, std::tuple{"Legs", 0.55f, 0.75f}}) {
+            GameObject* part = test::PlaceBox(feet + Vector3(0, height, 0), Vector3(0.3f), name, kCharacters);
+            part->transform().SetParent(&root->transform());
+            part->AddComponent<engine::TacticalHitBox>()->damageMultiplier = multiplier;
+        }
         return health;
     }
     static engine::Rigidbody* Crate(Vector3 position) {
@@ -161,6 +179,18 @@ TEST_F(ExplosiveTest, ASoldierIsHitOnceThroughItsHealthAndThePlayerThroughItsVit
     EXPECT_NEAR(health->hitPoints, kToughHealth - soldierShare, 1e-3f) << "one share, no zone multiplier";
     EXPECT_GT(playerShare, 0.0f);
     EXPECT_NEAR(player->hitPoints, playerBefore - playerShare, 1e-3f);
+}
+
+TEST_F(ExplosiveTest, ATacticalCharacterIsHitOnceThroughItsHealthByItsNearestPart) {
+    ExplosiveOnContact* barrel = Barrel();
+    engine::TacticalHealth* health = TacticalCharacter(Vector3(4.4f, 0, 0));
+    const float legsShare = barrel->DamageAt(glm::length(Vector3(4.4f, 0.55f - kHeight, 0)));
+    Blow(*barrel);
+    ASSERT_EQ(blasts.size(), 1u);
+    ASSERT_EQ(blasts[0].hits.size(), 1u) << "its three parts lead to one health";
+    EXPECT_EQ(blasts[0].hits[0].name, "Tactical");
+    EXPECT_NEAR(blasts[0].hits[0].damage, legsShare, 1e-3f);
+    EXPECT_NEAR(health->hitPoints, kToughHealth - legsShare, 1e-3f) << "one share, no hit box multiplier";
 }
 
 TEST_F(ExplosiveTest, ABlastSetsOffAnExplosivePropAndAMineInTurn) {

@@ -10,8 +10,12 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/framework/AmmoPickup.h"
 #include "platform/framework/HealthPickup.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/scene/MeshRenderer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "player/FPSPlayer.h"
+#include "session/GameManager.h"
 
 using engine::GameObject;
 
@@ -49,6 +53,31 @@ TEST_F(LevelPickupsTest, EveryCoinPaysAndPickupLevelsScatterThreeDrawnPickupsOve
             EXPECT_GE(GameObject::FindGameObjectsWithTag(ScenePickups::kPointTag).size(), 3u);
         }
     }
+}
+
+// A full-screen flash just shown fades and leaves the view clear within a second.
+void ExpectBriefFlash(engine::Engine& engine, const GameObject& effect) {
+    ASSERT_TRUE(effect.activeSelf());
+    const float shown = effect.GetComponent<engine::Image>()->color.a;
+    engine.RunFor(0.3);
+    ASSERT_TRUE(effect.activeSelf());
+    EXPECT_LT(effect.GetComponent<engine::Image>()->color.a, shown) << "fading";
+    engine.RunFor(0.7);
+    EXPECT_FALSE(effect.activeSelf()) << "the view is clear again";
+}
+
+TEST_F(LevelPickupsTest, ACoinTakenAndAMedkitUsedFlashTheViewBriefly) {
+    engine::Prefs().SetInt(Keys::TotalMedkits, 1);
+    LoadMission("DreamLand", 2);
+    const FPSPlayer& player = *GameManager::Instance->fpsPlayerComponent;
+    const Coins_pickup* coin = GameObject::FindObjectOfType<Coins_pickup>();
+    ASSERT_NE(coin, nullptr);
+    player.GetComponent<engine::Rigidbody>()->SetPosition(coin->transform().position());
+    engine.RunUntil([] { return Constants.coinCollected > 0; }, 1.0);
+    ExpectBriefFlash(engine, *player.coinEffect);
+
+    ASSERT_TRUE(GameObject::Find("BtnMedkit")->GetComponent<engine::Button>()->Click());
+    ExpectBriefFlash(engine, *player.healEffect);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// What a level shows and pays as the player meets it: the kill readout at its start (after an
-// earlier level, a replay or a retry) and a reward paid at the top of the gold range.
+// What a level shows and pays as the player meets it: the kill and ammunition readouts at its
+// start (after an earlier level, a replay or a retry) and a reward paid at the top of the gold range.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 #include "content/ContentFixture.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 #include "player/FPSPlayer.h"
 #include "screens/HudMenuListener.h"
 #include "session/GameManager.h"
@@ -57,6 +58,39 @@ TEST_F(LevelStartTest, TheKillReadoutOpensAtZeroAfterAnEarlierLevelsKills) {
         LoadMission(c.scene, c.level, c.mode);
         const std::string shown = KillReadout();
         EXPECT_TRUE(shown.starts_with(c.shown)) << c.scene << " " << c.level << ": " << shown;
+    }
+}
+
+// The last level's bullets are still in the run record, and the player's hand raises the carried
+// weapon: from the first frame on the readout shows that weapon's count, a knife its empty one.
+TEST_F(LevelStartTest, TheAmmoReadoutShowsTheCarriedWeaponFromTheFirstFrame) {
+    struct Case {
+        const char* scene;
+        int level;
+        int mode;
+        int slot;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"DreamLand", 2, 1, 2, "30/180"},
+        {"DreamLand", 1, 1, 2, "30/180"},  // opens with a cutscene
+        {"TheArena", 5, 2, 19, "0/0"},
+        {"Survival", 1, 4, 2, "30/180"},
+    };
+    for (const Case& c : cases) {
+        Constants.bulletsLeft = 15;
+        Constants.totalAmmo = 192;
+        engine::Prefs().SetInt(Keys::PrimaryWeaponIndex, c.slot);
+        Constants.selectedMode = c.mode;
+        Constants.selectedLevel = c.level;
+        engine::SceneManager::LoadScene(c.scene);
+        for (int frame = 1; frame <= 50; ++frame) {
+            engine.Step(engine.frameSeconds());
+            const engine::Transform* readout = HudMenuListener::Instance->HUD_Main->transform().Find("AmmoReadout");
+            ASSERT_NE(readout, nullptr);
+            ASSERT_EQ(readout->GetComponent<engine::Text>()->text, c.shown)
+                << c.scene << " " << c.level << " with slot " << c.slot << ", frame " << frame;
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include "platform/core/Rotation.h"
 #include "platform/core/Time.h"
 #include "platform/scene/Camera.h"
+#include "platform/scene/DebugLines.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/world/NpcHealth.h"
@@ -84,6 +85,22 @@ TEST_F(WindowPlayTest, ASoldierIsDrawnWhereTheCameraSeesIt) {
     const std::vector<unsigned char> without = window->Capture();
     EXPECT_FALSE(ColoursClose(PixelAt(withSoldier, x, y), PixelAt(without, x, y), 0.02f))
         << "nothing is drawn where the soldier stands";
+}
+
+// The farthest-enemy probe's line of the debug view is drawn over the scene: the picture changes
+// along it when the frame's lines are taken away.
+TEST_F(WindowPlayTest, TheDebugViewsLinesAreDrawn) {
+    Load("BehaviourFixtures");
+    Frames(30);
+    ASSERT_FALSE(engine::DebugLines::Get().lines().empty()) << "the probe draws its line";
+    const std::vector<unsigned char> withLine = window->Capture();
+    Save("debug-line", withLine);
+    engine::DebugLines::Get().FrameStep(0.0);  // as the next frame starts
+    const std::vector<unsigned char> without = window->Capture();
+    ASSERT_EQ(withLine.size(), without.size());
+    std::size_t changed = 0;
+    for (std::size_t i = 0; i < withLine.size(); ++i) changed += withLine[i] != without[i] ? 1 : 0;
+    EXPECT_GT(changed, 100u);
 }
 
 // The HUD's pause button, pressed with the mouse freed by Left Alt, opens the pause screen;

@@ -1,6 +1,7 @@
 #include "platform/window/SceneRenderer.h"
 
 #include <cmath>
+#include <cstddef>
 
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
@@ -9,6 +10,7 @@
 #include "platform/core/Time.h"
 #include "platform/kits/MobilePostEffects.h"
 #include "platform/scene/Camera.h"
+#include "platform/scene/DebugLines.h"
 #include "platform/scene/MeshRenderer.h"
 #include "platform/scene/ParticleSystem.h"
 #include "platform/window/SceneShaders.h"
@@ -54,12 +56,15 @@ SceneRenderer::~SceneRenderer() {
     if (pointBuffer_ != 0) glDeleteBuffers(1, &pointBuffer_);
     if (pointArray_ != 0) glDeleteVertexArrays(1, &pointArray_);
     if (screenArray_ != 0) glDeleteVertexArrays(1, &screenArray_);
+    if (lineBuffer_ != 0) glDeleteBuffers(1, &lineBuffer_);
+    if (lineArray_ != 0) glDeleteVertexArrays(1, &lineArray_);
 }
 
 bool SceneRenderer::Init(std::string& error) {
     if (!lit_.Build(shaders::kLitVertex, shaders::kLitFragment, error) ||
         !points_.Build(shaders::kPointVertex, shaders::kPointFragment, error) ||
-        !screen_.Build(shaders::kScreenVertex, shaders::kScreenFragment, error)) {
+        !screen_.Build(shaders::kScreenVertex, shaders::kScreenFragment, error) ||
+        !lines_.Build(shaders::kLineVertex, shaders::kLineFragment, error)) {
         return false;
     }
     meshes_ = std::make_unique<PrimitiveMeshes>();
@@ -73,8 +78,24 @@ bool SceneRenderer::Init(std::string& error) {
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vector3), nullptr);
     glGenVertexArrays(1, &screenArray_);
+    InitLineBuffer();
     glBindVertexArray(0);
     return true;
+}
+
+void SceneRenderer::InitLineBuffer() {
+    lineVertices_.reserve(2 * DebugLines::kMaxLines);
+    glGenVertexArrays(1, &lineArray_);
+    glBindVertexArray(lineArray_);
+    glGenBuffers(1, &lineBuffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, lineBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(2 * DebugLines::kMaxLines * sizeof(LineVertex)), nullptr,
+                 GL_DYNAMIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(LineVertex), nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(LineVertex),
+                          reinterpret_cast<const void*>(offsetof(LineVertex, color)));
 }
 
 void SceneRenderer::Render(glm::ivec2 renderSize, glm::ivec2 windowSize) {
@@ -91,6 +112,7 @@ void SceneRenderer::Render(glm::ivec2 renderSize, glm::ivec2 windowSize) {
         glDisable(GL_CULL_FACE);  // quads and planes are seen from both sides
         DrawMeshes(viewProjection, camera->cullingMask);
         DrawParticles(viewProjection, static_cast<float>(renderSize.y) * 0.05f);
+        DrawDebugLines(viewProjection);
         glDisable(GL_DEPTH_TEST);
     }
     ScreenPass(camera, windowSize);
@@ -141,6 +163,22 @@ void SceneRenderer::DrawParticles(const Matrix4x4& viewProjection, float pointSc
                     pointPositions_.data());
     glDrawArrays(GL_POINTS, 0, static_cast<GLsizei>(pointPositions_.size()));
     glDepthMask(GL_TRUE);
+}
+
+void SceneRenderer::DrawDebugLines(const Matrix4x4& viewProjection) {
+    lineVertices_.clear();
+    for (const DebugLine& line : DebugLines::Get().lines()) {
+        lineVertices_.push_back({line.from, line.color});
+        lineVertices_.push_back({line.to, line.color});
+    }
+    if (lineVertices_.empty()) return;
+    lines_.Use();
+    glUniformMatrix4fv(lines_.Uniform("uViewProjection"), 1, GL_FALSE, &viewProjection[0][0]);
+    glBindVertexArray(lineArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, lineBuffer_);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(lineVertices_.size() * sizeof(LineVertex)),
+                    lineVertices_.data());
+    glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(lineVertices_.size()));
 }
 
 void SceneRenderer::ScreenPass(const Camera* camera, glm::ivec2 windowSize) {

@@ -2,14 +2,14 @@
 // SceneRenderer: the 3D view of the running engine. It draws every active mesh renderer from
 // the scene's camera (its field of view and clip planes) with its material's colour, simple
 // lighting and a faint checker that shows the material's texture offset, and the particles of
-// every playing particle system, into an off-screen target at the render resolution; a screen
-// pass then scales it to the window and applies the camera's post effects (saturation,
-// vignette).
+// every playing particle system, and the debug view's lines of the frame, into an off-screen target at the render
+// resolution; a screen pass then scales it to the window and applies the camera's post effects (saturation, vignette).
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/core/Color.h"
 #include "platform/core/MathTypes.h"
 #include "platform/window/GlProgram.h"
 #include "platform/window/PrimitiveMeshes.h"
@@ -33,21 +33,31 @@ public:
 
 private:
     static constexpr std::size_t kMaxParticlePoints = 4096;
+    struct LineVertex {
+        Vector3 position;
+        Color color;
+    };
 
+    void InitLineBuffer();
     // The mesh renderers on the layers of `cullingMask`.
     void DrawMeshes(const Matrix4x4& viewProjection, int cullingMask);
     void DrawParticles(const Matrix4x4& viewProjection, float pointScale);
+    void DrawDebugLines(const Matrix4x4& viewProjection);
     void ScreenPass(const Camera* camera, glm::ivec2 windowSize);
 
     GlProgram lit_;
     GlProgram points_;
     GlProgram screen_;
+    GlProgram lines_;
     std::unique_ptr<PrimitiveMeshes> meshes_;
     RenderTarget target_;
     GLuint pointArray_ = 0;
     GLuint pointBuffer_ = 0;
     GLuint screenArray_ = 0;
+    GLuint lineArray_ = 0;
+    GLuint lineBuffer_ = 0;
     std::vector<Vector3> pointPositions_;
+    std::vector<LineVertex> lineVertices_;
 };
 
 }  // namespace engine

@@ -53,6 +53,24 @@ void main() {
     outColor = vec4(uColor.rgb, uColor.a * fade);
 })";
 
+// The debug view's lines, each vertex with its own colour.
+inline constexpr const char* kLineVertex = R"(#version 330 core
+layout(location = 0) in vec3 inPosition;
+layout(location = 1) in vec4 inColor;
+uniform mat4 uViewProjection;
+out vec4 vColor;
+void main() {
+    vColor = inColor;
+    gl_Position = uViewProjection * vec4(inPosition, 1.0);
+})";
+
+inline constexpr const char* kLineFragment = R"(#version 330 core
+in vec4 vColor;
+out vec4 outColor;
+void main() {
+    outColor = vColor;
+})";
+
 // One triangle over the whole screen, its corners made from the vertex index.
 inline constexpr const char* kScreenVertex = R"(#version 330 core
 out vec2 vUv;

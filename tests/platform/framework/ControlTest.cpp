@@ -4,6 +4,7 @@
 #include "platform/core/Time.h"
 #include "platform/framework/LookController.h"
 #include "platform/framework/MovementController.h"
+#include "platform/physics/CapsuleCollider.h"
 #include "platform/scene/Camera.h"
 #include "support/AllocationCounter.h"
 
@@ -55,6 +56,52 @@ TEST_F(Controls, SprintRunsFasterUntilCancelledAndNotesWhenItStopped) {
     input().PressAction(InputAction::Sprint);
     engine.Step(0.02);
     EXPECT_TRUE(movement().sprintActive);
+}
+
+// A jump leaves the ground, comes back down under gravity, and cannot be taken again in the air.
+TEST_F(Controls, AJumpRisesAboutAMetreFromTheGroundOnlyAndLands) {
+    const float standing = Position().y;
+    float highest = standing;
+    input().TapAction(InputAction::Jump);
+    for (int frame = 0; frame < 60; ++frame) {
+        engine.Step(0.02);
+        highest = std::max(highest, Position().y);
+        if (frame == 15) input().TapAction(InputAction::Jump);  // in the air: no second lift
+    }
+    EXPECT_NEAR(highest - standing, 1.0f, 0.15f);
+    EXPECT_NEAR(Position().y, standing, 0.05f) << "landed";
+    EXPECT_TRUE(movement().Grounded());
+}
+
+// Crouching lowers the view and the capsule's top, keeps the feet on the floor and slows the walk;
+// under a low beam the player stays down until out from under it.
+TEST_F(Controls, CrouchLowersTheViewAndTheBodySlowsTheWalkAndStandsOnlyWithHeadroom) {
+    const Transform& camera = *Camera::main()->transform().parent();
+    const float eye = camera.position().y;
+    const float feet = Position().y - 0.9f;
+    input().PressAction(InputAction::Crouch);
+    engine.RunFor(0.5);
+    ASSERT_TRUE(movement().crouched);
+    EXPECT_NEAR(camera.position().y, eye - movement().crouchViewDrop, 1e-3f);
+    const auto* capsule = player->GetComponent<CapsuleCollider>();
+    EXPECT_FLOAT_EQ(capsule->height(), movement().crouchHeight);
+    EXPECT_NEAR(Position().y + capsule->center().y - capsule->height() / 2.0f, feet, 0.05f);
+
+    Box(Vector3(0, 1.5f, 3.0f), Vector3(4, 0.2f, 2), "Beam");  // 1.4 m over the floor, ahead
+    input().SetMoveStick(Vector2(0, 1));
+    engine.RunFor(1.5);
+    EXPECT_NEAR(Position().z, 1.5f * movement().crouchSpeed, 0.3f) << "under the beam by now, at a crouch's pace";
+    input().SetMoveStick(Vector2(0, 0));
+    input().ReleaseAction(InputAction::Crouch);
+    engine.RunFor(0.5);
+    EXPECT_TRUE(movement().crouched) << "no room to stand";
+    input().SetMoveStick(Vector2(0, 1));
+    engine.RunFor(1.5);
+    EXPECT_FALSE(movement().crouched) << "out from under it";
+    EXPECT_FLOAT_EQ(capsule->height(), 1.8f);
+    input().SetMoveStick(Vector2(0, 0));
+    engine.RunFor(0.5);
+    EXPECT_NEAR(camera.position().y, eye, 1e-3f);
 }
 
 TEST_F(Controls, LookTurnsBySensitivityAndWalkingFollowsTheView) {
