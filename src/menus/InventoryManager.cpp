@@ -280,18 +280,19 @@ engine::Routine InventoryManager::Highlighter() {
 
 void InventoryManager::GiveOneGrenade() {
     ProfileTotals::Add(Keys::TotalGrenades, 1);
-    ShowCounts();
+    if (Instance) Instance->ShowCounts();
 }
 
 void InventoryManager::GiveOneMedikit() {
     ProfileTotals::Add(Keys::TotalMedkits, 1);
-    ShowCounts();
+    if (Instance) Instance->ShowCounts();
 }
 
 void InventoryManager::RewardForWatchVideo() {
     ProfileTotals::Add(Keys::TotalGold, kVideoGold);
-    _TotalGold = static_cast<float>(engine::Prefs().GetInt(Keys::TotalGold, 0));
-    ScreenServices::SetText(TotalGold, NumberLabel(_TotalGold));
+    if (!Instance) return;
+    Instance->_TotalGold = static_cast<float>(engine::Prefs().GetInt(Keys::TotalGold, 0));
+    ScreenServices::SetText(Instance->TotalGold, NumberLabel(Instance->_TotalGold));
 }
 
 void InventoryManager::AddCashWatchVideo() {

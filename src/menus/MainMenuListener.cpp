@@ -176,7 +176,7 @@ void MainMenuListener::Exit() {
 
 void MainMenuListener::FreeCoins() {
     ProfileTotals::Add(Keys::TotalGold, kFreeCoins);
-    UpdateCashStatus();
+    if (Instance) Instance->UpdateCashStatus();
 }
 
 void MainMenuListener::FailVideo() { StartCoroutine(ShowDialogue(std::string(kFailVideoMessage)), "ShowDialogue"); }
