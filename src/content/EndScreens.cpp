@@ -65,10 +65,10 @@ GameObject* EndScreens::BuildLevelClear() {
     UiKit::ActionButton("BtnRestart", parent, ButtonPlace(1), "Restart", *screen, &LevelClearMenuScript::Restart);
     UiKit::ActionButton("BtnMenu", parent, ButtonPlace(2), "Menu", *screen, &LevelClearMenuScript::Menu);
     UiKit::ActionButton("BtnStore", parent, ButtonPlace(3), "Store", *screen, &LevelClearMenuScript::Store);
-    // The double reward is paid for a network-A rewarded video watched to its end.
+    // The double reward is paid for a network-A rewarded video watched to its end; the screen
+    // gives the button its reward once it knows the level's.
     RewardedAdA* doubleReward = RewardButtons::NetworkA(
-        "BtnDoubleReward", parent, UiPlace{Vector2(0.5f, 0.3f), Vector2(0.0f), Vector2(300.0f, 70.0f)}, "0  x 2",
-        {RewardButtons::Action(*screen, &LevelClearMenuScript::DoubleReward)});
+        "BtnDoubleReward", parent, UiPlace{Vector2(0.5f, 0.3f), Vector2(0.0f), Vector2(300.0f, 70.0f)}, "0  x 2", {});
     screen->doubleRewardButton = &doubleReward->gameObject();
     screen->doubleRewardButtonText = doubleReward->GetComponentInChildren<engine::Text>();
 

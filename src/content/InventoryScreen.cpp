@@ -238,13 +238,13 @@ void InventoryScreen::BuildButtons(InventoryManager& inventory, engine::Transfor
     struct Video {
         const char* name;
         const char* caption;
-        Action reward;
+        void (*reward)();
     };
     constexpr std::array<Video, 3> kVideos{{{"BtnFreeGold", "Free 100 Gold", &InventoryManager::RewardForWatchVideo},
                                             {"BtnFreeGrenade", "Free Grenade", &InventoryManager::GiveOneGrenade},
                                             {"BtnFreeMedkit", "Free Medkit", &InventoryManager::GiveOneMedikit}}};
     for (std::size_t n = 0; n < kVideos.size(); ++n) {
         RewardButtons::NetworkA(kVideos[n].name, ui, TopRow(-285.0f + 190.0f * static_cast<float>(n)),
-                                kVideos[n].caption, {RewardButtons::Action(inventory, kVideos[n].reward)});
+                                kVideos[n].caption, {kVideos[n].reward});
     }
 }

@@ -88,7 +88,7 @@ GameObject* MainMenuScreen::Build() {
         UiKit::PressButton(button.name, parent, ColumnPlace(row), button.caption, *menu, button.press);
     }
     RewardButtons::NetworkA("BtnFreeCoins", parent, TopRight(-150.0f, Vector2(260.0f, 56.0f)), "Free 100 Coins",
-                            {RewardButtons::Action(*menu, &MainMenuListener::FreeCoins)});
+                            {&MainMenuListener::FreeCoins});
     menu->nameDialoguePanel = UiKit::MessagePanel("DialoguePanel", parent,
                                                   UiPlace{Vector2(0.5f, 0.5f), Vector2(0.0f), Vector2(760.0f, 90.0f)});
     return root;

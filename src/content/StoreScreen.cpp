@@ -29,7 +29,7 @@ struct StorePanel {
     const char* name;
     const char* tab;
     const char* rewardButton;
-    void (StoreMenuListner::*reward)();
+    void (*reward)();
 };
 
 // Panel n is shown by ShowPanel(n).
@@ -69,7 +69,7 @@ GameObject* StoreScreen::Build() {
                      std::string("Free ") + each.tab, 36);
         videos[n] = RewardButtons::NetworkB(each.rewardButton, panel.transform(),
                                             UiPlace{Vector2(0.5f, 0.4f), Vector2(0.0f), Vector2(420.0f, 80.0f)},
-                                            "Watch a video: 200 Gold", {RewardButtons::Action(*store, each.reward)});
+                                            "Watch a video: 200 Gold", {each.reward});
         panel.SetActive(false);  // the store opens on the panel it is asked for
         store->panel.push_back(&panel);
     }

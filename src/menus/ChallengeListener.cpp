@@ -58,11 +58,19 @@ void MoveToTop(engine::Transform& row) {
 
 bool IsSet(const std::string& key) { return engine::Prefs().GetInt(key, 0) == 1; }
 
+// The prompt, stored by an empty entry where no name was, is not a name.
+bool HasStoredName() {
+    const std::string stored = engine::Prefs().GetString(Keys::inputname);
+    return !stored.empty() && stored != ChallengeListener::kNoNamePrompt;
+}
+
 }  // namespace
 
 void ChallengeListener::Start() {
     engine::PreferenceStore& prefs = engine::Prefs();
     ShowName(prefs.HasKey(Keys::inputname) ? prefs.GetString(Keys::inputname) : std::string(kNoNamePrompt));
+    // The entry asks for a name only while there is none; the edit button opens it later.
+    ScreenServices::SetActive(NameInputPanel, !HasStoredName());
     UpdateGoldAndAchievementPointsStatus();
     for (std::size_t n = 0; n < elementsChallange.size(); ++n) OpenRow(static_cast<int>(n));
 }
@@ -147,9 +155,11 @@ void ChallengeListener::ShowName(std::string_view name) const {
 void ChallengeListener::StoreName() {
     theName = EnteredName();
     if (theName.empty()) {
-        // The prompt is stored as the name, so the main menu shows it from now on.
-        engine::Prefs().SetString(Keys::inputname, kNoNamePrompt);
-        ShowName(kNoNamePrompt);
+        // A stored name stays. Without one the prompt is stored, so the main menu shows it.
+        if (!HasStoredName()) {
+            engine::Prefs().SetString(Keys::inputname, kNoNamePrompt);
+            ShowName(kNoNamePrompt);
+        }
         StartCoroutine(ShowDialogue("No name entered"), "ShowDialogue");
         return;
     }

@@ -2,7 +2,8 @@
 // ChallengeListener: the challenges screen. On opening it lists every challenge as pending,
 // ready to collect (moved to the top) or collected (moved to the bottom); collecting pays the
 // challenge's gold and achievement points once its ladder has achieved it. A bar fills toward
-// the full achievement scale, and the player enters the name the main menu shows.
+// the full achievement scale, and the player enters the name the main menu shows: the entry
+// opens by itself while no name is stored, and by the edit button later.
 
 #include <string>
 #include <string_view>

@@ -64,15 +64,15 @@ void InventoryManager::Start() {
     StartCoroutine(Highlighter(), "Highlighter");
 }
 
-// Fills in what a first opening needs; the lock of the last element is left missing (locked),
-// and elements outside the store get none.
+// Fills in what a first opening needs; the lock of the last element is left missing (locked).
+// Elements outside the store get their lock too: it reads locked, as they are never sold.
 void InventoryManager::CreateFirstOpeningKeys() const {
     engine::PreferenceStore& prefs = engine::Prefs();
     const engine::PreferenceBatch batch(prefs);
     if (!prefs.HasKey(Keys::TotalGold)) prefs.SetInt(Keys::TotalGold, 0);
     if (!prefs.HasKey(Keys::PlayerLock(0))) {
         for (int n = 0; n < static_cast<int>(StoreElements.size()) - 1; ++n) {
-            if (InStore(n)) prefs.SetInt(Keys::PlayerLock(n), 0);
+            prefs.SetInt(Keys::PlayerLock(n), 0);
         }
         prefs.SetInt(Keys::PlayerLock(0), 1);
     }
@@ -254,9 +254,7 @@ void InventoryManager::SetMarks(std::string (*markKey)(int)) {
     if (!Selected()) return;
     engine::PreferenceStore& prefs = engine::Prefs();
     const engine::PreferenceBatch batch(prefs);
-    for (int n = 0; n < static_cast<int>(StoreElements.size()); ++n) {
-        if (InStore(n)) prefs.SetInt(markKey(n), 0);
-    }
+    for (int n = 0; n < static_cast<int>(StoreElements.size()); ++n) prefs.SetInt(markKey(n), 0);
     prefs.SetInt(markKey(Index), 1);
     ShowBuyState();
 }
@@ -282,18 +280,19 @@ engine::Routine InventoryManager::Highlighter() {
 
 void InventoryManager::GiveOneGrenade() {
     ProfileTotals::Add(Keys::TotalGrenades, 1);
-    ShowCounts();
+    if (Instance) Instance->ShowCounts();
 }
 
 void InventoryManager::GiveOneMedikit() {
     ProfileTotals::Add(Keys::TotalMedkits, 1);
-    ShowCounts();
+    if (Instance) Instance->ShowCounts();
 }
 
 void InventoryManager::RewardForWatchVideo() {
     ProfileTotals::Add(Keys::TotalGold, kVideoGold);
-    _TotalGold = static_cast<float>(engine::Prefs().GetInt(Keys::TotalGold, 0));
-    ScreenServices::SetText(TotalGold, NumberLabel(_TotalGold));
+    if (!Instance) return;
+    Instance->_TotalGold = static_cast<float>(engine::Prefs().GetInt(Keys::TotalGold, 0));
+    ScreenServices::SetText(Instance->TotalGold, NumberLabel(Instance->_TotalGold));
 }
 
 void InventoryManager::AddCashWatchVideo() {

@@ -89,9 +89,11 @@ public:
     void EquipWeapon();
     void SetPrimaryWeapon();
     void SetSecondaryWeapon();
-    void GiveOneGrenade();
-    void GiveOneMedikit();
-    void RewardForWatchVideo();
+    // Reward actions of the screen's videos: paid whether or not the screen is still open, and
+    // shown on the open one.
+    static void GiveOneGrenade();
+    static void GiveOneMedikit();
+    static void RewardForWatchVideo();
     void AddCashWatchVideo();
     void PointerDown() { screenTouched = true; }
     void PointerUP() { screenTouched = false; }

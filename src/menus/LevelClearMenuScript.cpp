@@ -1,5 +1,6 @@
 #include "menus/LevelClearMenuScript.h"
 
+#include "menus/RewardedAdA.h"
 #include "monetisation/AnalyticsEvents.h"
 #include "platform/core/Resources.h"
 #include "platform/core/SceneManager.h"
@@ -61,7 +62,23 @@ void LevelClearMenuScript::Start() {
     ScreenServices::SetText(totalGold, totalGoldTemp);
     ProfileTotals::Add(Keys::TotalGold, totalGoldTemp);
     ScreenServices::SetText(doubleRewardButtonText, std::to_string(totalGoldTemp) + "  x 2");
+    OfferDoubleReward();
     ScreenServices::ShowRectBanner();
+}
+
+// The video pays this level's reward again once watched to its end, also when the screen has
+// gone by then (the next level, a replay or the menu loaded); an open screen shows it.
+void LevelClearMenuScript::OfferDoubleReward() {
+    auto* video = doubleRewardButton ? doubleRewardButton->GetComponent<RewardedAdA>() : nullptr;
+    if (!video) return;
+    const engine::Ref<LevelClearMenuScript> screen = this;
+    video->RewadFunction = {[screen, amount = totalGoldTemp] {
+        if (screen && !screen->IsDestroyed()) {
+            screen->DoubleReward();
+        } else {
+            ProfileTotals::Add(Keys::TotalGold, amount);
+        }
+    }};
 }
 
 // Unlocks one more level when the pointer has caught up with the unlocked count, whichever

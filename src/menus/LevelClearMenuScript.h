@@ -2,7 +2,7 @@
 // LevelClearMenuScript: the level-clear screen. On opening it pays the level reward, shows how
 // it is made up, unlocks the next level of the mode, logs the clear and shows a banner; its
 // buttons lead to the next level, a replay, the main menu or the store, and a rewarded video
-// doubles the reward.
+// on the double-reward button (a RewardedAdA, given its reward on opening) doubles the reward.
 
 #include <optional>
 #include <string>
@@ -39,6 +39,8 @@ public:
 
 private:
     void UnlockNextLevel() const;
+    // Hands the double-reward button this level's reward.
+    void OfferDoubleReward();
     // Shows the loading panel and, on game time, asks for an interstitial and then loads the
     // scene (by build index when `sceneName` is empty).
     engine::Routine Leave(std::string sceneName, int buildIndex);

@@ -72,7 +72,10 @@ void MainMenuListener::Start() {
         Constants.gameStarted = true;
     }
     Constants.sensitivity = engine::Prefs().GetFloat(Keys::sensitivityValue, 0.0f);
-    StartCoroutine(ChallengesPrompt(), "ChallengesPrompt");
+    // Every opening counts, also one the player left before its first frame; only a menu still
+    // open waits to hand over.
+    ++Constants.dealPanelCounter;
+    if (!gameObject().IsDestroyed()) StartCoroutine(ChallengesPrompt(), "ChallengesPrompt");
 }
 
 // Fills in only what is missing, so every later opening leaves the profile as it is. The
@@ -108,10 +111,9 @@ void MainMenuListener::StartMusic() const {
     if (AudioManager::Instance) AudioManager::Instance->SetBgMusicVolume("mainmenu", 1.0f);
 }
 
-// Every opening of the menus counts; the one that lands on a multiple of four hands over to
-// the challenges screen a second later.
+// The opening that lands on a multiple of four hands over to the challenges screen a second
+// later.
 engine::Routine MainMenuListener::ChallengesPrompt() {
-    ++Constants.dealPanelCounter;
     co_await engine::WaitForSeconds(kChallengesPromptSeconds);
     if (Constants.dealPanelCounter % kChallengesPromptEvery != 0) co_return;
     engine::Resources::Instantiate("Menus/ChallengePanel");
@@ -174,7 +176,7 @@ void MainMenuListener::Exit() {
 
 void MainMenuListener::FreeCoins() {
     ProfileTotals::Add(Keys::TotalGold, kFreeCoins);
-    UpdateCashStatus();
+    if (Instance) Instance->UpdateCashStatus();
 }
 
 void MainMenuListener::FailVideo() { StartCoroutine(ShowDialogue(std::string(kFailVideoMessage)), "ShowDialogue"); }

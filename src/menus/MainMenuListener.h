@@ -56,7 +56,8 @@ public:
     void RateUs(std::string_view str);
     void MoreGames(std::string_view str);
     void Exit();
-    void FreeCoins();
+    // A reward action: paid whether or not the menu is still open, and shown on the open one.
+    static void FreeCoins();
     void FailVideo();
     void UpdateCashStatus();
     engine::Routine ShowDialogue(std::string msg);

@@ -28,7 +28,11 @@ void RewardedAdA::ShowRewardedAd() {
     Kro_AdsManager* ads = Kro_AdsManager::Instance();
     if (!ads || !ads->isRewardedReady) return;
     ads->rewardFunction = RewadFunction;
-    ads->ShowRewardedVideo();
+    // One tap per video: the button is off until the video has closed.
+    if (myButton) myButton->interactable = false;
+    ads->ShowRewardedVideo(this, [this] {
+        if (myButton) myButton->interactable = true;
+    });
 }
 
 void RewardedAdA::GoldReward() {

@@ -1,7 +1,8 @@
 #pragma once
 // RewardedAdA: a button that plays network A's rewarded video through the ad manager. The
-// manager pays this button's reward actions when network A reports the video watched, and
-// counts it toward the watch-ads challenges.
+// manager pays this button's reward actions when network A reports the video watched, also
+// after the button's screen has closed, and counts it toward the watch-ads challenges. The
+// button takes one tap per video: it is off from the tap until the video has closed.
 
 #include <functional>
 #include <vector>

@@ -1,5 +1,7 @@
 #include "menus/RewardedAdsButton.h"
 
+#include <memory>
+
 #include "platform/log/Debug.h"
 #include "platform/prefs/PreferenceBatch.h"
 #include "platform/prefs/Prefs.h"
@@ -13,8 +15,6 @@ void RewardedAdsButton::Start() {
     Instance = this;
     engine::AdNetworkB& network = engine::AdNetworkB::Current();
     network.OnReady.Subscribe(*this, [this](const std::string& id) { OnAdsReady(id); });
-    network.OnFinished.Subscribe(
-        *this, [this](const std::string& id, engine::ShowResult result) { OnAdsFinished(id, result); });
     myButton = GetComponent<engine::Button>();
     if (myButton) myButton->onClick.AddListener([this] { ShowRewardedVideo(); }, this);
 }
@@ -22,7 +22,7 @@ void RewardedAdsButton::Start() {
 void RewardedAdsButton::ShowRewardedVideo() {
     engine::AdNetworkB& network = engine::AdNetworkB::Current();
     if (network.IsReady(myPlacementId)) {
-        showing_ = true;
+        ListenForTheEnd();
         network.Show(myPlacementId);
         return;
     }
@@ -39,13 +39,31 @@ engine::Routine RewardedAdsButton::ShowDialogue(std::string msg) {
     ScreenServices::SetActive(dialoguePanel, false);
 }
 
-void RewardedAdsButton::OnAdsReady(const std::string& placementId) {
-    if (placementId == myPlacementId && myButton) myButton->interactable = true;
+// The listener is the network's, not the button's, so that it outlives the button's screen; it
+// goes at the end it waited for.
+void RewardedAdsButton::ListenForTheEnd() {
+    showing_ = true;
+    if (myButton) myButton->interactable = false;
+    engine::Notification<std::string, engine::ShowResult>& finished = engine::AdNetworkB::Current().OnFinished;
+    const auto listener = std::make_shared<engine::ListenerId>();
+    *listener = finished.Subscribe([self = engine::Ref<RewardedAdsButton>(this), placement = myPlacementId,
+                                    rewards = RewadFunction, listener,
+                                    &finished](const std::string& id, engine::ShowResult result) {
+        if (id != placement) return;
+        finished.Unsubscribe(*listener);
+        if (self) {
+            self->showing_ = false;
+            if (self->myButton) self->myButton->interactable = true;
+        }
+        OnAdsFinished(rewards, result);
+    });
 }
 
-void RewardedAdsButton::OnAdsFinished(const std::string& placementId, engine::ShowResult result) {
-    if (placementId != myPlacementId || !showing_) return;
-    showing_ = false;
+void RewardedAdsButton::OnAdsReady(const std::string& placementId) {
+    if (placementId == myPlacementId && myButton && !showing_) myButton->interactable = true;
+}
+
+void RewardedAdsButton::OnAdsFinished(const std::vector<std::function<void()>>& rewards, engine::ShowResult result) {
     switch (result) {
         case engine::ShowResult::Failed:
             engine::Debug::LogWarning("The ad did not finish due to an error.");
@@ -58,9 +76,7 @@ void RewardedAdsButton::OnAdsFinished(const std::string& placementId, engine::Sh
     }
     // The reward and the watched-video count are saved together.
     const engine::PreferenceBatch batch(engine::Prefs());
-    // A copy: an action may replace the list while it runs.
-    const std::vector<std::function<void()>> actions = RewadFunction;
-    for (const auto& action : actions) action();
+    for (const auto& action : rewards) action();
     AdsChallange();
 }
 

@@ -3,9 +3,10 @@
 // player has watched it to the end, pays its reward actions and counts the video toward the
 // watch-ads challenges. Without a ready video it tells the player so and asks for one.
 //
-// It listens to network B itself. Its finished handler pays only for a video of its own
-// placement that this button started: the manager's interstitials on network B, and a
-// second button on the same placement, pay nothing here.
+// It listens to network B itself. A tap listens for the end of the video it started, on its
+// own placement, and pays for that one alone (the manager's interstitials on network B pay
+// nothing), also when the button's screen has closed by then. The button takes one tap per
+// video: it is off from the tap until the video has ended.
 
 #include <functional>
 #include <string>
@@ -42,12 +43,14 @@ public:
     engine::Routine ShowDialogue(std::string msg);
     static void AdsChallange();
 
-    // Network B's notifications.
+    // Network B's ready notification.
     void OnAdsReady(const std::string& placementId);
-    void OnAdsFinished(const std::string& placementId, engine::ShowResult result);
+    // The end of a video this button started: `rewards` are what it was to pay.
+    static void OnAdsFinished(const std::vector<std::function<void()>>& rewards, engine::ShowResult result);
 
     void Start() override;
 
 private:
+    void ListenForTheEnd();
     bool showing_ = false;  // this button's video is on screen
 };

@@ -44,7 +44,7 @@ void StoreMenuListner::Close() {
 
 void StoreMenuListner::PayFreeGold() {
     ProfileTotals::Add(Keys::TotalGold, kFreeGold);
-    UpdateCashStatus();
+    if (Instance) Instance->UpdateCashStatus();
 }
 
 void StoreMenuListner::UpdateCashStatus() {

@@ -33,16 +33,17 @@ public:
     void ShowPanel(int panelNum);
     void Close();
     // Reward actions of the store's video buttons: each pays 200 gold.
-    void FreeGoldReward() { PayFreeGold(); }
-    void FreeGrenadeReward() { PayFreeGold(); }
-    void FreeMedkitReward() { PayFreeGold(); }
+    // They pay whether or not the store is still open, and show it on the open one.
+    static void FreeGoldReward() { PayFreeGold(); }
+    static void FreeGrenadeReward() { PayFreeGold(); }
+    static void FreeMedkitReward() { PayFreeGold(); }
     void UpdateCashStatus();
 
     void Awake() override;
     void Start() override;
 
 private:
-    void PayFreeGold();
+    static void PayFreeGold();
 
     // The time scale of the screen the store was opened over, given back on closing.
     float openingTimeScale_ = 1.0f;

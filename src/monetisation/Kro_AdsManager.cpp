@@ -63,8 +63,6 @@ void Kro_AdsManager::RequestInterstitial() {
 void Kro_AdsManager::CreateAndLoadRewardedAd() {
     rewardedAd = std::make_unique<engine::RewardedAd>(rewardedAdID);
     rewardedAd->OnAdLoaded.Subscribe(*this, [this] { RewardedAd_OnAdLoaded(); });
-    rewardedAd->OnUserEarnedReward.Subscribe(
-        *this, [this](const engine::Reward& reward) { RewardedAd_OnUserEarnedReward(reward); });
     rewardedAd->OnAdClosed.Subscribe(*this, [this] { RewardedAd_OnAdClosed(); });
     rewardedAd->OnAdFailedToLoad.Subscribe(*this,
                                            [this](const engine::AdError&) { StartCoroutine(RetryRewardedAd()); });
@@ -126,18 +124,21 @@ void Kro_AdsManager::ShowNetworkBAd() {
     if (network.IsReady("video")) network.Show();
 }
 
-void Kro_AdsManager::ShowRewardedVideo() {
+void Kro_AdsManager::ShowRewardedVideo(const engine::Object* owner, std::function<void()> closed) {
     if (!isRewardedReady) return;
+    rewardedAd->OnUserEarnedReward.Subscribe(*this, [this, actions = rewardFunction](const engine::Reward& reward) {
+        RewardedAd_OnUserEarnedReward(reward, actions);
+    });
+    if (owner && closed) rewardedAd->OnAdClosed.Subscribe(*owner, std::move(closed));
     rewardedAd->Show();
     isRewardedReady = false;
     CreateAndLoadRewardedAd();
 }
 
-void Kro_AdsManager::RewardedAd_OnUserEarnedReward(const engine::Reward& /*reward*/) {
+void Kro_AdsManager::RewardedAd_OnUserEarnedReward(const engine::Reward& /*reward*/,
+                                                   const std::vector<std::function<void()>>& actions) {
     // The reward and the watched-video count are saved together.
     const engine::PreferenceBatch batch(engine::Prefs());
-    // A copy: an action may set a new reward list while the list runs.
-    const std::vector<std::function<void()>> actions = rewardFunction;
     for (const auto& action : actions) action();
     AdsChallange();
 }

@@ -56,11 +56,15 @@ public:
     void ShowAThenB();
     void ShowBThenA();
     void ShowNetworkBAd();
-    void ShowRewardedVideo();
+    // Shows the loaded rewarded video; without one it does nothing. The actions in
+    // rewardFunction now are this video's reward, paid once it has been watched to its end
+    // (a video shown meanwhile pays its own). `closed` runs, while `owner` lives, when the
+    // video has closed.
+    void ShowRewardedVideo(const engine::Object* owner = nullptr, std::function<void()> closed = {});
 
     void Interstitial_OnAdLoaded() {}
     void RewardedAd_OnAdLoaded() { isRewardedReady = true; }
-    void RewardedAd_OnUserEarnedReward(const engine::Reward& reward);
+    void RewardedAd_OnUserEarnedReward(const engine::Reward& reward, const std::vector<std::function<void()>>& actions);
     void RewardedAd_OnAdClosed() {}
     void AdsChallange();
 

@@ -183,8 +183,10 @@ TEST_F(ContentBuildTest, TheEndScreensHaveTheirElementsAndWiredButtons) {
         ASSERT_NE(ButtonNamed(*clear, name), nullptr) << name;
         EXPECT_EQ(ButtonNamed(*clear, name)->onClick.listenerCount(), 1) << name;
     }
-    // The double reward is a rewarded video's single reward (its payout is in the menu tests).
+    // The double reward is a rewarded video's single reward, handed to it as the screen opens
+    // (its payout is in the menu tests).
     ASSERT_NE(ButtonNamed(*clear, "BtnDoubleReward"), nullptr);
+    engine.Step(engine.frameSeconds());
     EXPECT_EQ(ButtonNamed(*clear, "BtnDoubleReward")->GetComponent<RewardedAdA>()->RewadFunction.size(), 1u);
 
     GameObject* fail = engine::Resources::Instantiate("Menus/LevelFailMenu");

@@ -188,8 +188,8 @@ TEST_F(InventoryManagerTest, FirstOpeningCreatesTheWeaponKeysMakesTheRiflePrimar
     EXPECT_EQ(Constants.currentMenuPanel, "Inventory");
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
     for (int e = 0; e < kElements; ++e) {
-        // The last element's lock is left missing, and the level's weapons get none.
-        EXPECT_EQ(engine::Prefs().HasKey(Keys::PlayerLock(e)), !Fixed(e) && e != kElements - 1) << e;
+        // Only the last element's lock is left missing; the level's weapons are locked too.
+        EXPECT_EQ(engine::Prefs().HasKey(Keys::PlayerLock(e)), e != kElements - 1) << e;
         EXPECT_EQ(Int(Keys::PlayerLock(e)), e == 0 ? 1 : 0) << e;
     }
     EXPECT_TRUE(engine::Prefs().HasKey(Keys::SelectedPlayer));
@@ -198,7 +198,7 @@ TEST_F(InventoryManagerTest, FirstOpeningCreatesTheWeaponKeysMakesTheRiflePrimar
     EXPECT_EQ(Int(Keys::FirstGrenade), 1);
     EXPECT_EQ(Int(Keys::FirstTimePistolPrimary), 1);
     for (int e = 0; e < kElements; ++e) {
-        EXPECT_EQ(engine::Prefs().HasKey(Keys::PrimaryWeapon(e)), !Fixed(e)) << e;
+        EXPECT_TRUE(engine::Prefs().HasKey(Keys::PrimaryWeapon(e))) << e;
         EXPECT_EQ(Int(Keys::PrimaryWeapon(e)), e == 0 ? 1 : 0) << e;
     }
     EXPECT_EQ(s.StoreWeaponCount(), kElements - 2);
@@ -335,10 +335,10 @@ TEST_F(InventoryManagerTest, TheLevelsWeaponsAreNeitherSoldNorEquippedNorMarkedN
         EXPECT_TRUE(TakeSounds().empty()) << fixed;
         EXPECT_EQ(Int(Keys::TotalGold), 1000) << fixed;
         EXPECT_EQ(Int(Keys::TotalGems), 500) << fixed;
-        EXPECT_FALSE(engine::Prefs().HasKey(Keys::PlayerLock(fixed))) << fixed;
+        EXPECT_EQ(Int(Keys::PlayerLock(fixed)), 0) << fixed;
         EXPECT_EQ(Int(Keys::SelectedPlayer), 0) << fixed;
         EXPECT_EQ(Int(Keys::PrimaryWeaponIndex), WeaponSlots::kMountedGun) << fixed;
-        EXPECT_FALSE(engine::Prefs().HasKey(Keys::PrimaryWeapon(fixed))) << fixed;
+        EXPECT_EQ(Int(Keys::PrimaryWeapon(fixed)), 0) << fixed;
         EXPECT_EQ(Int(Keys::PrimaryWeapon(0)), 1) << fixed;
         EXPECT_EQ(Int(Keys::Chlng_gunbuy), 0) << fixed;
     }

@@ -41,13 +41,35 @@ TEST_F(RewardedAdATest, AClickWithAVideoLoadedPaysExactlyThisButtonsActions) {
     ASSERT_TRUE(ads->isRewardedReady);
 
     ASSERT_TRUE(button->Click());
-    EXPECT_TRUE(button->Click()) << "the button stays usable";
-    EXPECT_EQ(networkA->shows().size(), 1u) << "the second click finds no video loaded yet";
-    engine.RunFor(1.5);
+    engine.RunFor(0.5);
+    ASSERT_TRUE(ads->isRewardedReady) << "the next video loads while this one plays";
+    EXPECT_FALSE(button->Click()) << "one tap per video";
+    engine.RunFor(1.0);
+    EXPECT_EQ(networkA->shows().size(), 1u);
     EXPECT_EQ(Stored(Keys::TotalMedkits), 1);
     EXPECT_EQ(Stored(Keys::TotalGrenades), 1);
     EXPECT_EQ(otherButtonsReward, 0);
     EXPECT_EQ(Stored(Keys::Chlng_watchads), 1);
+    EXPECT_TRUE(button->Click()) << "the next video, once this one has closed";
+}
+
+// A video pays what was asked when it started, though another button starts a video of its
+// own meanwhile, and pays after its button has gone.
+TEST_F(RewardedAdATest, EachVideoPaysTheRewardAskedForItAlsoWhenItsButtonHasGone) {
+    RewardedAdA& first = StartButton(1, {RewardedAdA::MedkitReward});
+    ASSERT_TRUE(button->Click());
+    engine::Object::Destroy(&first.gameObject());
+    engine.RunFor(0.5);
+    engine::GameObject* other = engine::GameObject::Create("OtherButton");
+    engine::Button* otherButton = other->AddComponent<engine::Button>();
+    other->AddComponent<RewardedAdA>()->RewadFunction = {RewardedAdA::GrenadeReward};
+    engine.Step(kFrame);
+    ASSERT_TRUE(otherButton->Click());
+    engine.RunFor(2.0);
+    EXPECT_EQ(networkA->shows().size(), 2u);
+    EXPECT_EQ(Stored(Keys::TotalMedkits), 1);
+    EXPECT_EQ(Stored(Keys::TotalGrenades), 1);
+    EXPECT_EQ(Stored(Keys::Chlng_watchads), 2);
 }
 
 TEST_F(RewardedAdATest, AClickWithoutALoadedVideoDoesNothing) {

@@ -198,14 +198,34 @@ TEST_F(RewardedAdsButtonTest, AButtonOnAnotherPlacementLoadsItsOwnAndTurnsIntera
     EXPECT_TRUE(button->interactable);
 }
 
-TEST_F(RewardedAdsButtonTest, AButtonGoneBeforeItsVideoEndsPaysNothing) {
+// A screen closed while its video plays (the store closed) still pays for it once.
+TEST_F(RewardedAdsButtonTest, AButtonGoneBeforeItsVideoEndsStillPaysForIt) {
     StartNetwork(1.0);
     RewardedAdsButton& rewarded = AddButton({RewardedAdsButton::GoldReward});
     ASSERT_TRUE(button->Click());
     engine::Object::Destroy(&rewarded.gameObject());
     engine.RunFor(kShow + 0.2);
-    EXPECT_EQ(Stored(Keys::TotalGold), 0);
-    EXPECT_EQ(Stored(Keys::Chlng_watchads), 0);
+    EXPECT_EQ(Stored(Keys::TotalGold), 200);
+    EXPECT_EQ(Stored(Keys::Chlng_watchads), 1);
+    EXPECT_EQ(network->OnFinished.subscriberCount(), 0u) << "the video's listener goes with it";
+
+    engine.RunFor(kShow);
+    EXPECT_EQ(Stored(Keys::TotalGold), 200);
+}
+
+// One tap per video: off from the tap until the video ends, though the next one is ready.
+TEST_F(RewardedAdsButtonTest, AButtonTakesOneTapPerVideo) {
+    StartNetwork(1.0);
+    AddButton({RewardedAdsButton::GoldReward});
+    ASSERT_TRUE(button->Click());
+    network->Load("Rewarded_Android");  // another button on the placement asks for the next video
+    engine.RunFor(kLoad + 0.1);
+    ASSERT_TRUE(network->IsReady("Rewarded_Android"));
+    EXPECT_FALSE(button->Click());
+    engine.RunFor(kShow);
+    EXPECT_EQ(network->shows().size(), 1u);
+    EXPECT_EQ(Stored(Keys::TotalGold), 200);
+    EXPECT_TRUE(button->Click()) << "the next video, once this one has ended";
 }
 
 }  // namespace

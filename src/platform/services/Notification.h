@@ -14,9 +14,13 @@ class Notification {
 public:
     using Handler = typename ListenerList<const Args&...>::Listener;
 
-    void Subscribe(Handler handler) { listeners_->AddListener(std::move(handler)); }
+    ListenerId Subscribe(Handler handler) { return listeners_->AddListener(std::move(handler)); }
     // The handler runs only while `owner` lives.
-    void Subscribe(const Object& owner, Handler handler) { listeners_->AddListener(std::move(handler), &owner); }
+    ListenerId Subscribe(const Object& owner, Handler handler) {
+        return listeners_->AddListener(std::move(handler), &owner);
+    }
+    // Also from inside the handler while it runs.
+    void Unsubscribe(ListenerId id) { listeners_->RemoveListener(id); }
 
     void Raise(const Args&... args) const {
         // Held for the whole raise: a handler may drop the object this notification belongs to.
