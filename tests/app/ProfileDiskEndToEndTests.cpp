@@ -54,23 +54,30 @@ TEST_F(ProfileDiskEndToEnd, ARoadWhoseWritesFailEndsWithTheirCountAndItsOwnExitC
     EXPECT_EQ(Count(fine.out, "profile writes failed"), 0);
 }
 
-// The kernel failing one read while the profile opens (the fourth pread, injected by strace) is
-// an error that leaves the profile where it is; the next run finds it whole.
+// The kernel failing one read while the profile opens (the n-th pread, injected by strace), with
+// EIO or returning fewer bytes than asked inside the file: an error that leaves the profile
+// where it is; the next run finds it whole.
 TEST_F(ProfileDiskEndToEnd, AReadTheKernelFailsLeavesTheProfileWhereItIs) {
     if (Shell("strace -f -o /dev/null true && echo traced").out != "traced\n") {
         GTEST_SKIP() << "strace cannot trace here";
     }
     ASSERT_EQ(Shell("", "profile set TotalGold int 1234 --profile p.db").status, 0);
-    bool refused = false;
-    for (int read = 1; read <= 8; ++read) {
-        const std::string inject = "strace -f -o /dev/null -e inject=pread64:error=EIO:when=" + std::to_string(read);
-        const test::ShellRun run = Shell(inject, "profile show --profile p.db");
-        refused = refused || run.status == kExitFailure;
-        EXPECT_EQ(Count(run.out, "damaged"), 0) << "read " << read << ": " << run.out;
-        EXPECT_FALSE(std::filesystem::exists(dir_ / "p.db.damaged")) << "read " << read;
-        EXPECT_EQ(Shell("", "profile get TotalGold --profile p.db").out, "1234\n") << "read " << read;
+    for (const std::string failure : {"error=EIO", "retval=0"}) {
+        bool refused = false;
+        for (int read = 1; read <= 8; ++read) {
+            const std::string inject =
+                "strace -f -o /dev/null -e inject=pread64:" + failure + ":when=" + std::to_string(read);
+            const test::ShellRun run = Shell(inject, "profile show --profile p.db");
+            if (run.status == kExitFailure) {
+                refused = true;
+                EXPECT_EQ(Count(run.out, "the disk reported an error"), 1) << failure << ", read " << read << run.out;
+            }
+            EXPECT_EQ(Count(run.out, "damaged"), 0) << failure << ", read " << read << ": " << run.out;
+            EXPECT_FALSE(std::filesystem::exists(dir_ / "p.db.damaged")) << failure << ", read " << read;
+            EXPECT_EQ(Shell("", "profile get TotalGold --profile p.db").out, "1234\n") << failure << ", read " << read;
+        }
+        EXPECT_TRUE(refused) << failure;
     }
-    EXPECT_TRUE(refused);
 }
 
 // On a file system that refuses hard links (strace makes every link fail as FAT's do) a damaged

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <array>
-#include <cstring>
 #include <limits>
 #include <optional>
 #include <system_error>
@@ -214,7 +213,7 @@ std::variant<Connected, OpenFailure> TryConnect(const fs::path& path) {
         return OpenFailure{FailureKind::ReadOnly, {}};
     }
     if (SqliteFileLayer::ioFailures() != ioFailures) {
-        failure = {FailureKind::Unreadable, std::strerror(SqliteFileLayer::lastSystemError())};
+        failure = {FailureKind::Unreadable, SqliteFileLayer::lastFailureReason()};
     }
     return failure;
 }
@@ -375,7 +374,7 @@ std::string FailureText(sqlite3* db, int ioFailuresBefore) {
     if (SqliteFileLayer::ioFailures() == ioFailuresBefore) {
         return ErrorText(db);
     }
-    return fmt::format("{} ({})", sqlite3_errmsg(db), std::strerror(SqliteFileLayer::lastSystemError()));
+    return fmt::format("{} ({})", sqlite3_errmsg(db), SqliteFileLayer::lastFailureReason());
 }
 
 bool Run(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
