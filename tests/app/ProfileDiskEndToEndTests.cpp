@@ -1,7 +1,9 @@
 // The real fps program on a profile the disk fails under, as a player's shell runs it: a size
 // limit, a read the kernel fails, a name SQLite would take for a URI.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -77,6 +79,26 @@ TEST_F(ProfileDiskEndToEnd, AReadTheKernelFailsLeavesTheProfileWhereItIs) {
             EXPECT_EQ(Shell("", "profile get TotalGold --profile p.db").out, "1234\n") << failure << ", read " << read;
         }
         EXPECT_TRUE(refused) << failure;
+    }
+}
+
+// A profile another process holds is in use before anything looks at it: a file of no or one
+// byte that process is creating is neither called a stopped first start nor cut.
+TEST_F(ProfileDiskEndToEnd, AProfileAnotherProcessHoldsIsInUseBeforeItsFileIsLookedAt) {
+    for (const std::string content : {"", "S"}) {
+        WriteFile(dir_ / "p.db", content);
+        // The whole file write-locked, as SQLite's locks lie in it.
+        const int holder = ::open((dir_ / "p.db").c_str(), O_RDWR | O_CLOEXEC);
+        ASSERT_GE(holder, 0);
+        struct flock lock {};
+        lock.l_type = F_WRLCK;
+        lock.l_whence = SEEK_SET;
+        ASSERT_EQ(::fcntl(holder, F_SETLK, &lock), 0);
+        const test::ShellRun run = Shell("", "profile show --profile p.db");
+        ::close(holder);
+        EXPECT_EQ(run.status, kExitFailure) << content.size();
+        EXPECT_EQ(run.out, "fps: profile p.db is in use by another process\n") << content.size();
+        EXPECT_EQ(ReadFile(dir_ / "p.db"), content);
     }
 }
 

@@ -115,6 +115,20 @@ const DamageCase kDamageCases[] = {
          WriteProfile(path, 1);
          ExecRaw(path, "PRAGMA user_version = 3");
      }},
+    // What a file of no or one byte beside a log holds is in the log: SQLite would read an empty
+    // profile and delete it.
+    {"one byte beside its log",
+     [](const fs::path& path) {
+         WriteProfile(path, 1);
+         ExecRaw(path, "INSERT INTO preferences VALUES ('TotalGold', 'int', 1000)", false);
+         WriteFile(path, "S");
+     }},
+    {"empty beside its log",
+     [](const fs::path& path) {
+         WriteProfile(path, 1);
+         ExecRaw(path, "INSERT INTO preferences VALUES ('TotalGold', 'int', 1000)", false);
+         WriteFile(path, "");
+     }},
     {"newer schema version, changes still in its log",
      [](const fs::path& path) {
          WriteProfile(path, 1);
