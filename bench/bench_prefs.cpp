@@ -149,7 +149,8 @@ void BM_Batch_Sqlite(benchmark::State& state) {
 }
 
 // The baseline: the store's file and schema, opened by a plain connection with the store's
-// settings (exclusive lock, WAL, synchronous NORMAL), one prepared upsert bound and stepped.
+// settings (exclusive lock, WAL, synchronous NORMAL, the log's bounds), one prepared upsert
+// bound and stepped.
 void BM_SetInt_RawUpsert(benchmark::State& state) {
     TemporaryProfile profile;
     if (profile.Store() == nullptr) {
@@ -160,8 +161,10 @@ void BM_SetInt_RawUpsert(benchmark::State& state) {
     profile.Close();
     sqlite3* db = nullptr;
     sqlite3_open_v2(profile.File().c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    sqlite3_exec(db, "PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL", nullptr,
-                 nullptr, nullptr);
+    sqlite3_exec(db,
+                 "PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; "
+                 "PRAGMA wal_autocheckpoint = 32; PRAGMA journal_size_limit = 131072",
+                 nullptr, nullptr, nullptr);
     sqlite3_stmt* upsert = nullptr;
     sqlite3_prepare_v3(db,
                        "INSERT INTO preferences (key, type, value) VALUES (?1, ?2, ?3) "

@@ -56,6 +56,14 @@ TEST_F(ProfileDiskEndToEnd, ARoadWhoseWritesFailEndsWithTheirCountAndItsOwnExitC
     EXPECT_EQ(Count(fine.out, "profile writes failed"), 0);
 }
 
+// The profile's write-ahead log stays small over a long road: ten levels play to their end
+// under a file-size limit of 256 KB (512 of the shell's blocks of 512 bytes).
+TEST_F(ProfileDiskEndToEnd, ALongRoadFitsUnderASmallFileSizeLimit) {
+    const test::ShellRun run = Shell("ulimit -f 512 &&", "autoplay --road --levels 10 --seed 7 --profile p.db");
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_EQ(Count(run.out, "profile writes failed"), 0) << run.out;
+}
+
 // The kernel failing one read while the profile opens (the n-th pread, injected by strace), with
 // EIO or returning fewer bytes than asked inside the file: an error that leaves the profile
 // where it is; the next run finds it whole.

@@ -244,12 +244,15 @@ StoredProfile Read(sqlite3* db, const fs::path& path) {
 // before the write call returns, so killing the process loses nothing that returned. Only a
 // power cut may roll back the last commits (never corrupting the file); FULL would close that
 // gap at the price of an fsync per write on the main thread, which stalls a frame on phone flash.
+// The log is bounded: once it holds 32 pages (about a level's writes) they are copied back into
+// the file, and the log is cut back to 128 KB when it starts over, where SQLite's defaults let
+// it grow to 1000 pages (4 MB) and keep that size on disk.
 void UseWal(sqlite3* db) {
     const std::string mode = QueryText(db, "PRAGMA journal_mode = WAL");
     if (mode != "wal") {
         throw SqliteError{SQLITE_ERROR, "the journal stays in " + mode + " mode instead of WAL"};
     }
-    Exec(db, "PRAGMA synchronous = NORMAL");
+    Exec(db, "PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = 32; PRAGMA journal_size_limit = 131072");
 }
 
 Connected Connect(const fs::path& path) {
