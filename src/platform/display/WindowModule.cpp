@@ -2,10 +2,10 @@
 
 #include <dlfcn.h>
 
-#include "platform/display/ModuleFileCheck.h"
-
 #include <cstdlib>
 #include <system_error>
+
+#include "platform/display/ModuleFileCheck.h"
 
 namespace engine {
 

@@ -33,13 +33,17 @@ sqlite3_file* System(sqlite3_file* file) { return reinterpret_cast<LayerFile*>(f
 
 const sqlite3_io_methods& Methods(sqlite3_file* file) { return *System(file)->pMethods; }
 
+void CountFailure(int systemError, bool shortRead) {
+    ++State().ioFailures;
+    State().lastSystemError = systemError;
+    State().lastWasShortRead = shortRead;
+}
+
 // Counts a failure the disk reported; reading past the end of a file is how SQLite learns its
 // size, not a failure.
 int Seen(int code) {
     if ((code & 0xff) == SQLITE_IOERR && code != SQLITE_IOERR_SHORT_READ) {
-        ++State().ioFailures;
-        State().lastSystemError = errno;
-        State().lastWasShortRead = false;
+        CountFailure(errno, false);
     }
     return code;
 }
@@ -76,9 +80,7 @@ int Read(sqlite3_file* file, void* buffer, int amount, sqlite3_int64 offset) {
     if (code != SQLITE_IOERR_SHORT_READ || !InsideFile(file, amount, offset)) {
         return Seen(code);
     }
-    ++State().ioFailures;
-    State().lastSystemError = 0;
-    State().lastWasShortRead = true;
+    CountFailure(0, true);
     return SQLITE_IOERR_READ;
 }
 
