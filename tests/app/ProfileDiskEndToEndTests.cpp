@@ -75,8 +75,9 @@ TEST_F(ProfileDiskEndToEnd, AReadTheKernelFailsLeavesTheProfileWhereItIs) {
     for (const std::string failure : {"error=EIO", "retval=0"}) {
         bool refused = false;
         for (int read = 1; read <= 8; ++read) {
-            const std::string inject =
-                "strace -f -o /dev/null -e inject=pread64:" + failure + ":when=" + std::to_string(read);
+            const std::string inject = std::string(test::kWithoutLeakCheck) +
+                                       "strace -f -o /dev/null -e inject=pread64:" + failure +
+                                       ":when=" + std::to_string(read);
             const test::ShellRun run = Shell(inject, "profile show --profile p.db");
             if (run.status == kExitFailure) {
                 refused = true;
