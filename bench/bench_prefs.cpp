@@ -1,7 +1,8 @@
 // Cost of the preference store's game operations: a write to the SQLite file (committed before
 // it returns) beside its baseline, a raw prepared upsert on the same file with the same settings;
-// the same write in memory; and a read, which both backends serve from the mirror. Every write
-// benchmark reports its heap allocations (malloc counted, which SQLite calls directly).
+// a game action's batch of writes; the same write in memory; and a read, which both backends
+// serve from the mirror. Every write benchmark reports its heap allocations (malloc counted,
+// which SQLite calls directly); those on the file also the size its write-ahead log ends at.
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -14,6 +15,7 @@
 #include <string>
 
 #include "platform/prefs/MemoryPreferenceStore.h"
+#include "platform/prefs/PreferenceBatch.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
 
 // glibc's own allocator under the program's malloc, so every allocation of every library is seen.
@@ -76,6 +78,12 @@ public:
 
     engine::PreferenceStore* Store() const { return store_.get(); }
     fs::path File() const { return folder_ / "profile.db"; }
+    // The write-ahead log's size in kilobytes as it stands.
+    double LogKilobytes() const {
+        std::error_code missing;
+        const std::uintmax_t size = fs::file_size(folder_ / "profile.db-wal", missing);
+        return missing ? 0.0 : static_cast<double>(size) / 1024.0;
+    }
     void Close() { store_.reset(); }
 
 private:
@@ -118,10 +126,31 @@ void BM_SetInt_Sqlite(benchmark::State& state) {
         return;
     }
     SetIntLoop(state, *profile.Store());
+    state.counters["wal KB"] = profile.LogKilobytes();
+}
+
+// A game action's writes in one transaction (a level clear: the gold, the next level, its mark).
+void BM_Batch_Sqlite(benchmark::State& state) {
+    const TemporaryProfile profile;
+    if (profile.Store() == nullptr) {
+        state.SkipWithError("cannot open a profile in the temporary folder");
+        return;
+    }
+    engine::PreferenceStore& store = *profile.Store();
+    FillProfile(store);
+    int gold = 0;
+    CountedWrites(state, [&] {
+        const engine::PreferenceBatch batch(store);
+        store.SetInt("TotalGold", ++gold);
+        store.SetInt("UnlockedLevelsM1", gold);
+        store.SetInt("Chlng_clearlevel", gold);
+    });
+    state.counters["wal KB"] = profile.LogKilobytes();
 }
 
 // The baseline: the store's file and schema, opened by a plain connection with the store's
-// settings (exclusive lock, WAL, synchronous NORMAL), one prepared upsert bound and stepped.
+// settings (exclusive lock, WAL, synchronous NORMAL, the log's bounds), one prepared upsert
+// bound and stepped.
 void BM_SetInt_RawUpsert(benchmark::State& state) {
     TemporaryProfile profile;
     if (profile.Store() == nullptr) {
@@ -132,8 +161,10 @@ void BM_SetInt_RawUpsert(benchmark::State& state) {
     profile.Close();
     sqlite3* db = nullptr;
     sqlite3_open_v2(profile.File().c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    sqlite3_exec(db, "PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL", nullptr,
-                 nullptr, nullptr);
+    sqlite3_exec(db,
+                 "PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; "
+                 "PRAGMA wal_autocheckpoint = 32; PRAGMA journal_size_limit = 131072",
+                 nullptr, nullptr, nullptr);
     sqlite3_stmt* upsert = nullptr;
     sqlite3_prepare_v3(db,
                        "INSERT INTO preferences (key, type, value) VALUES (?1, ?2, ?3) "
@@ -176,6 +207,7 @@ void BM_GetInt_Sqlite(benchmark::State& state) {
 
 BENCHMARK(BM_SetInt_Sqlite);
 BENCHMARK(BM_SetInt_RawUpsert);
+BENCHMARK(BM_Batch_Sqlite);
 BENCHMARK(BM_SetInt_Memory);
 BENCHMARK(BM_GetInt_Sqlite);
 

@@ -1,7 +1,9 @@
 // The real fps program on a profile the disk fails under, as a player's shell runs it: a size
 // limit, a read the kernel fails, a name SQLite would take for a URI.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -54,23 +56,59 @@ TEST_F(ProfileDiskEndToEnd, ARoadWhoseWritesFailEndsWithTheirCountAndItsOwnExitC
     EXPECT_EQ(Count(fine.out, "profile writes failed"), 0);
 }
 
-// The kernel failing one read while the profile opens (the fourth pread, injected by strace) is
-// an error that leaves the profile where it is; the next run finds it whole.
+// The profile's write-ahead log stays small over a long road: ten levels play to their end
+// under a file-size limit of 256 KB (512 of the shell's blocks of 512 bytes).
+TEST_F(ProfileDiskEndToEnd, ALongRoadFitsUnderASmallFileSizeLimit) {
+    const test::ShellRun run = Shell("ulimit -f 512 &&", "autoplay --road --levels 10 --seed 7 --profile p.db");
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_EQ(Count(run.out, "profile writes failed"), 0) << run.out;
+}
+
+// The kernel failing one read while the profile opens (the n-th pread, injected by strace), with
+// EIO or returning fewer bytes than asked inside the file: an error that leaves the profile
+// where it is; the next run finds it whole.
 TEST_F(ProfileDiskEndToEnd, AReadTheKernelFailsLeavesTheProfileWhereItIs) {
     if (Shell("strace -f -o /dev/null true && echo traced").out != "traced\n") {
         GTEST_SKIP() << "strace cannot trace here";
     }
     ASSERT_EQ(Shell("", "profile set TotalGold int 1234 --profile p.db").status, 0);
-    bool refused = false;
-    for (int read = 1; read <= 8; ++read) {
-        const std::string inject = "strace -f -o /dev/null -e inject=pread64:error=EIO:when=" + std::to_string(read);
-        const test::ShellRun run = Shell(inject, "profile show --profile p.db");
-        refused = refused || run.status == kExitFailure;
-        EXPECT_EQ(Count(run.out, "damaged"), 0) << "read " << read << ": " << run.out;
-        EXPECT_FALSE(std::filesystem::exists(dir_ / "p.db.damaged")) << "read " << read;
-        EXPECT_EQ(Shell("", "profile get TotalGold --profile p.db").out, "1234\n") << "read " << read;
+    for (const std::string failure : {"error=EIO", "retval=0"}) {
+        bool refused = false;
+        for (int read = 1; read <= 8; ++read) {
+            const std::string inject = std::string(test::kWithoutLeakCheck) +
+                                       "strace -f -o /dev/null -e inject=pread64:" + failure +
+                                       ":when=" + std::to_string(read);
+            const test::ShellRun run = Shell(inject, "profile show --profile p.db");
+            if (run.status == kExitFailure) {
+                refused = true;
+                EXPECT_EQ(Count(run.out, "the disk reported an error"), 1) << failure << ", read " << read << run.out;
+            }
+            EXPECT_EQ(Count(run.out, "damaged"), 0) << failure << ", read " << read << ": " << run.out;
+            EXPECT_FALSE(std::filesystem::exists(dir_ / "p.db.damaged")) << failure << ", read " << read;
+            EXPECT_EQ(Shell("", "profile get TotalGold --profile p.db").out, "1234\n") << failure << ", read " << read;
+        }
+        EXPECT_TRUE(refused) << failure;
     }
-    EXPECT_TRUE(refused);
+}
+
+// A profile another process holds is in use before anything looks at it: a file of no or one
+// byte that process is creating is neither called a stopped first start nor cut.
+TEST_F(ProfileDiskEndToEnd, AProfileAnotherProcessHoldsIsInUseBeforeItsFileIsLookedAt) {
+    for (const std::string content : {"", "S"}) {
+        WriteFile(dir_ / "p.db", content);
+        // The whole file write-locked, as SQLite's locks lie in it.
+        const int holder = ::open((dir_ / "p.db").c_str(), O_RDWR | O_CLOEXEC);
+        ASSERT_GE(holder, 0);
+        struct flock lock {};
+        lock.l_type = F_WRLCK;
+        lock.l_whence = SEEK_SET;
+        ASSERT_EQ(::fcntl(holder, F_SETLK, &lock), 0);
+        const test::ShellRun run = Shell("", "profile show --profile p.db");
+        ::close(holder);
+        EXPECT_EQ(run.status, kExitFailure) << content.size();
+        EXPECT_EQ(run.out, "fps: profile p.db is in use by another process\n") << content.size();
+        EXPECT_EQ(ReadFile(dir_ / "p.db"), content);
+    }
 }
 
 // On a file system that refuses hard links (strace makes every link fail as FAT's do) a damaged

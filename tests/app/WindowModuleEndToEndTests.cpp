@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "support/LoaderRun.h"
@@ -60,9 +61,10 @@ std::string LoadedFrom(const char* soname) {
     return map->l_name;
 }
 
-// A module missing, damaged or without the window's entry point beside the program is one line
-// naming the file and the reason: `play` then has the bot play headless as it does without a
-// display, and `screenshot` fails.
+// A module missing, damaged, cut short (whose pages past the end would kill the loader) or
+// without the window's entry point beside the program is one line naming the file and the
+// reason: `play` then has the bot play headless as it does without a display, and `screenshot`
+// fails.
 TEST_F(WindowModuleEndToEnd, AModuleThatCannotBeUsedIsOneLineNamingItPlayGoesOnHeadlessScreenshotFails) {
     const std::filesystem::path alone = dir_ / "alone";
     std::filesystem::create_directory(alone);
@@ -71,21 +73,25 @@ TEST_F(WindowModuleEndToEnd, AModuleThatCannotBeUsedIsOneLineNamingItPlayGoesOnH
     const std::string module = (alone / "fps-window.so").string();
     const std::string otherLibrary = LoadedFrom("libz.so.1");
     ASSERT_FALSE(otherLibrary.empty()) << "zlib, which Debian always has, was not found";
+    const std::string built = ReadFile(std::filesystem::path(binary_).parent_path() / "fps-window.so");
+    ASSERT_FALSE(built.empty()) << "the window module is built beside the program";
     const struct {
         const char* name;
-        const char* contents;  // null: no module
-        std::string copyOf;    // a library put in the module's place
-        std::string problem;   // how the line begins after the module's name
-        const char* reason;    // in the loader's words
+        std::optional<std::string> contents;  // none: no module
+        std::string copyOf;                   // a library put in the module's place
+        std::string problem;                  // how the line begins after the module's name
+        std::string reason;                   // in the loader's words, or ours
     } cases[] = {
-        {"missing", nullptr, "", "cannot load the window module ", "No such file or directory"},
+        {"missing", std::nullopt, "", "cannot load the window module ", "No such file or directory"},
         {"damaged", "a file that is not a shared object, cut short by a full disk, long enough to have a header", "",
          "cannot load the window module ", "invalid ELF header"},
-        {"another library", nullptr, otherLibrary, "the window module ", "undefined symbol: OpenGameWindow"},
+        {"cut short", built.substr(0, built.size() / 2), "", "cannot load the window module ",
+         "the file is cut short or damaged: it holds " + std::to_string(built.size() / 2) + " bytes"},
+        {"another library", std::nullopt, otherLibrary, "the window module ", "undefined symbol: OpenGameWindow"},
     };
     for (const auto& c : cases) {
         std::filesystem::remove(module);
-        if (c.contents != nullptr) WriteFile(module, c.contents);
+        if (c.contents) WriteFile(module, *c.contents);
         if (!c.copyOf.empty()) std::filesystem::copy_file(c.copyOf, module);
         const std::string line = "fps: " + c.problem + module;
 

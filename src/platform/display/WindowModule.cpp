@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "platform/display/ModuleFileCheck.h"
+
 namespace engine {
 
 namespace {
@@ -16,6 +18,10 @@ OpenFunction LoadEntry(std::string& error) {
     static OpenFunction entry = nullptr;
     if (entry != nullptr) return entry;
     const std::string path = WindowModule::Path().string();
+    if (const auto problem = ModuleFileProblem(path)) {
+        error = "cannot load the window module " + path + ": " + *problem;
+        return nullptr;
+    }
     // Every symbol is bound now, so a module that does not fit the program fails here, in
     // one line, and not in the middle of a frame.
     void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);

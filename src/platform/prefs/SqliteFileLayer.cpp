@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <cerrno>
+#include <cstring>
 #include <optional>
 
 namespace engine {
@@ -19,6 +20,7 @@ struct LayerState {
     sqlite3_vfs* system = nullptr;
     int ioFailures = 0;
     int lastSystemError = 0;
+    bool lastWasShortRead = false;
     std::optional<SqliteFileLayer::Fault> fault;
 };
 
@@ -31,12 +33,17 @@ sqlite3_file* System(sqlite3_file* file) { return reinterpret_cast<LayerFile*>(f
 
 const sqlite3_io_methods& Methods(sqlite3_file* file) { return *System(file)->pMethods; }
 
+void CountFailure(int systemError, bool shortRead) {
+    ++State().ioFailures;
+    State().lastSystemError = systemError;
+    State().lastWasShortRead = shortRead;
+}
+
 // Counts a failure the disk reported; reading past the end of a file is how SQLite learns its
 // size, not a failure.
 int Seen(int code) {
     if ((code & 0xff) == SQLITE_IOERR && code != SQLITE_IOERR_SHORT_READ) {
-        ++State().ioFailures;
-        State().lastSystemError = errno;
+        CountFailure(errno, false);
     }
     return code;
 }
@@ -56,9 +63,25 @@ int Injected(SqliteFileLayer::Call call) {
     return fault->code;
 }
 
+// Whether the bytes [offset, offset + amount) all lie inside the file as it stands.
+bool InsideFile(sqlite3_file* file, int amount, sqlite3_int64 offset) {
+    sqlite3_int64 size = 0;
+    return Methods(file).xFileSize(System(file), &size) == SQLITE_OK && offset + amount <= size;
+}
+
+// A read that comes back short where the file has the bytes is the disk failing, never the end
+// of the file: SQLite would read the zeros it fills in as the profile's content.
 int Read(sqlite3_file* file, void* buffer, int amount, sqlite3_int64 offset) {
     const int injected = Injected(SqliteFileLayer::Call::Read);
-    return Seen(injected != SQLITE_OK ? injected : Methods(file).xRead(System(file), buffer, amount, offset));
+    if (injected == SQLITE_IOERR_SHORT_READ) {
+        std::memset(buffer, 0, static_cast<std::size_t>(amount));
+    }
+    const int code = injected != SQLITE_OK ? injected : Methods(file).xRead(System(file), buffer, amount, offset);
+    if (code != SQLITE_IOERR_SHORT_READ || !InsideFile(file, amount, offset)) {
+        return Seen(code);
+    }
+    CountFailure(0, true);
+    return SQLITE_IOERR_READ;
 }
 
 int Write(sqlite3_file* file, const void* buffer, int amount, sqlite3_int64 offset) {
@@ -163,7 +186,10 @@ const char* SqliteFileLayer::Name() {
 
 int SqliteFileLayer::ioFailures() { return State().ioFailures; }
 
-int SqliteFileLayer::lastSystemError() { return State().lastSystemError; }
+std::string SqliteFileLayer::lastFailureReason() {
+    return State().lastWasShortRead ? "a read returned fewer bytes than the file holds"
+                                    : std::strerror(State().lastSystemError);
+}
 
 void SqliteFileLayer::InjectFault(const Fault& fault) { State().fault = fault; }
 

@@ -5,10 +5,11 @@
 #include <unistd.h>
 
 #include <array>
-#include <cstring>
+#include <chrono>
 #include <limits>
 #include <optional>
 #include <system_error>
+#include <thread>
 #include <utility>
 #include <variant>
 
@@ -149,10 +150,82 @@ PreferenceMap LoadEntries(sqlite3* db) {
     return entries;
 }
 
-// Takes the file for this process, checks it and reads it. The exclusive locking mode is set
-// before the first access, so WAL runs without shared memory and the lock taken by BEGIN
-// IMMEDIATE is kept until the connection closes: a second process gets SQLITE_BUSY at once.
-StoredProfile LockAndRead(sqlite3* db, const fs::path& path) {
+// The connection's own handle on the profile file (opened, not yet read).
+sqlite3_file* ProfileFile(sqlite3* db) {
+    sqlite3_file* file = nullptr;
+    sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &file);
+    return file;
+}
+
+void Check(int code) {
+    if (code != SQLITE_OK) {
+        throw SqliteError{code, sqlite3_errstr(code)};
+    }
+}
+
+// Takes the file for this process before anything reads or changes it: SQLite's own exclusive
+// lock, taken on the connection's handle as its pager would take it (shared, then exclusive).
+// The pager finds it held and, in the exclusive locking mode set next, keeps it until the
+// connection closes. An owner's exclusive lock refuses the shared one at once (SQLITE_BUSY).
+// Two processes starting together may both get the shared lock and so neither the exclusive
+// one: each lets go and tries again a moment later, until one of them holds the file and the
+// other is refused.
+void TakeLock(sqlite3* db) {
+    constexpr int kAttempts = 20;
+    sqlite3_file* file = ProfileFile(db);
+    for (int attempt = 1;; ++attempt) {
+        Check(file->pMethods->xLock(file, SQLITE_LOCK_SHARED));
+        const int code = file->pMethods->xLock(file, SQLITE_LOCK_EXCLUSIVE);
+        if (code == SQLITE_OK) {
+            return;
+        }
+        file->pMethods->xUnlock(file, SQLITE_LOCK_NONE);
+        if (code != SQLITE_BUSY || attempt == kAttempts) {
+            Check(code);
+        }
+        // Apart by the process id, so two contenders do not keep meeting.
+        std::this_thread::sleep_for(std::chrono::microseconds(500 + getpid() % 1000));
+    }
+}
+
+// The size of a file by its name, 0 when it is missing. (SQLite's own size of a database file
+// reads a file of one byte as empty; reading by name opens no second descriptor, whose closing
+// would drop this process's locks on the file.)
+std::uintmax_t SizeOf(const fs::path& path) {
+    std::error_code missing;
+    const std::uintmax_t size = fs::file_size(path, missing);
+    return missing ? 0 : size;
+}
+
+// A first start killed before SQLite wrote its header leaves a file of no or one byte: with no
+// log beside it, it holds no profile, and a fresh one starts in its place (said in one line when
+// the file was there before this opening). Beside a log it is damage, not a first start: SQLite
+// would take it for an empty profile and delete the log, which may hold every write. Runs under
+// the lock, so a file another process is creating is never touched.
+void StartAfreshIfEmpty(sqlite3* db, const fs::path& path, bool existed) {
+    const std::uintmax_t size = SizeOf(path);
+    if (size > 1) {
+        return;
+    }
+    fs::path log = path;
+    log += "-wal";
+    if (const std::uintmax_t logSize = SizeOf(log); logSize > 0) {
+        throw NotAProfile{fmt::format("holds {} byte(s) beside a write-ahead log of {} bytes", size, logSize)};
+    }
+    if (size == 1) {
+        sqlite3_file* file = ProfileFile(db);
+        Check(file->pMethods->xTruncate(file, 0));
+    }
+    if (existed) {
+        Debug::LogWarning("{}", OneLine(fmt::format("profile {} holds {} byte(s) and no profile yet (a first start "
+                                                    "was stopped early): starting a fresh profile",
+                                                    path.string(), size)));
+    }
+}
+
+// Checks the locked file and reads it. The exclusive locking mode is set before the first
+// access, so WAL runs without shared memory.
+StoredProfile Read(sqlite3* db, const fs::path& path) {
     try {
         Exec(db, "PRAGMA locking_mode = EXCLUSIVE; BEGIN IMMEDIATE");
         const int version = CheckProfileSchema(db);
@@ -171,18 +244,25 @@ StoredProfile LockAndRead(sqlite3* db, const fs::path& path) {
 // before the write call returns, so killing the process loses nothing that returned. Only a
 // power cut may roll back the last commits (never corrupting the file); FULL would close that
 // gap at the price of an fsync per write on the main thread, which stalls a frame on phone flash.
+// The log is bounded: once it holds 32 pages (about a level's writes) they are copied back into
+// the file, and the log is cut back to 128 KB when it starts over, where SQLite's defaults let
+// it grow to 1000 pages (4 MB) and keep that size on disk.
 void UseWal(sqlite3* db) {
     const std::string mode = QueryText(db, "PRAGMA journal_mode = WAL");
     if (mode != "wal") {
         throw SqliteError{SQLITE_ERROR, "the journal stays in " + mode + " mode instead of WAL"};
     }
-    Exec(db, "PRAGMA synchronous = NORMAL");
+    Exec(db, "PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = 32; PRAGMA journal_size_limit = 131072");
 }
 
 Connected Connect(const fs::path& path) {
+    std::error_code ignored;
+    const bool existed = fs::exists(path, ignored);
     SqliteConnection connection = OpenConnection(path);
     sqlite3* db = connection.get();
-    StoredProfile stored = LockAndRead(db, path);
+    TakeLock(db);
+    StartAfreshIfEmpty(db, path, existed);
+    StoredProfile stored = Read(db, path);
     UseWal(db);
     if (stored.version == 0) {
         CreateProfileSchema(db);
@@ -214,7 +294,7 @@ std::variant<Connected, OpenFailure> TryConnect(const fs::path& path) {
         return OpenFailure{FailureKind::ReadOnly, {}};
     }
     if (SqliteFileLayer::ioFailures() != ioFailures) {
-        failure = {FailureKind::Unreadable, std::strerror(SqliteFileLayer::lastSystemError())};
+        failure = {FailureKind::Unreadable, SqliteFileLayer::lastFailureReason()};
     }
     return failure;
 }
@@ -325,29 +405,6 @@ std::optional<std::string> FinishMoveAside(const fs::path& path) {
     return std::nullopt;
 }
 
-// A first start killed before SQLite wrote its header leaves a file of no or one byte and no log
-// beside it: it holds no profile, so a fresh one starts in its place.
-void StartAfreshIfEmpty(const fs::path& path) {
-    std::error_code missing;
-    const std::uintmax_t size = fs::file_size(path, missing);
-    fs::path log = path;
-    log += "-wal";
-    std::error_code noLog;
-    const std::uintmax_t logSize = fs::file_size(log, noLog);
-    if (missing || size > 1 || (!noLog && logSize > 0)) {
-        return;
-    }
-    if (size == 1) {
-        fs::resize_file(path, 0, missing);
-        if (missing) {
-            return;  // left for the opening to report
-        }
-    }
-    Debug::LogWarning("{}", OneLine(fmt::format("profile {} holds {} byte(s) and no profile yet (a first start was "
-                                                "stopped early): starting a fresh profile",
-                                                path.string(), size)));
-}
-
 int BindValue(sqlite3_stmt* statement, int index, const PreferenceValue& value) {
     if (const int* number = std::get_if<int>(&value)) {
         return sqlite3_bind_int(statement, index, *number);
@@ -375,7 +432,7 @@ std::string FailureText(sqlite3* db, int ioFailuresBefore) {
     if (SqliteFileLayer::ioFailures() == ioFailuresBefore) {
         return ErrorText(db);
     }
-    return fmt::format("{} ({})", sqlite3_errmsg(db), std::strerror(SqliteFileLayer::lastSystemError()));
+    return fmt::format("{} ({})", sqlite3_errmsg(db), SqliteFileLayer::lastFailureReason());
 }
 
 bool Run(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
@@ -388,7 +445,6 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Open(const fs::path& pa
             return {nullptr, *error};
         }
     }
-    StartAfreshIfEmpty(path);
     auto attempt = TryConnect(path);
     if (IsDamaged(attempt)) {
         if (auto error = MoveDamagedAside(path, std::get<OpenFailure>(attempt))) {

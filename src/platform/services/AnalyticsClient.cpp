@@ -7,9 +7,7 @@
 namespace engine {
 
 AnalyticsClient::AnalyticsClient(Settings settings) : settings_(std::move(settings)) {
-    if (settings_.eventsFile.empty()) return;
-    file_.open(settings_.eventsFile, std::ios::app);
-    if (!file_) ReportWriteFailure();
+    if (!settings_.eventsFile.empty()) file_.emplace(settings_.eventsFile, settings_.eventsFileLimitBytes);
 }
 
 AnalyticsClient& AnalyticsClient::Current() { return Engine::Current().System<AnalyticsClient>(); }
@@ -26,21 +24,14 @@ void AnalyticsClient::LogEvent(std::string_view name) {
     const AnalyticsEvent& event =
         events_.emplace_back(AnalyticsEvent{std::string(name), Time::frameCount(), Time::timeAsDouble()});
     ++loggedCount_;
-    if (!settings_.eventsFile.empty()) Write(event);
+    if (file_) Write(event);
 }
 
 void AnalyticsClient::Write(const AnalyticsEvent& event) {
-    if (writeFailed_) return;
+    if (!file_->writable()) return;
     const nlohmann::json line = {{"event", event.name}, {"frame", event.frame}, {"time", event.time}};
     // Names are built from content (weapon names): bytes that are not UTF-8 are replaced, not thrown.
-    file_ << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n' << std::flush;
-    if (!file_) ReportWriteFailure();
-}
-
-void AnalyticsClient::ReportWriteFailure() {
-    writeFailed_ = true;
-    Debug::LogError("AnalyticsClient: cannot write events to '{}'; no further events are written there",
-                    settings_.eventsFile);
+    file_->Append(line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 
 }  // namespace engine

@@ -3,20 +3,22 @@
 // (answering on a later frame with the status set in its settings), hands out its default
 // application handle, and logs events by name: the latest events are kept in memory, in order
 // (the oldest go once kKeptEvents are held, so a long run's memory stays bounded), and, when
-// `eventsFile` is set, each is appended to that file as one JSON line and flushed at once, so a
-// crash loses nothing already logged. A file that cannot be opened or written is reported once
-// and the game goes on. Events are logged whether or not the check has finished.
+// `eventsFile` is set, each is appended to that file as one JSON line (AnalyticsFile: written at
+// once, bounded). A file that cannot be opened or written is reported once and the game goes
+// on. Events are logged whether or not the check has finished.
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
-#include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/core/EngineSystem.h"
 #include "platform/services/AnalyticsApp.h"
 #include "platform/services/AnalyticsEvent.h"
+#include "platform/services/AnalyticsFile.h"
 #include "platform/services/DependencyStatus.h"
 #include "platform/services/NotificationQueue.h"
 
@@ -28,6 +30,7 @@ public:
 
     struct Settings {
         std::string eventsFile{};  // JSON lines; empty keeps events in memory only
+        std::uintmax_t eventsFileLimitBytes = AnalyticsFile::kDefaultLimitBytes;
         DependencyStatus dependencyStatus = DependencyStatus::Available;
         double checkLatencySeconds = 0.1;
     };
@@ -49,15 +52,13 @@ public:
 
 private:
     void Write(const AnalyticsEvent& event);
-    void ReportWriteFailure();
 
     Settings settings_;
     AnalyticsApp app_{"[DEFAULT]"};
     NotificationQueue queue_;
     std::deque<AnalyticsEvent> events_;
     std::size_t loggedCount_ = 0;
-    std::ofstream file_;
-    bool writeFailed_ = false;
+    std::optional<AnalyticsFile> file_;
 };
 
 }  // namespace engine

@@ -45,37 +45,48 @@ fs::path MakeProfile(const TempDir& dir) {
     return path;
 }
 
-// One read failing with EIO at any point of the opening: the file stays where and as it is, the
-// error says the disk failed, and the next opening finds every value.
+// One read failing at any point of the opening, with EIO or coming back short inside the file:
+// the file stays where and as it is, the error says the disk failed, and the next opening finds
+// every value.
 TEST(PrefsDiskFault, AReadFailingWhileOpeningIsAnErrorAndNeverMovesTheFileAside) {
-    int refused = 0;
-    for (int skip = 0; skip < 16; ++skip) {
-        TempDir dir;
-        const fs::path path = MakeProfile(dir);
-        const auto before = Files(dir.Path());
-        SqlitePreferenceStore::OpenResult opened;
-        {
-            const InjectedFault fault({SqliteFileLayer::Call::Read, skip, 1, SQLITE_IOERR_READ, EIO});
-            opened = SqlitePreferenceStore::Open(path);
+    const struct {
+        int code;
+        int systemError;
+        const char* reason;
+    } failures[] = {
+        {SQLITE_IOERR_READ, EIO, "Input/output error"},
+        {SQLITE_IOERR_SHORT_READ, 0, "a read returned fewer bytes than the file holds"},
+    };
+    for (const auto& failure : failures) {
+        int refused = 0;
+        for (int skip = 0; skip < 16; ++skip) {
+            TempDir dir;
+            const fs::path path = MakeProfile(dir);
+            const auto before = Files(dir.Path());
+            SqlitePreferenceStore::OpenResult opened;
+            {
+                const InjectedFault fault({SqliteFileLayer::Call::Read, skip, 1, failure.code, failure.systemError});
+                opened = SqlitePreferenceStore::Open(path);
+            }
+            if (opened.store) {
+                continue;  // this read was one SQLite retries or does without
+            }
+            ++refused;
+            EXPECT_EQ(opened.error, "cannot open profile " + path.string() + ": the disk reported an error (" +
+                                        failure.reason + "); the file was left as it is")
+                << failure.reason << ", read " << skip;
+            // SQLite may have created an empty log beside it, as any opening does.
+            auto after = Files(dir.Path());
+            if (after.count("profile.db-wal") && after["profile.db-wal"].empty()) {
+                after.erase("profile.db-wal");
+            }
+            EXPECT_TRUE(after == before) << failure.reason << ", read " << skip << ": the folder changed";
+            const auto reopened = SqlitePreferenceStore::Open(path);
+            ASSERT_NE(reopened.store, nullptr) << reopened.error;
+            EXPECT_EQ(reopened.store->GetInt("TotalGold"), 1000) << failure.reason << ", read " << skip;
         }
-        if (opened.store) {
-            continue;  // this read was one SQLite retries or does without
-        }
-        ++refused;
-        EXPECT_EQ(opened.error, "cannot open profile " + path.string() +
-                                    ": the disk reported an error (Input/output error); the file was left as it is")
-            << "read " << skip;
-        // SQLite may have created an empty log beside it, as any opening does.
-        auto after = Files(dir.Path());
-        if (after.count("profile.db-wal") && after["profile.db-wal"].empty()) {
-            after.erase("profile.db-wal");
-        }
-        EXPECT_TRUE(after == before) << "read " << skip << ": the folder changed";
-        const auto reopened = SqlitePreferenceStore::Open(path);
-        ASSERT_NE(reopened.store, nullptr) << reopened.error;
-        EXPECT_EQ(reopened.store->GetInt("TotalGold"), 1000) << "read " << skip;
+        EXPECT_GE(refused, 5) << failure.reason;
     }
-    EXPECT_GE(refused, 5);
 }
 
 // A batch whose commit fails at any of its writes: none of its entries is on disk, the values

@@ -14,6 +14,7 @@
 
 #include "platform/log/Debug.h"
 #include "platform/prefs/ChildProcess.h"
+#include "platform/prefs/PreferenceBatch.h"
 #include "platform/prefs/PreferenceSamples.h"
 #include "platform/prefs/RawDatabase.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
@@ -115,6 +116,20 @@ const DamageCase kDamageCases[] = {
          WriteProfile(path, 1);
          ExecRaw(path, "PRAGMA user_version = 3");
      }},
+    // What a file of no or one byte beside a log holds is in the log: SQLite would read an empty
+    // profile and delete it.
+    {"one byte beside its log",
+     [](const fs::path& path) {
+         WriteProfile(path, 1);
+         ExecRaw(path, "INSERT INTO preferences VALUES ('TotalGold', 'int', 1000)", false);
+         WriteFile(path, "S");
+     }},
+    {"empty beside its log",
+     [](const fs::path& path) {
+         WriteProfile(path, 1);
+         ExecRaw(path, "INSERT INTO preferences VALUES ('TotalGold', 'int', 1000)", false);
+         WriteFile(path, "");
+     }},
     {"newer schema version, changes still in its log",
      [](const fs::path& path) {
          WriteProfile(path, 1);
@@ -186,6 +201,28 @@ TEST_P(PrefsDamagedFile, IsMovedAsideAndAFreshProfileTakesItsPlace) {
     store->SetInt("TotalGold", 1000);
     store.reset();
     EXPECT_EQ(OpenStore(path)->Entries(), (std::vector<PreferenceEntry>{{"TotalGold", 1000}}));
+}
+
+// The write-ahead log stays bounded however long the store runs: it is copied back into the
+// file as it fills, and cut back once it starts over after a batch far larger than the bound.
+TEST(PrefsSqliteStore, TheWriteAheadLogStaysBoundedOverALongRun) {
+    TempDir dir;
+    const fs::path path = dir / "profile.db";
+    auto store = OpenStore(path);
+    {
+        const PreferenceBatch batch(*store);
+        for (int key = 0; key < 400; ++key) {
+            store->SetString("key " + std::to_string(key), std::string(1000, 'x'));
+        }
+    }
+    std::uintmax_t largest = 0;
+    for (int gold = 1; gold <= 300; ++gold) {
+        store->SetInt("TotalGold", gold);
+        largest = std::max(largest, fs::file_size(dir / "profile.db-wal"));
+    }
+    EXPECT_LE(largest, 132u * 1024u);
+    store.reset();
+    EXPECT_EQ(OpenStore(path)->GetInt("TotalGold"), 300);
 }
 
 // A crash right after the file was created leaves it empty or with a byte: that is a new

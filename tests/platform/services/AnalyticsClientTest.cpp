@@ -77,6 +77,28 @@ TEST_F(AnalyticsClientTest, MemoryKeepsTheLatestEventsWhileTheFileKeepsEveryOne)
     EXPECT_EQ(lines.front()["event"], "Survival_Wave_0");
 }
 
+// Over its bound the file moves to ".1", again and again: the two files never pass the bound
+// each, and together they hold the newest events, in order, none lost where one file ends.
+TEST_F(AnalyticsClientTest, TheFileStaysBoundedAndKeepsTheNewestEvents) {
+    const auto file = directory_ / "events.jsonl";
+    constexpr std::uintmax_t kLimit = 300;
+    Engine engine;
+    auto& client = engine.AddSystem(std::make_unique<AnalyticsClient>(
+        AnalyticsClient::Settings{.eventsFile = file.string(), .eventsFileLimitBytes = kLimit}));
+    constexpr int kLogged = 40;
+    for (int i = 0; i < kLogged; ++i) client.LogEvent("Survival_Wave_" + std::to_string(i));
+
+    auto kept = ReadLines(directory_ / "events.jsonl.1");
+    const auto newest = ReadLines(file);
+    EXPECT_LE(std::filesystem::file_size(file), kLimit);
+    EXPECT_LE(std::filesystem::file_size(directory_ / "events.jsonl.1"), kLimit);
+    kept.insert(kept.end(), newest.begin(), newest.end());
+    ASSERT_GE(kept.size(), 4u);
+    for (std::size_t at = 0; at < kept.size(); ++at) {
+        EXPECT_EQ(kept[at]["event"], "Survival_Wave_" + std::to_string(kLogged - kept.size() + at));
+    }
+}
+
 TEST_F(AnalyticsClientTest, AnUnwritableFileIsReportedOnceAndEventsStayInMemory) {
     Engine engine;
     LogCapture log;
