@@ -1,10 +1,10 @@
 #pragma once
 // LevelSelectionScreen: the level selection screen, built as two templates that differ only in
 // name and title: "Menus/LevelSelection" (opened from the main menu) and
-// "Menus/LevelSelectionMenu" (opened from the mode menu). It holds the five mode tabs with 24
-// level buttons each, their lock overlays, the covers over a mode that is still closed, each
-// mode's progress text and bar, and the loading overlay. Its root is the canvas tagged
-// "ModeMenu" that carries LevelSelectionListener.
+// "Menus/LevelSelectionMenu" (opened from the mode menu). It holds a tab for each mode of the
+// mode table with a button for each of the mode's levels, their lock overlays, the covers over
+// a mode that is still closed, each mode's progress text and bar, and the loading overlay. Its
+// root is the canvas tagged "ModeMenu" that carries LevelSelectionListener.
 
 #include <string>
 #include <vector>
@@ -20,8 +20,6 @@ class Transform;
 
 class LevelSelectionScreen {
 public:
-    static constexpr int kLevelsPerMode = 24;
-
     enum class Variant { FromMainMenu, FromModeMenu };
 
     static engine::GameObject* Build(Variant variant);
