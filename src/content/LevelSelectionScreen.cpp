@@ -73,9 +73,9 @@ GameObject* LevelSelectionScreen::Build(Variant variant) {
                        Color(0.0f, 0.0f, 0.0f, 0.3f))
             ->transform();
     Tabs tabs;
-    for (int mode = 1; mode <= Modes::kModeCount; ++mode) tabs.push_back(BuildTab(*selection, levels, mode));
+    for (const MissionMode& mode : ModeTable::kModes) tabs.push_back(BuildTab(*selection, levels, mode));
     ShowOnly(tabs, 1);
-    for (int mode = 1; mode <= Modes::kModeCount; ++mode) BuildModeButton(*selection, parent, mode, tabs);
+    for (const MissionMode& mode : ModeTable::kModes) BuildModeButton(*selection, parent, mode, tabs);
 
     UiKit::ActionButton("BtnBack", parent, MenuFrame::BackPlace(), "Back", *selection,
                         &LevelSelectionListener::BacktoMainMenu);
@@ -91,11 +91,12 @@ GameObject* LevelSelectionScreen::Build(Variant variant) {
 
 // A level button starts its own tab's mode: the tab is shown only for an open mode, and the
 // mode is chosen again with the level so the level always belongs to the tab it sits on.
-GameObject* LevelSelectionScreen::BuildTab(LevelSelectionListener& selection, engine::Transform& parent, int mode) {
+GameObject* LevelSelectionScreen::BuildTab(LevelSelectionListener& selection, engine::Transform& parent,
+                                           const MissionMode& row) {
+    const int mode = row.number;
     GameObject* tab = UiKit::Group("Mode" + std::to_string(mode), parent);
     Modes& record = selection.levelButtons;
     LevelSelectionListener* screen = &selection;
-    const MissionMode& row = *ModeTable::Find(mode);
     for (int index = 0; index < row.levelCount; ++index) {
         const int level = index + 1;
         const UiPlace place = LevelPlace(index);
@@ -121,12 +122,13 @@ GameObject* LevelSelectionScreen::BuildTab(LevelSelectionListener& selection, en
     return tab;
 }
 
-void LevelSelectionScreen::BuildModeButton(LevelSelectionListener& selection, engine::Transform& parent, int mode,
-                                           const Tabs& tabs) {
+void LevelSelectionScreen::BuildModeButton(LevelSelectionListener& selection, engine::Transform& parent,
+                                           const MissionMode& row, const Tabs& tabs) {
+    const int mode = row.number;
     LevelSelectionListener* screen = &selection;
     const UiPlace place = ModePlace(mode);
     engine::Button* button = UiKit::MakeButton(
-        "BtnSelectMode" + std::to_string(mode), parent, place, std::string(ModeTable::Find(mode)->name),
+        "BtnSelectMode" + std::to_string(mode), parent, place, std::string(row.name),
         [screen, mode, tabs] {
             screen->SelectMode(mode);
             if (LevelSelectionListener::IsModeOpen(mode)) ShowOnly(tabs, mode);
@@ -139,7 +141,7 @@ void LevelSelectionScreen::BuildModeButton(LevelSelectionListener& selection, en
     const UiPlace bar{Vector2(0.5f, 0.0f), Vector2(0.0f, 10.0f), Vector2(200.0f, 10.0f)};
     UiKit::Picture("ProgressTrack", inside, bar, kTrack)->raycastTarget = false;
     record.ProgressBars(mode).push_back(UiKit::Bar("ProgressBar", inside, bar, Color::green));
-    if (ModeTable::Find(mode)->levelsToOpen > 0) Cover(selection, inside, mode, "Locked");
+    if (row.levelsToOpen > 0) Cover(selection, inside, mode, "Locked");
 }
 
 void LevelSelectionScreen::Cover(LevelSelectionListener& selection, engine::Transform& parent, int mode,

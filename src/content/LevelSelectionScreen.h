@@ -12,6 +12,7 @@
 #include "platform/core/Ref.h"
 
 class LevelSelectionListener;
+struct MissionMode;
 
 namespace engine {
 class GameObject;
@@ -27,10 +28,11 @@ public:
 private:
     using Tabs = std::vector<engine::Ref<engine::GameObject>>;
 
-    // Mode `mode`'s tab of level buttons, with the cover that closes it from mode 2 on.
-    static engine::GameObject* BuildTab(LevelSelectionListener& selection, engine::Transform& parent, int mode);
+    // The mode's tab of level buttons, with the cover that closes it until the mode opens.
+    static engine::GameObject* BuildTab(LevelSelectionListener& selection, engine::Transform& parent,
+                                        const MissionMode& mode);
     // The tab's button in the mode column, with the mode's progress and its cover.
-    static void BuildModeButton(LevelSelectionListener& selection, engine::Transform& parent, int mode,
+    static void BuildModeButton(LevelSelectionListener& selection, engine::Transform& parent, const MissionMode& mode,
                                 const Tabs& tabs);
     // A cover over `parent`, listed among the covers of mode `mode`, which the mode before opens.
     static void Cover(LevelSelectionListener& selection, engine::Transform& parent, int mode, std::string caption);
