@@ -16,8 +16,8 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/services/AnalyticsClient.h"
 #include "profile/Constants.h"
+#include "profile/ModeTable.h"
 #include "profile/ProfileKeys.h"
-#include "session/ModeScenes.h"
 
 namespace {
 
@@ -111,7 +111,7 @@ int Autoplay::Run(const AutoplayOptions& options, std::ostream& out, const std::
     Transcript transcript(out, options.json);
     AutoplayObserver observer(transcript);
     engine::SceneManager::LoadScene(options.survival ? std::string(kSurvivalScene)
-                                                     : std::string(*ModeScenes::LevelSceneOf(options.mode)));
+                                                     : std::string(*ModeTable::LevelSceneOf(options.mode)));
     const auto frame = [&] {
         FrameDriver::Step(options.driver, engine, kFrameSeconds);
         observer.Observe();

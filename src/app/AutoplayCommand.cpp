@@ -12,6 +12,7 @@
 #include "app/SceneRun.h"
 #include "content/GameContent.h"
 #include "platform/prefs/Prefs.h"
+#include "profile/ModeTable.h"
 
 namespace {
 
@@ -64,11 +65,11 @@ void AutoplayCommand::AddPlayOptions() {
         ->capture_default_str();
     play_->add_option("--mode", playOptions_.mode, "The bot's mission mode, 1 to 5")
         ->transform(NumberArgument::Integer())
-        ->check(CLI::Range(1, 5))
+        ->check(CLI::Range(1, ModeTable::kModeCount))
         ->needs(bot);
     play_->add_option("--level", window_.level, "The bot plays this level of the mode alone (1 to 24)")
         ->transform(NumberArgument::Integer())
-        ->check(CLI::Range(1, 24))
+        ->check(CLI::Range(1, ModeTable::kMostLevels))
         ->needs(bot);
     play_->add_flag("--json", playOptions_.json, "The bot's transcript as JSON lines")->needs(bot);
     play_->footer("Keys in the window:\n" + WindowPlay::KeyTable());
@@ -79,10 +80,10 @@ void AutoplayCommand::AddPlayOptions() {
 void AutoplayCommand::AddChoiceOptions() {
     autoplay_->add_option("--mode", options_.mode, "Mission mode, 1 to 5 (the road's default: 1)")
         ->transform(NumberArgument::Integer())
-        ->check(CLI::Range(1, 5));
+        ->check(CLI::Range(1, ModeTable::kModeCount));
     level_ = autoplay_->add_option("--level", options_.level, "Level of the mode (needed without --road)")
                  ->transform(NumberArgument::Integer())
-                 ->check(CLI::Range(1, 24));
+                 ->check(CLI::Range(1, ModeTable::kMostLevels));
     road_ = autoplay_->add_flag("--road", options_.road,
                                 "Start in the main menu: the inventory, level selection, the levels, the "
                                 "challenges and exit");

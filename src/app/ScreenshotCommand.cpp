@@ -16,7 +16,7 @@
 #include "platform/display/WindowModule.h"
 #include "platform/input/InputSystem.h"
 #include "platform/prefs/Prefs.h"
-#include "session/ModeScenes.h"
+#include "profile/ModeTable.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ constexpr int kModes = 5;
 void PrepareScene(const std::string& scene) {
     if (scene == "Survival") AutoplayLevelStart::PrepareSurvival();
     for (int mode = 1; mode <= kModes; ++mode) {
-        if (ModeScenes::LevelSceneOf(mode) == scene) AutoplayLevelStart::Prepare(mode, 1);
+        if (ModeTable::LevelSceneOf(mode) == scene) AutoplayLevelStart::Prepare(mode, 1);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "platform/prefs/Prefs.h"
 #include "profile/ChallengeLadder.h"
 #include "profile/Constants.h"
+#include "profile/ModeTable.h"
 #include "profile/ProfileKeys.h"
 #include "profile/ProfileTotals.h"
 #include "screens/HudMenuListener.h"
@@ -38,7 +39,7 @@ void MyWaveManager::Awake() {
 
 void MyWaveManager::Start() {
     Instance = this;
-    Constants.selectedMode = kSurvivalMode;
+    Constants.selectedMode = ModeTable::kSurvivalMode;
     SpawnerNodes.clear();
     for (GameObject* node : GameObject::FindGameObjectsWithTag("enemyspawner")) SpawnerNodes.emplace_back(node);
     Invoke(

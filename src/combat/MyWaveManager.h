@@ -16,7 +16,6 @@ class MyWaveManager final : public engine::Component {
 public:
     static inline engine::Ref<MyWaveManager> Instance;
 
-    static constexpr int kSurvivalMode = 4;
     static constexpr float kFirstWaveDelay = 5.0f;
     static constexpr float kNextWaveDelay = 12.0f;
     static constexpr int kWavesPerInterstitial = 3;

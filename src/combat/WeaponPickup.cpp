@@ -10,6 +10,7 @@
 #include "platform/world/WorldTags.h"
 #include "player/FPSPlayer.h"
 #include "profile/Constants.h"
+#include "profile/ModeTable.h"
 #include "profile/WeaponSlots.h"
 #include "session/ScenePlayer.h"
 
@@ -42,7 +43,7 @@ void WeaponPickup::Start() {
 }
 
 void WeaponPickup::RemoveGun() {
-    if (Constants.selectedMode != 0) Destroy(&gameObject(), removeTime);
+    if (Constants.selectedMode != ModeTable::kNoMode) Destroy(&gameObject(), removeTime);
 }
 
 // The inventory sits below the player's camera rig; it is searched for rather than read from the

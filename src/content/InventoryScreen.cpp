@@ -191,34 +191,34 @@ void InventoryScreen::BuildDetails(InventoryManager& inventory, engine::Transfor
 
 void InventoryScreen::BuildButtons(InventoryManager& inventory, engine::Transform& ui) {
     using Action = void (InventoryManager::*)();
+    using Field = engine::Ref<engine::Button> InventoryManager::*;
+    // Each button with the screen's field that holds it, if the screen shows or hides it.
     struct Control {
         const char* name;
         const char* caption;
         UiPlace place;
         Action action;
+        Field field;
     };
     const std::array<Control, 10> controls{{
-        {"BtnPrevious", "<", Bottom(-480.0f), &InventoryManager::Previous},
-        {"BtnNext", ">", Bottom(-290.0f), &InventoryManager::Next},
-        {"BtnBuyGold", "Buy", Bottom(-100.0f), &InventoryManager::Buy},
-        {"BtnBuyGems", "Buy (Gems)", Bottom(90.0f), &InventoryManager::BuyWithGem},
-        {"BtnSelect", "Select", Bottom(280.0f), &InventoryManager::Buy},
-        {"BtnEquip", "Equip", Bottom(470.0f), &InventoryManager::EquipWeapon},
-        {"BtnPrimary", "Primary", RightRow(-500.0f), &InventoryManager::SetPrimaryWeapon},
-        {"BtnSecondary", "Secondary", RightRow(-310.0f), &InventoryManager::SetSecondaryWeapon},
-        {"BtnAddCash", "Cash", TopRow(285.0f), &InventoryManager::AddCashWatchVideo},
-        {"BtnPlay", "Play", RightRow(-120.0f), &InventoryManager::Play},
+        {"BtnPrevious", "<", Bottom(-480.0f), &InventoryManager::Previous, nullptr},
+        {"BtnNext", ">", Bottom(-290.0f), &InventoryManager::Next, nullptr},
+        {"BtnBuyGold", "Buy", Bottom(-100.0f), &InventoryManager::Buy, &InventoryManager::btnBuyGold},
+        {"BtnBuyGems", "Buy (Gems)", Bottom(90.0f), &InventoryManager::BuyWithGem, nullptr},
+        {"BtnSelect", "Select", Bottom(280.0f), &InventoryManager::Buy, &InventoryManager::btnSelect},
+        {"BtnEquip", "Equip", Bottom(470.0f), &InventoryManager::EquipWeapon, &InventoryManager::btnEquip},
+        {"BtnPrimary", "Primary", RightRow(-500.0f), &InventoryManager::SetPrimaryWeapon,
+         &InventoryManager::PrimaryButton},
+        {"BtnSecondary", "Secondary", RightRow(-310.0f), &InventoryManager::SetSecondaryWeapon,
+         &InventoryManager::SecondaryButton},
+        {"BtnAddCash", "Cash", TopRow(285.0f), &InventoryManager::AddCashWatchVideo, nullptr},
+        {"BtnPlay", "Play", RightRow(-120.0f), &InventoryManager::Play, nullptr},
     }};
-    std::array<engine::Button*, controls.size()> made{};
-    for (std::size_t n = 0; n < controls.size(); ++n) {
-        made[n] = UiKit::ActionButton(controls[n].name, ui, controls[n].place, controls[n].caption, inventory,
-                                      controls[n].action);
+    for (const Control& control : controls) {
+        engine::Button* button =
+            UiKit::ActionButton(control.name, ui, control.place, control.caption, inventory, control.action);
+        if (control.field) inventory.*control.field = button;
     }
-    inventory.btnBuyGold = made[2];
-    inventory.btnSelect = made[4];
-    inventory.btnEquip = made[5];
-    inventory.PrimaryButton = made[6];
-    inventory.SecondaryButton = made[7];
     UiKit::ActionButton("BtnBack", ui, MenuFrame::BackPlace(), "Back", inventory, &InventoryManager::BackToMenu);
     UiKit::PressButton(
         "BtnStore", ui, UiPlace{Vector2(0.0f, 0.0f), Vector2(120.0f, 130.0f), kButtonSize}, "Store", inventory,

@@ -14,9 +14,9 @@
 #include "content/TacticalSquad.h"
 #include "content/WorldKit.h"
 #include "platform/core/GameObject.h"
-#include "platform/physics/LayerMask.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/scene/MeshRenderer.h"
+#include "platform/world/WorldLayers.h"
 
 using engine::Vector3;
 
@@ -148,7 +148,7 @@ engine::GameObject* LevelLayout::Build(const LevelPlan& plan, int level, LevelCo
     }
     for (std::size_t i = 0; i < plan.coins.size(); ++i) {
         engine::GameObject* coin = engine::GameObject::Create("Coin " + std::to_string(i + 1), &parent);
-        coin->SetLayer(engine::LayerMask::kIgnoreRaycastLayer);  // weapons' and soldiers' rays pass it
+        coin->SetLayer(engine::WorldLayers::kIgnoreRaycast);  // weapons' and soldiers' rays pass it
         coin->transform().SetLocalPosition(plan.coins[i]);
         coin->AddComponent<engine::MeshRenderer>(engine::PrimitiveType::Cylinder, colors.coin);
         auto* trigger = coin->AddComponent<engine::SphereCollider>();

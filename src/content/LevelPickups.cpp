@@ -16,8 +16,8 @@
 #include "platform/framework/HealthPickup.h"
 #include "platform/kits/MinimapMarker.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/physics/LayerMask.h"
 #include "platform/scene/MeshRenderer.h"
+#include "platform/world/WorldLayers.h"
 #include "profile/WeaponSlots.h"
 
 using engine::Color;
@@ -41,7 +41,7 @@ const Color kMedkitColor{0.9f, 0.15f, 0.15f};
 GameObject* Item(const char* name, Vector3 size, Color color) {
     GameObject* item = GameObject::Create(name);
     item->SetTag("Usable");
-    item->SetLayer(engine::LayerMask::kIgnoreRaycastLayer);
+    item->SetLayer(engine::WorldLayers::kIgnoreRaycast);
     item->transform().SetLocalScale(size);  // the unit cube and its trigger scale together
     item->AddComponent<engine::MeshRenderer>(engine::PrimitiveType::Cube, color);
     item->AddComponent<engine::BoxCollider>()->SetIsTrigger(true);

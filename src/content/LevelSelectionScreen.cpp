@@ -1,9 +1,10 @@
 // Buttons of "Menus/LevelSelection" and "Menus/LevelSelectionMenu", by object name:
-//   BtnSelectMode1 .. BtnSelectMode5   choose the mode and show its tab (refused while the mode
-//                                      is covered)
-//   Mode1 .. Mode5                     the tabs (not buttons), only the chosen one active
-//   BtnLevel1 .. BtnLevel24            under each tab: start that level of the tab's mode;
-//                                      child 0 is the unlocked look, child 1 the locked look
+//   BtnSelectMode<m>                   one per mode of the mode table: choose the mode and show
+//                                      its tab (refused while the mode is covered)
+//   Mode<m>                            the tabs (not buttons), only the chosen one active
+//   BtnLevel1 .. BtnLevel<n>           under each tab, one per level of its mode: start that
+//                                      level of the tab's mode; child 0 is the unlocked look,
+//                                      child 1 the locked look
 //   BtnStore                           the store overlay
 //   BtnRateUs                          the rating link
 //   BtnBack                            the main menu
@@ -22,6 +23,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "profile/ModeTable.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -71,9 +73,9 @@ GameObject* LevelSelectionScreen::Build(Variant variant) {
                        Color(0.0f, 0.0f, 0.0f, 0.3f))
             ->transform();
     Tabs tabs;
-    for (int mode = 1; mode <= Modes::kModeCount; ++mode) tabs.push_back(BuildTab(*selection, levels, mode));
+    for (const MissionMode& mode : ModeTable::kModes) tabs.push_back(BuildTab(*selection, levels, mode));
     ShowOnly(tabs, 1);
-    for (int mode = 1; mode <= Modes::kModeCount; ++mode) BuildModeButton(*selection, parent, mode, tabs);
+    for (const MissionMode& mode : ModeTable::kModes) BuildModeButton(*selection, parent, mode, tabs);
 
     UiKit::ActionButton("BtnBack", parent, MenuFrame::BackPlace(), "Back", *selection,
                         &LevelSelectionListener::BacktoMainMenu);
@@ -89,11 +91,13 @@ GameObject* LevelSelectionScreen::Build(Variant variant) {
 
 // A level button starts its own tab's mode: the tab is shown only for an open mode, and the
 // mode is chosen again with the level so the level always belongs to the tab it sits on.
-GameObject* LevelSelectionScreen::BuildTab(LevelSelectionListener& selection, engine::Transform& parent, int mode) {
+GameObject* LevelSelectionScreen::BuildTab(LevelSelectionListener& selection, engine::Transform& parent,
+                                           const MissionMode& row) {
+    const int mode = row.number;
     GameObject* tab = UiKit::Group("Mode" + std::to_string(mode), parent);
     Modes& record = selection.levelButtons;
     LevelSelectionListener* screen = &selection;
-    for (int index = 0; index < kLevelsPerMode; ++index) {
+    for (int index = 0; index < row.levelCount; ++index) {
         const int level = index + 1;
         const UiPlace place = LevelPlace(index);
         engine::Button* button = UiKit::BareButton(
@@ -111,18 +115,20 @@ GameObject* LevelSelectionScreen::BuildTab(LevelSelectionListener& selection, en
         record.LockOverlays(mode).push_back(
             &UiKit::Picture("Lock" + std::to_string(level), tab->transform(), place, kLockColor, "lock")->gameObject());
     }
-    if (mode > 1) {
-        Cover(selection, tab->transform(), mode, "Clear 5 levels of mode " + std::to_string(mode - 1));
+    if (row.levelsToOpen > 0) {
+        Cover(selection, tab->transform(), mode,
+              "Clear " + std::to_string(row.levelsToOpen) + " levels of mode " + std::to_string(mode - 1));
     }
     return tab;
 }
 
-void LevelSelectionScreen::BuildModeButton(LevelSelectionListener& selection, engine::Transform& parent, int mode,
-                                           const Tabs& tabs) {
+void LevelSelectionScreen::BuildModeButton(LevelSelectionListener& selection, engine::Transform& parent,
+                                           const MissionMode& row, const Tabs& tabs) {
+    const int mode = row.number;
     LevelSelectionListener* screen = &selection;
     const UiPlace place = ModePlace(mode);
     engine::Button* button = UiKit::MakeButton(
-        "BtnSelectMode" + std::to_string(mode), parent, place, "Mode " + std::to_string(mode),
+        "BtnSelectMode" + std::to_string(mode), parent, place, std::string(row.name),
         [screen, mode, tabs] {
             screen->SelectMode(mode);
             if (LevelSelectionListener::IsModeOpen(mode)) ShowOnly(tabs, mode);
@@ -135,7 +141,7 @@ void LevelSelectionScreen::BuildModeButton(LevelSelectionListener& selection, en
     const UiPlace bar{Vector2(0.5f, 0.0f), Vector2(0.0f, 10.0f), Vector2(200.0f, 10.0f)};
     UiKit::Picture("ProgressTrack", inside, bar, kTrack)->raycastTarget = false;
     record.ProgressBars(mode).push_back(UiKit::Bar("ProgressBar", inside, bar, Color::green));
-    if (mode > 1) Cover(selection, inside, mode, "Locked");
+    if (row.levelsToOpen > 0) Cover(selection, inside, mode, "Locked");
 }
 
 void LevelSelectionScreen::Cover(LevelSelectionListener& selection, engine::Transform& parent, int mode,

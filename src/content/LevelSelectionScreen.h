@@ -1,10 +1,10 @@
 #pragma once
 // LevelSelectionScreen: the level selection screen, built as two templates that differ only in
 // name and title: "Menus/LevelSelection" (opened from the main menu) and
-// "Menus/LevelSelectionMenu" (opened from the mode menu). It holds the five mode tabs with 24
-// level buttons each, their lock overlays, the covers over a mode that is still closed, each
-// mode's progress text and bar, and the loading overlay. Its root is the canvas tagged
-// "ModeMenu" that carries LevelSelectionListener.
+// "Menus/LevelSelectionMenu" (opened from the mode menu). It holds a tab for each mode of the
+// mode table with a button for each of the mode's levels, their lock overlays, the covers over
+// a mode that is still closed, each mode's progress text and bar, and the loading overlay. Its
+// root is the canvas tagged "ModeMenu" that carries LevelSelectionListener.
 
 #include <string>
 #include <vector>
@@ -12,6 +12,7 @@
 #include "platform/core/Ref.h"
 
 class LevelSelectionListener;
+struct MissionMode;
 
 namespace engine {
 class GameObject;
@@ -20,8 +21,6 @@ class Transform;
 
 class LevelSelectionScreen {
 public:
-    static constexpr int kLevelsPerMode = 24;
-
     enum class Variant { FromMainMenu, FromModeMenu };
 
     static engine::GameObject* Build(Variant variant);
@@ -29,10 +28,11 @@ public:
 private:
     using Tabs = std::vector<engine::Ref<engine::GameObject>>;
 
-    // Mode `mode`'s tab of level buttons, with the cover that closes it from mode 2 on.
-    static engine::GameObject* BuildTab(LevelSelectionListener& selection, engine::Transform& parent, int mode);
+    // The mode's tab of level buttons, with the cover that closes it until the mode opens.
+    static engine::GameObject* BuildTab(LevelSelectionListener& selection, engine::Transform& parent,
+                                        const MissionMode& mode);
     // The tab's button in the mode column, with the mode's progress and its cover.
-    static void BuildModeButton(LevelSelectionListener& selection, engine::Transform& parent, int mode,
+    static void BuildModeButton(LevelSelectionListener& selection, engine::Transform& parent, const MissionMode& mode,
                                 const Tabs& tabs);
     // A cover over `parent`, listed among the covers of mode `mode`, which the mode before opens.
     static void Cover(LevelSelectionListener& selection, engine::Transform& parent, int mode, std::string caption);

@@ -8,7 +8,6 @@
 #include "combat/CutsceneManager.h"
 #include "combat/MountedGunScript.h"
 #include "combat/ObjectivesManager.h"
-#include "content/PlayerTemplate.h"
 #include "content/UiKit.h"
 #include "content/WorldKit.h"
 #include "platform/core/GameObject.h"
@@ -16,10 +15,10 @@
 #include "platform/framework/WeaponInventory.h"
 #include "platform/framework/WeaponUnit.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/physics/LayerMask.h"
 #include "platform/scene/Animation.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/MeshRenderer.h"
+#include "platform/world/WorldLayers.h"
 #include "player/FPSPlayer.h"
 #include "profile/WeaponSlots.h"
 #include "session/GameManager.h"
@@ -56,7 +55,7 @@ float Yaw(const LevelPlan& plan) { return WorldKit::YawToward(plan.playerSpawn, 
 GameObject* Visual(std::string name, engine::Transform& parent, engine::PrimitiveType shape, Vector3 position,
                    Vector3 size, Color color) {
     GameObject* object = GameObject::Create(std::move(name), &parent);
-    object->SetLayer(engine::LayerMask::kIgnoreRaycastLayer);
+    object->SetLayer(engine::WorldLayers::kIgnoreRaycast);
     object->transform().SetLocalPosition(position);
     object->transform().SetLocalScale(size);
     object->AddComponent<engine::MeshRenderer>(shape, color);
@@ -118,7 +117,7 @@ void LevelSetPieces::AddCutscene(engine::Transform& parent, const LevelPlan& pla
     GameObject* bodyReference = WorldKit::Marker("WholeBodyPosition", "Untagged", rig, bodyPlace, Yaw(plan));
     GameObject* body =
         Visual("TP Player Body", rig, engine::PrimitiveType::Capsule, bodyPlace, Vector3(0.8f, 1.8f, 0.8f), kBodyColor);
-    body->SetLayer(PlayerTemplate::kThirdPersonBodyLayer);
+    body->SetLayer(engine::WorldLayers::kThirdPersonBody);
     GameObject* head = GameObject::Create("Head Camera Point", &body->transform());
     head->transform().SetLocalPosition(Vector3(0.0f, kBodyHeadHeight / 1.8f, 0.0f));
     body->AddComponent<AnimationHandler>();
@@ -147,7 +146,7 @@ void LevelSetPieces::AddCutscene(engine::Transform& parent, const LevelPlan& pla
     GameObject* crate =
         WorldKit::Block("Falling Crate", rig, plan.playerSpawn - ahead * 3.0f + Vector3(0, kCrateHeight, 0),
                         Vector3(0.8f), kCrateColor);
-    crate->SetLayer(engine::LayerMask::kIgnoreRaycastLayer);
+    crate->SetLayer(engine::WorldLayers::kIgnoreRaycast);
 
     GameObject* opening = GameObject::Create("Cutscene", &rig);
     opening->AddComponent<AnimationTrigger>();

@@ -1,6 +1,7 @@
 #include "content/MissionScene.h"
 
 #include <array>
+#include <cstddef>
 #include <string>
 
 #include "combat/EnemyDeathSequence.h"
@@ -17,6 +18,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/world/NpcRoster.h"
 #include "player/FPSPlayer.h"
+#include "profile/ModeTable.h"
 #include "session/GameManager.h"
 
 using engine::Color;
@@ -25,18 +27,30 @@ using engine::Vector3;
 
 namespace {
 
-constexpr std::array<ScenePalette, 5> kPalettes{{
-    {"DreamLand", 11, Color(0.35f, 0.55f, 0.3f), Color(0.55f, 0.45f, 0.35f), Color(0.6f, 0.5f, 0.3f),
-     Color(1.0f, 0.85f, 0.2f)},
-    {"TheArena", 23, Color(0.7f, 0.62f, 0.45f), Color(0.45f, 0.4f, 0.38f), Color(0.5f, 0.35f, 0.25f),
-     Color(1.0f, 0.85f, 0.2f)},
-    {"Underpass", 37, Color(0.3f, 0.3f, 0.32f), Color(0.42f, 0.42f, 0.45f), Color(0.25f, 0.35f, 0.45f),
-     Color(1.0f, 0.85f, 0.2f)},
-    {"ScifiHanger", 41, Color(0.22f, 0.26f, 0.32f), Color(0.55f, 0.6f, 0.68f), Color(0.3f, 0.5f, 0.6f),
-     Color(1.0f, 0.85f, 0.2f)},
-    {"MetalEnvo", 53, Color(0.36f, 0.33f, 0.3f), Color(0.5f, 0.48f, 0.46f), Color(0.55f, 0.3f, 0.2f),
-     Color(1.0f, 0.85f, 0.2f)},
-}};
+constexpr Color kCoinColor(1.0f, 0.85f, 0.2f);
+
+// The palette of mode `mode`'s level scene, named as the mode table names it.
+constexpr ScenePalette Palette(int mode, int layoutSeed, Color ground, Color walls, Color cover) {
+    return {mode, ModeTable::Find(mode)->scene, layoutSeed, ground, walls, cover, kCoinColor};
+}
+
+constexpr std::array kPalettes{
+    Palette(1, 11, Color(0.35f, 0.55f, 0.3f), Color(0.55f, 0.45f, 0.35f), Color(0.6f, 0.5f, 0.3f)),
+    Palette(2, 23, Color(0.7f, 0.62f, 0.45f), Color(0.45f, 0.4f, 0.38f), Color(0.5f, 0.35f, 0.25f)),
+    Palette(3, 37, Color(0.3f, 0.3f, 0.32f), Color(0.42f, 0.42f, 0.45f), Color(0.25f, 0.35f, 0.45f)),
+    Palette(4, 41, Color(0.22f, 0.26f, 0.32f), Color(0.55f, 0.6f, 0.68f), Color(0.3f, 0.5f, 0.6f)),
+    Palette(5, 53, Color(0.36f, 0.33f, 0.3f), Color(0.5f, 0.48f, 0.46f), Color(0.55f, 0.3f, 0.2f)),
+};
+
+// One palette per mode of the table, in mode order.
+constexpr bool PalettesFollowTheModes() {
+    if (kPalettes.size() != ModeTable::kModes.size()) return false;
+    for (std::size_t row = 0; row < kPalettes.size(); ++row) {
+        if (kPalettes[row].mode != ModeTable::kModes[row].number) return false;
+    }
+    return true;
+}
+static_assert(PalettesFollowTheModes(), "every mode of the mode table needs a palette, in mode order");
 
 constexpr float kWallHeight = 4.0f;
 constexpr float kWallThickness = 1.0f;
@@ -79,7 +93,7 @@ void MissionScene::BuildSession(const ScenePalette& palette, GameObject& envo, G
     session->Envo = &envo;
     session->fpsRoot = &player;
     session->fpsPlayerComponent = player.GetComponent<FPSPlayer>();
-    for (int level = 1; level <= kLevelCount; ++level) {
+    for (int level = 1; level <= ModeTable::Find(palette.mode)->levelCount; ++level) {
         session->Levels.push_back(
             LevelLayout::Make(palette.layoutSeed, level, LevelColors{palette.cover, palette.coin}));
     }

@@ -2,7 +2,8 @@
 // MissionScene: the builder shared by the three mission scenes. Each scene has its own palette
 // and layout seed; all hold the audio manager, the soldier roster ("NPC Manager"), the
 // environment (ground and boundary walls), the player with its camera and fade panel, the HUD,
-// the level session with the scene's 24 level templates, and the wave spawner.
+// the level session with a level template for every level of the scene's mode, and the wave
+// spawner.
 
 #include <span>
 #include <string_view>
@@ -15,8 +16,9 @@ class Transform;
 }  // namespace engine
 
 struct ScenePalette {
-    std::string_view scene;
-    int layoutSeed;  // keys the scene's level layouts
+    int mode;                // the mission mode whose level scene this is
+    std::string_view scene;  // that mode's level scene, from the mode table
+    int layoutSeed;          // keys the scene's level layouts
     engine::Color ground;
     engine::Color walls;
     engine::Color cover;
@@ -25,10 +27,9 @@ struct ScenePalette {
 
 class MissionScene {
 public:
-    static constexpr int kLevelCount = 24;
     static constexpr float kArenaHalfSize = 45.0f;  // beyond every spawn point of every level
 
-    // The level scenes of modes 1 to 5, in build order.
+    // The level scenes of the mode table's modes, in mode order, which is build order.
     static std::span<const ScenePalette> Palettes();
     // Builds the scene's objects in the scene being loaded.
     static void Build(const ScenePalette& palette);

@@ -83,7 +83,7 @@ GameObject* PlayerTemplate::Build() {
     player->removeTemplateRoot = false;  // the root is the player itself, not a wrapper
     player->WeaponInventoryComponent = inventory;
     root->GetComponentInChildren<engine::CameraRig>(true)->gameObject().AddComponent<engine::MobilePostEffects>();
-    root->GetComponentInChildren<engine::Camera>(true)->cullingMask = ~(1 << kThirdPersonBodyLayer);
+    root->GetComponentInChildren<engine::Camera>(true)->cullingMask = ~(1 << engine::WorldLayers::kThirdPersonBody);
     root->GetComponentInChildren<engine::LookController>(true)->gameObject().AddComponent<LookSensitivity>();
     root->GetComponentInChildren<engine::SightsController>(true)->gameObject().AddComponent<SightsSensitivity>();
     root->AddComponent<AimAssist>()->layerMask = engine::LayerMask::Of({engine::WorldLayers::kAimAssist});

@@ -12,9 +12,6 @@ class WeaponInventory;
 
 class PlayerTemplate {
 public:
-    // The layer of the player's own third-person body, which the cutscene camera shows and the
-    // player's eyes do not.
-    static constexpr int kThirdPersonBodyLayer = 15;
     // The player's root, at the origin; the level session moves it to the spawn point.
     static engine::GameObject* Build();
 

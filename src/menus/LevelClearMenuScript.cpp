@@ -9,10 +9,10 @@
 #include "platform/prefs/PreferenceBatch.h"
 #include "platform/prefs/Prefs.h"
 #include "profile/Constants.h"
+#include "profile/ModeTable.h"
 #include "profile/ProfileKeys.h"
 #include "profile/ProfileTotals.h"
 #include "screens/ScreenServices.h"
-#include "session/ModeScenes.h"
 
 namespace {
 
@@ -29,14 +29,21 @@ struct ModeProgress {
     int current;
 };
 
-// Only the five selectable modes keep progress; mode 0 is a level started outside selection.
+// Only the mission modes keep progress; no mode is a level started outside selection.
 std::optional<ModeProgress> ProgressOfSelectedMode() {
     const int mode = Constants.selectedMode;
-    if (mode < 1 || mode > 5) return std::nullopt;
+    if (!ModeTable::Find(mode)) return std::nullopt;
     ModeProgress progress{Keys::UnlockedLevelsM(mode), Keys::CurrentLevelM(mode), 0, 0};
     progress.unlocked = ProfileTotals::LevelCount(progress.unlockedKey);
     progress.current = ProfileTotals::LevelCount(progress.currentKey);
     return progress;
+}
+
+// After the last level of the mode comes its first; a level started outside selection wraps
+// after the longest mode's last.
+int LastLevelOfSelectedMode() {
+    const MissionMode* mode = ModeTable::Find(Constants.selectedMode);
+    return mode ? mode->levelCount : ModeTable::kMostLevels;
 }
 
 }  // namespace
@@ -106,9 +113,9 @@ void LevelClearMenuScript::Next() {
         progress && progress->current < progress->unlocked) {
         engine::Prefs().SetInt(progress->currentKey, progress->current + 1);
     }
-    if (++Constants.selectedLevel > kLevelsPerMode) Constants.selectedLevel = 1;
+    if (++Constants.selectedLevel > LastLevelOfSelectedMode()) Constants.selectedLevel = 1;
     // A mode without a level scene of its own goes back to the main menu rather than nowhere.
-    StartCoroutine(Leave(std::string(ModeScenes::LevelSceneOf(Constants.selectedMode).value_or("MainMenu")), -1),
+    StartCoroutine(Leave(std::string(ModeTable::LevelSceneOf(Constants.selectedMode).value_or("MainMenu")), -1),
                    "Leave");
 }
 
@@ -122,7 +129,7 @@ void LevelClearMenuScript::Restart() {
 void LevelClearMenuScript::Menu() {
     ScreenServices::Stop("levelcomplete");
     ScreenServices::Play("selectbtn");
-    Constants.selectedMode = 0;
+    Constants.selectedMode = ModeTable::kNoMode;
     StartCoroutine(Leave("MainMenu", -1), "Leave");
     Constants.firstTime = false;
 }

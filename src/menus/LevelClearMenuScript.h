@@ -14,8 +14,6 @@
 
 class LevelClearMenuScript final : public engine::Component {
 public:
-    static constexpr int kLevelsPerMode = 24;
-
     engine::Ref<engine::Text> missionRewardText;
     engine::Ref<engine::Text> headshotRewardText;
     engine::Ref<engine::Text> killRewardText;

@@ -19,10 +19,10 @@
 #include "platform/prefs/PreferenceBatch.h"
 #include "platform/prefs/Prefs.h"
 #include "profile/Constants.h"
+#include "profile/ModeTable.h"
 #include "profile/ProfileKeys.h"
 #include "profile/ProfileTotals.h"
 #include "screens/ScreenServices.h"
-#include "session/ModeScenes.h"
 
 namespace {
 
@@ -30,8 +30,16 @@ constexpr std::array kCompletedLevels{
     &LevelSelectionListener::completedLevelsM1, &LevelSelectionListener::completedLevelsM2,
     &LevelSelectionListener::completedLevelsM3, &LevelSelectionListener::completedLevelsM4,
     &LevelSelectionListener::completedLevelsM5};
+static_assert(kCompletedLevels.size() == ModeTable::kModeCount);
 
 int UnlockedLevels(int mode) { return ProfileTotals::LevelCount(Keys::UnlockedLevelsM(mode)); }
+
+// A mode's progress in percent: the steps from its first level to the highest unlocked, of the
+// steps from its first to its last; a count past the last goes past 100.
+float ProgressOf(const MissionMode& mode) {
+    const auto steps = static_cast<float>(mode.levelCount - 1);
+    return static_cast<float>(std::max(UnlockedLevels(mode.number), 1) - 1) / steps * 100.0f;
+}
 
 void SetChildActive(const engine::GameObject& parent, int index, bool active) {
     if (engine::Transform* child = parent.transform().GetChild(index)) child->gameObject().SetActive(active);
@@ -46,8 +54,9 @@ T* At(const std::vector<engine::Ref<T>>& list, int index) {
 }  // namespace
 
 bool LevelSelectionListener::IsModeOpen(int mode) {
-    if (mode == 1) return true;
-    return mode >= 2 && mode <= Modes::kModeCount && UnlockedLevels(mode - 1) > kLevelsToOpenNextMode;
+    const MissionMode* row = ModeTable::Find(mode);
+    if (!row) return false;
+    return row->levelsToOpen == 0 || UnlockedLevels(mode - 1) > row->levelsToOpen;
 }
 
 void LevelSelectionListener::Awake() { Instance = this; }
@@ -80,9 +89,9 @@ float& LevelSelectionListener::CompletedLevels(int mode) {
 }
 
 void LevelSelectionListener::SetProgressBarValues() {
-    for (int mode = 1; mode <= Modes::kModeCount; ++mode) {
-        const float percent =
-            static_cast<float>(std::max(UnlockedLevels(mode), 1) - 1) / static_cast<float>(kProgressSteps) * 100.0f;
+    for (const MissionMode& row : ModeTable::kModes) {
+        const int mode = row.number;
+        const float percent = ProgressOf(row);
         CompletedLevels(mode) = percent;
         for (const auto& text : levelButtons.ProgressTexts(mode)) {
             ScreenServices::SetText(text, std::to_string(std::lround(percent)) + "%");
@@ -126,7 +135,7 @@ void LevelSelectionListener::LateUpdate() {
 void LevelSelectionListener::SelectMode(int modeNo) {
     if (starting_ || !IsModeOpen(modeNo)) return;
     Constants.selectedMode = modeNo;
-    if (const std::optional<std::string_view> scene = ModeScenes::LevelSceneOf(modeNo)) sceneName = *scene;
+    if (const std::optional<std::string_view> scene = ModeTable::LevelSceneOf(modeNo)) sceneName = *scene;
 }
 
 // A level starts only from a mode chosen on this screen and only when the mode has it unlocked.

@@ -1,7 +1,7 @@
 #pragma once
-// LevelSelectionListener: the level selection screen. It shows the five mission modes with
+// LevelSelectionListener: the level selection screen. It shows the mission modes with
 // their level buttons and progress, locks every level not yet unlocked and covers a mode until
-// the mode before it has more than five levels unlocked, creates the per-mode progress keys on
+// the mode before it has enough levels cleared, creates the per-mode progress keys on
 // its first opening, and starts the chosen level: the lock and the covers are enforced, so a
 // locked mode or level cannot be started by any input. Its root carries the tag "ModeMenu".
 
@@ -15,10 +15,6 @@
 
 class LevelSelectionListener final : public engine::Component {
 public:
-    // Levels per mode are 24: progress counts the 23 steps from the first to the last.
-    static constexpr int kProgressSteps = 23;
-    // A mode opens once the mode before it has more than this many levels unlocked.
-    static constexpr int kLevelsToOpenNextMode = 5;
     static constexpr float kStartStepSeconds = 1.0f;
 
     // The screen opened last.
@@ -36,7 +32,8 @@ public:
     // The level scene of the mode chosen last on this screen; empty until one is chosen.
     std::string sceneName;
 
-    // Mode 1 is always open; mode n + 1 once mode n has more than five levels unlocked.
+    // The first mode is always open; another once the mode before it has its table's count of
+    // levels cleared (more than that many unlocked).
     static bool IsModeOpen(int mode);
 
     void SelectMode(int modeNo);

@@ -4,9 +4,7 @@
 #include <cstdio>
 
 #include "device/AudioManager.h"
-#include "menus/LevelSelectionListener.h"
 #include "menus/MenuScreens.h"
-#include "menus/Modes.h"
 #include "menus/StoreMenuListner.h"
 #include "monetisation/AnalyticsEvents.h"
 #include "platform/core/Application.h"
@@ -17,6 +15,7 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/services/Screen.h"
 #include "profile/Constants.h"
+#include "profile/ModeTable.h"
 #include "profile/ProfileKeys.h"
 #include "profile/ProfileTotals.h"
 #include "profile/WeaponSlots.h"
@@ -31,13 +30,14 @@ constexpr int kMenuFrameRate = 120;
 // Each mode counts its cleared levels up to its last step, so one mode played past its end does
 // not stand in for levels of another.
 float MainMenuListener::OverallProgress() {
-    constexpr int kSteps = LevelSelectionListener::kProgressSteps;
     int cleared = 0;
-    for (int mode = 1; mode <= Modes::kModeCount; ++mode) {
+    int steps = 0;
+    for (const MissionMode& mode : ModeTable::kModes) {
         // Clamped before the subtraction: the stored count may be any integer.
-        cleared += std::clamp(engine::Prefs().GetInt(Keys::UnlockedLevelsM(mode), 0), 1, kSteps + 1) - 1;
+        cleared += std::clamp(engine::Prefs().GetInt(Keys::UnlockedLevelsM(mode.number), 0), 1, mode.levelCount) - 1;
+        steps += mode.levelCount - 1;
     }
-    return static_cast<float>(cleared) / static_cast<float>(Modes::kModeCount * kSteps) * 100.0f;
+    return static_cast<float>(cleared) / static_cast<float>(steps) * 100.0f;
 }
 
 std::string MainMenuListener::ProgressLabel(float percent) {

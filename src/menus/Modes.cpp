@@ -16,6 +16,10 @@ constexpr std::array kProgressBars{&Modes::progressFillbarM1, &Modes::progressFi
                                    &Modes::progressFillbarM4, &Modes::progressFillbarM5};
 // The covers over mode n + 1 are in mode n's record.
 constexpr std::array kNextModeCovers{&Modes::mode2Lock, &Modes::mode3Lock, &Modes::mode4Lock, &Modes::mode5Lock};
+// The record holds the lists of every mode of the mode table.
+static_assert(kLevelButtons.size() == Modes::kModeCount && kLockOverlays.size() == Modes::kModeCount &&
+              kProgressTexts.size() == Modes::kModeCount && kProgressBars.size() == Modes::kModeCount &&
+              kNextModeCovers.size() == Modes::kModeCount - 1);
 
 constexpr std::size_t Slot(int mode) { return static_cast<std::size_t>(mode - 1); }
 

@@ -11,9 +11,10 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "profile/ModeTable.h"
 
 struct Modes {
-    static constexpr int kModeCount = 5;
+    static constexpr int kModeCount = ModeTable::kModeCount;
 
     using Buttons = std::vector<engine::Ref<engine::Button>>;
     using Objects = std::vector<engine::Ref<engine::GameObject>>;

@@ -7,6 +7,7 @@
 #include "platform/framework/WeaponUnit.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
+#include "platform/world/WorldLayers.h"
 #include "player/FPSPlayer.h"
 #include "profile/Constants.h"
 
@@ -16,8 +17,8 @@ namespace {
 
 // Every layer but the ignored one and the ignore-raycast layer, whose colliders (soldiers'
 // movement capsules, pickups) no aiming ray sees.
-constexpr int kAutoShootMask =
-    engine::LayerMask::kAllLayers & ~(1 << AutoShoot::kIgnoredLayer) & ~(1 << engine::LayerMask::kIgnoreRaycastLayer);
+constexpr int kAutoShootMask = engine::LayerMask::kAllLayers & ~(1 << engine::WorldLayers::kAutoShootIgnored) &
+                               ~(1 << engine::WorldLayers::kIgnoreRaycast);
 
 }  // namespace
 

@@ -19,8 +19,7 @@ class FPSPlayer;
 
 class AutoShoot final : public engine::Component {
 public:
-    static constexpr float kFireDelay = 0.1f;  // seconds on an enemy before the first shot
-    static constexpr int kIgnoredLayer = 26;
+    static constexpr float kFireDelay = 0.1f;   // seconds on an enemy before the first shot
     static constexpr float kStartShare = 0.9f;  // the ray starts this share of the camera's distance ahead
     static constexpr std::string_view kHitBoxTag = "HitBox";
     static constexpr std::string_view kFleshTag = "Flesh";

@@ -33,6 +33,7 @@
 #include "platform/world/NpcRoster.h"
 #include "player/LevelLoadFade.h"
 #include "player/ScreenHold.h"
+#include "profile/GameType.h"
 #include "profile/ProfileKeys.h"
 
 using engine::Color;
@@ -56,7 +57,6 @@ constexpr float kBlockedKickBlend = 0.025f;
 constexpr float kMaxKickBlend = 0.15f;
 constexpr float kLevelFadeInSeconds = 1.5f;
 constexpr float kRestartFadeOutSeconds = 1.2f;
-constexpr int kWaveGameType = 2;
 constexpr float kBulletTimeCheckSeconds = 0.1f;
 constexpr float kBulletTimeEasePerSecond = 3.0f;  // time-scale units per second of game time
 constexpr float kHoldZoomWindow = 0.0f;           // any release ends aiming
@@ -64,7 +64,12 @@ constexpr float kToggleZoomWindow = 999.0f;       // no release ends aiming
 constexpr float kBothZoomWindow = 0.4f;           // a longer hold ends aiming on release
 
 // Layer pairs whose bodies never touch: the player's side, its weapons and effects.
-constexpr std::pair<int, int> kIgnoredLayerPairs[] = {{11, 12}, {12, 12}, {8, 2}, {8, 13}, {8, 12}, {8, 11}, {8, 10}};
+namespace Layers = engine::WorldLayers;
+constexpr std::pair<int, int> kIgnoredLayerPairs[] = {
+    {Layers::kPlayer, Layers::kPlayerWeapons},  {Layers::kPlayerWeapons, Layers::kPlayerWeapons},
+    {Layers::kEffects, Layers::kIgnoreRaycast}, {Layers::kEffects, Layers::kCharacters},
+    {Layers::kEffects, Layers::kPlayerWeapons}, {Layers::kEffects, Layers::kPlayer},
+    {Layers::kEffects, Layers::kPlayerTriggers}};
 
 void SetActive(const Ref<GameObject>& object, bool active) {
     if (object) object->SetActive(active);
@@ -215,7 +220,9 @@ void FPSPlayer::SetUpHud() {
     if (!showHealth) SetActive(healthUiObj, false);
     SetUpNeed(Hunger());
     SetUpNeed(Thirst());
-    const bool waves = engine::Prefs().GetInt(Keys::GameType, 0) == kWaveGameType;
+    // Any stored number is a value of the enumeration's underlying type; only Waves shows them.
+    const int stored = engine::Prefs().GetInt(Keys::GameType, static_cast<int>(GameType::Missions));
+    const bool waves = static_cast<GameType>(stored) == GameType::Waves;
     for (const auto* object : {&waveUiObj, &waveUiObjShadow, &warmupUiObj, &warmupUiObjShadow})
         SetActive(*object, waves);
 }

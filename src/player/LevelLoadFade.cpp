@@ -4,6 +4,7 @@
 
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
+#include "platform/world/WorldLayers.h"
 
 using engine::NextFrame;
 using engine::Routine;
@@ -83,7 +84,7 @@ void LevelLoadFade::SetAlpha(float alpha) const {
 
 void LevelLoadFade::ShowPanel() const {
     if (!LevelLoadFadeobj) return;
-    LevelLoadFadeobj->SetLayer(kFadeLayer);
+    LevelLoadFadeobj->SetLayer(engine::WorldLayers::kScreenFade);
     LevelLoadFadeobj->SetActive(true);
 }
 

@@ -13,7 +13,6 @@ public:
     static inline engine::Ref<LevelLoadFade> Instance;
     // A fade that starts with the scene holds the panel this long before it advances.
     static constexpr float kSceneSettleSeconds = 0.8f;
-    static constexpr int kFadeLayer = 14;
 
     engine::Ref<engine::GameObject> LevelLoadFadeobj;
     engine::Ref<engine::Image> fadeImage;

@@ -3,6 +3,7 @@
 #include "platform/framework/InGameMenu.h"
 #include "player/FPSPlayer.h"
 #include "profile/Constants.h"
+#include "profile/ModeTable.h"
 #include "screens/ScreenServices.h"
 
 void InGameMenuListener::Resume() {
@@ -18,7 +19,7 @@ void InGameMenuListener::Restart() {
 
 void InGameMenuListener::Menu() {
     ScreenServices::Play("selectbtn");
-    Constants.selectedMode = 0;
+    Constants.selectedMode = ModeTable::kNoMode;
     // The menu stays up, and the game frozen, until the main menu loads: the key that would close
     // it would also end the routine that leaves.
     if (player && player->InGameMenuComponent) player->InGameMenuComponent->useMenu = false;

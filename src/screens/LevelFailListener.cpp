@@ -7,6 +7,7 @@
 #include "platform/prefs/Prefs.h"
 #include "player/ScreenHold.h"
 #include "profile/Constants.h"
+#include "profile/ModeTable.h"
 #include "profile/ProfileKeys.h"
 #include "profile/ProfileTotals.h"
 #include "screens/ScreenServices.h"
@@ -40,7 +41,7 @@ void LevelFailListener::Restart() {
 void LevelFailListener::Menu() {
     ScreenServices::Stop("levelfail");
     ScreenServices::Play("selectbtn");
-    Constants.selectedMode = 0;
+    Constants.selectedMode = ModeTable::kNoMode;
     // The time scale stays 0: the main menu sets it back when it opens.
     StartCoroutine(ScreenServices::LeaveLevel(loadingPanel, "MainMenu", -1), "Leave");
     Constants.firstTime = false;

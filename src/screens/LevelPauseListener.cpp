@@ -9,6 +9,7 @@
 #include "platform/prefs/Prefs.h"
 #include "player/ScreenHold.h"
 #include "profile/Constants.h"
+#include "profile/ModeTable.h"
 #include "profile/ProfileKeys.h"
 #include "screens/HudMenuListener.h"
 #include "screens/ScreenServices.h"
@@ -110,7 +111,7 @@ void LevelPauseListener::Restart() {
 
 void LevelPauseListener::Menu() {
     ScreenServices::Play("selectbtn");
-    Constants.selectedMode = 0;
+    Constants.selectedMode = ModeTable::kNoMode;
     if (HudMenuListener::Instance) HudMenuListener::Instance->HideAllUI();
     // The main menu sets the time scale back when it opens.
     StartCoroutine(ScreenServices::LeaveLevel(loadingPanel, "MainMenu", -1), "Leave");

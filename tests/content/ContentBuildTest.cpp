@@ -20,6 +20,7 @@
 #include "platform/ui/Button.h"
 #include "player/FPSPlayer.h"
 #include "player/LevelLoadFade.h"
+#include "profile/ModeTable.h"
 #include "profile/WeaponSlots.h"
 #include "screens/HudMenuListener.h"
 #include "screens/LevelFailListener.h"
@@ -68,7 +69,7 @@ TEST_F(ContentBuildTest, EverySceneAndResourceBuildsWithoutErrors) {
 
 TEST_F(ContentBuildTest, EveryLevelHasOnePlayerSpawnAndClearWalksFromItsEnemySpawns) {
     for (const ScenePalette& palette : MissionScene::Palettes()) {
-        for (int level = 1; level <= MissionScene::kLevelCount; ++level) {
+        for (int level = 1; level <= ModeTable::Find(palette.mode)->levelCount; ++level) {
             SCOPED_TRACE(std::string(palette.scene) + " level " + std::to_string(level));
             GameObject* root = engine::Object::Instantiate(LevelLayout::Make(palette.layoutSeed, level, {}));
             engine.Step(engine.frameSeconds());
@@ -101,10 +102,10 @@ TEST_F(ContentBuildTest, LayoutsRepeatForOneLevelAndDifferBetweenLevelsAndScenes
     EXPECT_NE(spawns(seed, 5), spawns(seed, 6));
     EXPECT_NE(spawns(seed, 5), spawns(MissionScene::Palettes()[1].layoutSeed, 5));
     int covers = 0;
-    for (int level = 1; level <= MissionScene::kLevelCount; ++level) {
+    for (int level = 1; level <= ModeTable::kModes[0].levelCount; ++level) {
         covers += static_cast<int>(LevelLayout::Plan(seed, level).covers.size());
     }
-    EXPECT_GE(covers, 2 * MissionScene::kLevelCount);  // the clearance rule leaves most cover standing
+    EXPECT_GE(covers, 2 * ModeTable::kModes[0].levelCount);  // the clearance rule leaves most cover standing
 }
 
 TEST_F(ContentBuildTest, TheHudAndThePlayerHaveEveryElementTheyName) {

@@ -9,6 +9,7 @@
 #include "platform/input/InputSystem.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/scene/MeshRenderer.h"
+#include "profile/ModeTable.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ class ExplosivesContent : public test::ContentFixture {};
 // A player standing on its spawn point is out of every barrel's reach, so an idle start is safe.
 TEST_F(ExplosivesContent, EveryThirdLevelHoldsABarrelOutOfReachOfThePlayersSpawnPoint) {
     for (const ScenePalette& palette : MissionScene::Palettes()) {
-        for (int level = 1; level <= MissionScene::kLevelCount; ++level) {
+        for (int level = 1; level <= ModeTable::Find(palette.mode)->levelCount; ++level) {
             const LevelPlan plan = LevelLayout::Plan(palette.layoutSeed, level);
             engine::GameObject* root = engine::Object::Instantiate(
                 LevelLayout::Make(palette.layoutSeed, level, {palette.cover, palette.coin}));

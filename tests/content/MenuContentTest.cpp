@@ -124,6 +124,32 @@ TEST_F(MenuContentTest, AClosedModesTabStaysClosed) {
     EXPECT_FALSE(level->IsInteractable());
 }
 
+// The buttons the screen shows, hides and locks are the ones their names say: the owned first
+// weapon offers select, equip and the marks; paging on to a locked one offers the gold purchase.
+TEST_F(MenuContentTest, TheInventoryDrivesEachButtonByItsName) {
+    GameObject& root = Open("Menus/Inventory");
+    engine.RunFor(0.1);
+    // Found shown or hidden: the buttons sit directly under the "UI" group.
+    const auto button = [&](const char* name) {
+        engine::Transform* found = root.transform().Find("UI/" + std::string(name));
+        return found ? found->gameObject().GetComponent<engine::Button>() : nullptr;
+    };
+    const auto shown = [&](const char* name) { return button(name) && button(name)->gameObject().activeSelf(); };
+    const auto markable = [&](const char* name) { return button(name) && button(name)->interactable; };
+    ASSERT_EQ(WeaponList::Elements()[1].isGold, false) << "the second weapon is sold for gold";
+    for (const bool owned : {true, false}) {
+        SCOPED_TRACE(owned ? "owned" : "locked");
+        EXPECT_EQ(shown("BtnBuyGold"), !owned);
+        EXPECT_EQ(shown("BtnSelect"), owned);
+        EXPECT_EQ(shown("BtnEquip"), owned);
+        EXPECT_EQ(markable("BtnPrimary"), owned);
+        EXPECT_EQ(markable("BtnSecondary"), owned);
+        EXPECT_TRUE(shown("BtnBuyGems"));
+        ASSERT_TRUE(button("BtnNext")->Click());
+        engine.RunFor(0.1);
+    }
+}
+
 TEST_F(MenuContentTest, TheInventoryHasEveryElementAndItsViewTakesPresses) {
     GameObject& root = Open("Menus/Inventory");
     EXPECT_TRUE(root.CompareTag("InventoryMenu"));

@@ -125,6 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ProgressCase{"FreshMode", 2, 1, 1, 1, 2, 2, 2, 2},
                       ProgressCase{"ReplayUnlocksTheLevelAfterTheUnlocked", 3, 1, 2, 2, 3, 3, 3, 2},
                       ProgressCase{"PointerBehindUnlocksNothing", 1, 3, 6, 3, 6, 3, 4, 4},
+                      ProgressCase{"LevelBeforeTheLastMovesToTheLast", 4, 23, 23, 23, 24, 24, 24, 24},
                       ProgressCase{"LastLevelWrapsToTheFirst", 5, 24, 24, 24, 25, 25, 25, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 

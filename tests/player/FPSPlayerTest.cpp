@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/audio/AudioSource.h"
@@ -138,8 +141,6 @@ TEST_F(FPSPlayerTest, SetUpFindsTheFrameworkPartsAndPreparesTheScreen) {
 
     EXPECT_EQ(player->PainColor, Color(0.8f, 0.0f, 0.0f, 0.5f));
     EXPECT_FALSE(player->painFlashObj->activeSelf());
-    EXPECT_TRUE(engine::Physics::GetIgnoreLayerCollision(8, 13));
-    EXPECT_TRUE(engine::Physics::GetIgnoreLayerCollision(12, 12));
     EXPECT_EQ(player->healthReadout->text->text, "100");
     EXPECT_FALSE(player->hungerUiObj->activeSelf()) << "hunger is off";
     EXPECT_TRUE(player->levelLoadFadeObj->activeSelf()) << "the level fades in";
@@ -162,6 +163,42 @@ TEST(FPSPlayerBare, APlayerWithoutHudSoundsOrSessionStillTakesHitsAndDies) {
     engine.RunFor(0.5);
     EXPECT_TRUE(player->dead());
     EXPECT_FLOAT_EQ(root->GetComponent<engine::MovementController>()->inputY, 0.0f);
+}
+
+// The player's side, its weapons and effects keep apart, by the layer numbers the scenes use;
+// the player still meets soldiers and the ground, and effects land on the ground.
+TEST_F(FPSPlayerTest, ContactsBetweenThePlayersSideItsWeaponsAndEffectsAreOff) {
+    constexpr std::pair<int, int> kApart[] = {{11, 12}, {12, 12}, {8, 2}, {8, 13}, {8, 12}, {8, 11}, {8, 10}};
+    for (const auto& [a, b] : kApart) EXPECT_TRUE(engine::Physics::GetIgnoreLayerCollision(a, b)) << a << "-" << b;
+    constexpr std::pair<int, int> kTouching[] = {{11, 13}, {11, 0}, {8, 0}, {13, 13}, {12, 0}};
+    for (const auto& [a, b] : kTouching) EXPECT_FALSE(engine::Physics::GetIgnoreLayerCollision(a, b)) << a << "-" << b;
+}
+
+// The stored "Game Type" lays the HUD out: the wave and warm-up readouts and their shadows show
+// only in a wave game (2); a missing key, a mission game and any other number hide them.
+TEST(FPSPlayerGameType, TheWaveAndWarmupReadoutsShowOnlyInAWaveGame) {
+    struct Case {
+        std::optional<int> stored;
+        bool shown;
+    };
+    for (const Case& c : {Case{std::nullopt, false}, Case{0, false}, Case{1, false}, Case{2, true}, Case{-2, false}}) {
+        SCOPED_TRACE(c.stored ? std::to_string(*c.stored) : "missing");
+        test::ResetConstants();
+        engine::UsePreferenceStore(std::make_unique<engine::MemoryPreferenceStore>());
+        if (c.stored) engine::Prefs().SetInt(Keys::GameType, *c.stored);
+        engine::Engine engine{test::FramesAt50Hz()};
+        GameObject* root = engine::PlayerBuilder{}.Build(Vector3(0.0f));
+        auto* player = root->AddComponent<FPSPlayer>();
+        const std::array readouts{GameObject::Create("Wave"), GameObject::Create("WaveShadow"),
+                                  GameObject::Create("Warmup"), GameObject::Create("WarmupShadow")};
+        for (GameObject* readout : readouts) readout->SetActive(!c.shown);
+        player->waveUiObj = readouts[0];
+        player->waveUiObjShadow = readouts[1];
+        player->warmupUiObj = readouts[2];
+        player->warmupUiObjShadow = readouts[3];
+        engine.Step(engine.frameSeconds());
+        for (const GameObject* readout : readouts) EXPECT_EQ(readout->activeSelf(), c.shown) << readout->name();
+    }
 }
 
 struct VitalsCase {

@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/ui/Image.h"
+#include "platform/world/WorldLayers.h"
 #include "player/LevelLoadFade.h"
 #include "support/Frames.h"
 
@@ -45,7 +46,7 @@ protected:
 TEST_F(LevelLoadFadeTest, TheLevelOpensBlackForItsFirstMomentsThenFadesInOver15Seconds) {
     ASSERT_NE(fade, nullptr);
     fade->FadeAndLoadLevel(engine::Color::black, 1.5f, true);
-    EXPECT_EQ(fade->LevelLoadFadeobj->layer(), LevelLoadFade::kFadeLayer);
+    EXPECT_EQ(fade->LevelLoadFadeobj->layer(), engine::WorldLayers::kScreenFade);
     RunToLevelTime(0.78f);
     EXPECT_TRUE(shown());
     EXPECT_EQ(fade->fadeImage->color, engine::Color::black);

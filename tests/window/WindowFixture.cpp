@@ -13,7 +13,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/window/PngFile.h"
-#include "session/ModeScenes.h"
+#include "profile/ModeTable.h"
 
 namespace test {
 
@@ -39,7 +39,7 @@ void WindowFixture::TearDown() {
 
 void WindowFixture::Load(const std::string& scene, int level) {
     if (scene == "Survival") AutoplayLevelStart::PrepareSurvival();
-    if (scene == ModeScenes::LevelSceneOf(1)) AutoplayLevelStart::Prepare(1, level);
+    if (scene == ModeTable::LevelSceneOf(1)) AutoplayLevelStart::Prepare(1, level);
     engine::SceneManager::LoadScene(scene);
     Frames(2);
 }
