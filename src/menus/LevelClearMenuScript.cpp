@@ -1,5 +1,6 @@
 #include "menus/LevelClearMenuScript.h"
 
+#include "device/SoundNames.h"
 #include "menus/RewardedAdA.h"
 #include "monetisation/AnalyticsEvents.h"
 #include "platform/core/Resources.h"
@@ -11,6 +12,7 @@
 #include "profile/Constants.h"
 #include "profile/ProfileKeys.h"
 #include "profile/ProfileTotals.h"
+#include "profile/ResourcePaths.h"
 #include "screens/ScreenServices.h"
 #include "session/ModeScenes.h"
 
@@ -46,8 +48,8 @@ void LevelClearMenuScript::Start() {
     const engine::PreferenceBatch batch(engine::Prefs());
     Constants.currentMenuPanel = "LevelClearMenu";
     Constants.isInLevelAnalytic = false;
-    ScreenServices::Stop("gameplaybg");
-    ScreenServices::Play("levelcomplete");
+    ScreenServices::Stop(Sounds::GameplayBg);
+    ScreenServices::Play(Sounds::LevelComplete);
     ScreenServices::ShowRectBanner();
     AnalyticsEvents::Log(AnalyticsEvents::LevelClear());
     UnlockNextLevel();
@@ -100,8 +102,8 @@ void LevelClearMenuScript::DoubleReward() {
 
 void LevelClearMenuScript::Next() {
     ScreenServices::HideRectBanner();
-    ScreenServices::Stop("levelcomplete");
-    ScreenServices::Play("selectbtn");
+    ScreenServices::Stop(Sounds::LevelComplete);
+    ScreenServices::Play(Sounds::SelectButton);
     if (const std::optional<ModeProgress> progress = ProgressOfSelectedMode();
         progress && progress->current < progress->unlocked) {
         engine::Prefs().SetInt(progress->currentKey, progress->current + 1);
@@ -113,21 +115,21 @@ void LevelClearMenuScript::Next() {
 }
 
 void LevelClearMenuScript::Restart() {
-    ScreenServices::Stop("levelcomplete");
-    ScreenServices::Play("selectbtn");
+    ScreenServices::Stop(Sounds::LevelComplete);
+    ScreenServices::Play(Sounds::SelectButton);
     engine::Time::SetTimeScale(1.0f);
     StartCoroutine(Leave({}, engine::SceneManager::GetActiveScene().buildIndex), "Leave");
 }
 
 void LevelClearMenuScript::Menu() {
-    ScreenServices::Stop("levelcomplete");
-    ScreenServices::Play("selectbtn");
+    ScreenServices::Stop(Sounds::LevelComplete);
+    ScreenServices::Play(Sounds::SelectButton);
     Constants.selectedMode = 0;
     StartCoroutine(Leave("MainMenu", -1), "Leave");
     Constants.firstTime = false;
 }
 
-void LevelClearMenuScript::Store() { engine::Resources::Instantiate("Menus/StoreMenu"); }
+void LevelClearMenuScript::Store() { engine::Resources::Instantiate(Paths::StoreMenu); }
 
 engine::Routine LevelClearMenuScript::ShowDialogue(std::string msg) {
     ScreenServices::SetActive(_DialoguePanel, true);
@@ -140,11 +142,11 @@ engine::Routine LevelClearMenuScript::ShowDialogue(std::string msg) {
 
 engine::Routine LevelClearMenuScript::ShowStarsDelay() {
     co_await engine::WaitForSecondsRealtime(kFirstStarSeconds);
-    ScreenServices::Play("playbtn");
+    ScreenServices::Play(Sounds::PlayButton);
     co_await engine::WaitForSecondsRealtime(kNextStarSeconds);
-    ScreenServices::Play("playbtn");
+    ScreenServices::Play(Sounds::PlayButton);
     co_await engine::WaitForSecondsRealtime(kNextStarSeconds);
-    ScreenServices::Play("playbtn");
+    ScreenServices::Play(Sounds::PlayButton);
 }
 
 engine::Routine LevelClearMenuScript::Leave(std::string sceneName, int buildIndex) {

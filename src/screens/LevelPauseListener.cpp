@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "device/SoundNames.h"
 #include "platform/core/Resources.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
@@ -10,6 +11,7 @@
 #include "player/ScreenHold.h"
 #include "profile/Constants.h"
 #include "profile/ProfileKeys.h"
+#include "profile/ResourcePaths.h"
 #include "screens/HudMenuListener.h"
 #include "screens/ScreenServices.h"
 
@@ -94,7 +96,7 @@ void LevelPauseListener::UpdateSensitivity(float /*val*/) {
 }
 
 void LevelPauseListener::Resume() {
-    ScreenServices::Play("selectbtn");
+    ScreenServices::Play(Sounds::SelectButton);
     if (HudMenuListener::Instance) HudMenuListener::Instance->ShowUIMain();
     engine::Time::SetTimeScale(1.0f);
     ScreenServices::HideRectBanner();
@@ -102,14 +104,14 @@ void LevelPauseListener::Resume() {
 }
 
 void LevelPauseListener::Restart() {
-    ScreenServices::Play("selectbtn");
+    ScreenServices::Play(Sounds::SelectButton);
     // The time scale stays slowed: the reloaded level's player sets it back when it starts.
     StartCoroutine(ScreenServices::LeaveLevel(loadingPanel, {}, engine::SceneManager::GetActiveScene().buildIndex),
                    "Leave");
 }
 
 void LevelPauseListener::Menu() {
-    ScreenServices::Play("selectbtn");
+    ScreenServices::Play(Sounds::SelectButton);
     Constants.selectedMode = 0;
     if (HudMenuListener::Instance) HudMenuListener::Instance->HideAllUI();
     // The main menu sets the time scale back when it opens.
@@ -117,11 +119,11 @@ void LevelPauseListener::Menu() {
 }
 
 void LevelPauseListener::ShowSettings() {
-    ScreenServices::Play("buttonclick2");
-    engine::Resources::Instantiate("Menus/SettingsMenu");
+    ScreenServices::Play(Sounds::ButtonClick2);
+    engine::Resources::Instantiate(Paths::SettingsMenu);
 }
 
 void LevelPauseListener::Store() {
-    ScreenServices::Play("buttonclick2");
-    engine::Resources::Instantiate("Menus/StoreMenu");
+    ScreenServices::Play(Sounds::ButtonClick2);
+    engine::Resources::Instantiate(Paths::StoreMenu);
 }

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "content/SoundTable.h"
+#include "platform/log/Debug.h"
 #include "platform/window/sound/ClipSynthesis.h"
 
 namespace {
@@ -56,7 +57,9 @@ TEST(SoundTableSynthesis, TheClipsObjectsPlayComeFromTheTable) {
     for (const char* name :
          {"enemyshot", "rifleshot", "explosion", "hitmarker", "painBig", "coin", "headshot", "taunt04"})
         EXPECT_TRUE(SoundTable::Clip(name) && SoundTable::Clip(name)->recipe()) << name;
-    EXPECT_FALSE(SoundTable::Clip("nosuchsound"));
+    const engine::LogCapture log;
+    EXPECT_FALSE(SoundTable::Clip("relaod"));
+    EXPECT_TRUE(log.Contains("error: SoundTable: there is no sound called 'relaod'"));
 }
 
 }  // namespace
