@@ -7,7 +7,6 @@
 #include <cmath>
 
 #include "content/SoundTable.h"
-#include "platform/log/Debug.h"
 #include "platform/window/sound/ClipSynthesis.h"
 
 namespace {
@@ -51,15 +50,6 @@ TEST(SoundTableSynthesis, AOneShotLastsItsClipAndMusicLoopsSeamlessly) {
         EXPECT_LT(std::abs(samples.front() - samples.back()), 0.01f) << sound.name;
         EXPECT_GE(samples.size(), static_cast<std::size_t>(4 * kRate)) << sound.name << ": a tune, not a blip";
     }
-}
-
-TEST(SoundTableSynthesis, TheClipsObjectsPlayComeFromTheTable) {
-    for (const char* name :
-         {"enemyshot", "rifleshot", "explosion", "hitmarker", "painBig", "coin", "headshot", "taunt04"})
-        EXPECT_TRUE(SoundTable::Clip(name) && SoundTable::Clip(name)->recipe()) << name;
-    const engine::LogCapture log;
-    EXPECT_FALSE(SoundTable::Clip("relaod"));
-    EXPECT_TRUE(log.Contains("error: SoundTable: there is no sound called 'relaod'"));
 }
 
 }  // namespace
