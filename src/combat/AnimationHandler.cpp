@@ -1,5 +1,7 @@
 #include "combat/AnimationHandler.h"
 
+#include <string>
+
 #include "combat/CutsceneManager.h"
 #include "device/AudioManager.h"
 #include "device/SoundNames.h"
