@@ -1,7 +1,10 @@
 #include "combat/AnimationHandler.h"
 
+#include <string>
+
 #include "combat/CutsceneManager.h"
 #include "device/AudioManager.h"
+#include "device/SoundNames.h"
 #include "platform/log/Debug.h"
 #include "platform/physics/Rigidbody.h"
 #include "profile/Constants.h"
@@ -27,11 +30,11 @@ void AnimationHandler::AddRigidbody() {
     body->SetMass(objMass > 0 ? static_cast<float>(objMass) : 1.0f);
 }
 
-void AnimationHandler::PlaySound(const std::string& soundName) {
+void AnimationHandler::PlaySound(std::string_view soundName) {
     if (AudioManager::Instance) AudioManager::Instance->Play(soundName);
 }
 
-void AnimationHandler::StopSound(const std::string& soundName) {
+void AnimationHandler::StopSound(std::string_view soundName) {
     if (AudioManager::Instance) AudioManager::Instance->Stop(soundName);
 }
 
@@ -40,7 +43,7 @@ void AnimationHandler::AnimationLevel1() {
     if (Constants.selectedLevel == kBreathingLevel) {
         const CutsceneManager* manager = CutsceneManager::Instance.Get();
         if (manager && manager->tpPlayerBody) manager->tpPlayerBody->gameObject().SetActive(true);
-        PlaySound("breathing");
+        PlaySound(Sounds::Breathing);
     } else {
         HandBack();
     }
@@ -63,7 +66,7 @@ bool AnimationHandler::OnMessage(std::string_view name, const std::any& argument
     const auto* sound = std::any_cast<std::string>(&argument);
     if (name == "PlaySound" || name == "StopSound") {
         if (sound == nullptr) {
-            engine::Debug::LogWarning("AnimationHandler: '{}' without a sound name is ignored", name);
+            engine::Debug::LogError("AnimationHandler: '{}' without a sound name is ignored", name);
         } else if (name == "PlaySound") {
             PlaySound(*sound);
         } else {

@@ -4,7 +4,6 @@
 // player through the cutscene manager.
 
 #include <any>
-#include <string>
 #include <string_view>
 
 #include "platform/core/Component.h"
@@ -16,8 +15,8 @@ public:
     engine::Ref<engine::GameObject> eventObj;
 
     void AddRigidbody();
-    void PlaySound(const std::string& soundName);
-    void StopSound(const std::string& soundName);
+    void PlaySound(std::string_view soundName);
+    void StopSound(std::string_view soundName);
     void AnimationLevel1();
     void AwakeFinishEvent();
     void SkipCutScene();

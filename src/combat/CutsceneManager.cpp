@@ -4,6 +4,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "device/AudioManager.h"
+#include "device/SoundNames.h"
 #include "platform/core/Time.h"
 #include "platform/scene/Camera.h"
 #include "player/FPSPlayer.h"
@@ -69,8 +70,8 @@ Routine CutsceneManager::StartAmiationSequece() {
 Routine CutsceneManager::UnParentFromBody() {
     StopCoroutine("StartAmiationSequece");
     if (AudioManager::Instance) {
-        AudioManager::Instance->Stop("breathing");
-        AudioManager::Instance->Play("gameplaybg");
+        AudioManager::Instance->Stop(Sounds::Breathing);
+        AudioManager::Instance->Play(Sounds::GameplayBg);
     }
     if (mainCamera) {
         if (auto* camera = mainCamera->GetComponent<engine::Camera>()) camera->farClipPlane = kFarClip;

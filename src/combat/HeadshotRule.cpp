@@ -13,6 +13,7 @@
 #include "player/FPSPlayer.h"
 #include "profile/ChallengeLadder.h"
 #include "profile/Constants.h"
+#include "profile/ResourcePaths.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ void HeadshotRule::CountHeadshot() {
     const int room = std::numeric_limits<int>::max() - kHeadshotScore;
     Constants.headshotScore =
         Constants.headshotScore > room ? std::numeric_limits<int>::max() : Constants.headshotScore + kHeadshotScore;
-    engine::Resources::Instantiate("Menus/HeadShot");
+    engine::Resources::Instantiate(Paths::HeadShot);
     ChallengeLadder::headshot.Count();
 }
 

@@ -1,9 +1,9 @@
 #include "combat/SpawnManagerLevels.h"
 
 #include <algorithm>
-#include <string>
 
 #include "device/AudioManager.h"
+#include "device/SoundNames.h"
 #include "platform/core/Random.h"
 #include "profile/Constants.h"
 #include "session/GameManager.h"
@@ -71,6 +71,6 @@ void SpawnManagerLevels::PlaceEnemy() {
 
 Routine SpawnManagerLevels::AI_Taunting() {
     co_await WaitForSeconds(engine::Random::Range(1.0f, 6.0f));
-    const std::string taunt = "taunt0" + std::to_string(engine::Random::Range(2, 8));
-    if (AudioManager::Instance) AudioManager::Instance->Play(taunt);
+    const int taunt = engine::Random::Range(0, static_cast<int>(Sounds::Taunts.size()));
+    if (AudioManager::Instance) AudioManager::Instance->Play(Sounds::Taunts[static_cast<std::size_t>(taunt)]);
 }

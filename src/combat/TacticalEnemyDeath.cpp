@@ -5,12 +5,13 @@
 #include "platform/kits/TacticalHealth.h"
 #include "platform/kits/TacticalNpcKit.h"
 #include "profile/Constants.h"
+#include "profile/ResourcePaths.h"
 
 void TacticalEnemyDeath::Awake() { engine::TacticalNpcKit::Get().characterDied.AddListener(Run, this); }
 
 void TacticalEnemyDeath::Run(engine::TacticalHealth& /*health*/) {
     --Constants.enemiesLeft;
     ++Constants.enemiesKilled;
-    engine::Resources::Instantiate("Menus/ScoreCounterTop");
+    engine::Resources::Instantiate(Paths::ScoreCounterTop);
     if (kill_detection::instance) kill_detection::instance->detect_kill_please();
 }

@@ -6,6 +6,7 @@
 #include "combat/ExplosiveOnContact.h"
 #include "content/LevelLayout.h"
 #include "content/SoundTable.h"
+#include "device/SoundNames.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/BoxCollider.h"
@@ -54,7 +55,7 @@ engine::GameObject* BuildEffect() {
     sparks->emission.rateOverTime = 0.0f;
     sparks->Emit(kSparks);
     auto* boom = fire->AddComponent<engine::AudioSource>();
-    boom->clip = SoundTable::Clip("explosion");
+    boom->clip = SoundTable::Clip(Sounds::Explosion);
     boom->playOnAwake = true;  // the effect is built inactive and shown at the blast
     engine::Object::Destroy(fire, ExplosiveBarrels::kEffectSeconds);
     return fire;

@@ -19,6 +19,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Resources.h"
 #include "platform/core/SceneManager.h"
+#include "profile/ResourcePaths.h"
 #include "session/Loading.h"
 
 namespace {
@@ -53,26 +54,26 @@ void GameContent::RegisterScenes() {
 
 void GameContent::RegisterResources() {
     RegisterMenus();
-    engine::Resources::Register("Menus/LevelCLearMenu", EndScreens::BuildLevelClear);
-    engine::Resources::Register("Menus/LevelFailMenu", EndScreens::BuildLevelFail);
-    engine::Resources::Register("Menus/LevelPauseMenu", PauseScreen::Build);
-    engine::Resources::Register("Menus/ChallangeCompleted", Popups::BuildChallengeCompleted);
-    engine::Resources::Register("Menus/HeadShot", Popups::BuildHeadShot);
-    engine::Resources::Register("Menus/ScoreCounterTop", Popups::BuildScoreCounterTop);
-    engine::Resources::Register(std::string(Kro_AdsManager::kTemplatePath), BuildAdsManager);
+    engine::Resources::Register(Paths::LevelClearMenu, EndScreens::BuildLevelClear);
+    engine::Resources::Register(Paths::LevelFailMenu, EndScreens::BuildLevelFail);
+    engine::Resources::Register(Paths::LevelPauseMenu, PauseScreen::Build);
+    engine::Resources::Register(Paths::ChallengeCompleted, Popups::BuildChallengeCompleted);
+    engine::Resources::Register(Paths::HeadShot, Popups::BuildHeadShot);
+    engine::Resources::Register(Paths::ScoreCounterTop, Popups::BuildScoreCounterTop);
+    engine::Resources::Register(Paths::AdsManager, BuildAdsManager);
 }
 
 void GameContent::RegisterMenus() {
     using Variant = LevelSelectionScreen::Variant;
-    engine::Resources::Register("Menus/MainMenu", MainMenuScreen::Build);
-    engine::Resources::Register("Menus/ModeSelectionMenu", ModeMenuScreen::Build);
-    engine::Resources::Register("Menus/LevelSelection",
+    engine::Resources::Register(Paths::MainMenu, MainMenuScreen::Build);
+    engine::Resources::Register(Paths::ModeSelectionMenu, ModeMenuScreen::Build);
+    engine::Resources::Register(Paths::LevelSelection,
                                 [] { return LevelSelectionScreen::Build(Variant::FromMainMenu); });
-    engine::Resources::Register("Menus/LevelSelectionMenu",
+    engine::Resources::Register(Paths::LevelSelectionMenu,
                                 [] { return LevelSelectionScreen::Build(Variant::FromModeMenu); });
-    engine::Resources::Register("Menus/Inventory", InventoryScreen::Build);
-    engine::Resources::Register("Menus/StoreMenu", StoreScreen::Build);
-    engine::Resources::Register("Menus/ChallengePanel", ChallengeScreen::Build);
-    engine::Resources::Register("Menus/SettingsMenu", InfoPanels::BuildSettings);
-    engine::Resources::Register("Menus/PrivacyPolicy", InfoPanels::BuildPrivacyPolicy);
+    engine::Resources::Register(Paths::Inventory, InventoryScreen::Build);
+    engine::Resources::Register(Paths::StoreMenu, StoreScreen::Build);
+    engine::Resources::Register(Paths::ChallengePanel, ChallengeScreen::Build);
+    engine::Resources::Register(Paths::SettingsMenu, InfoPanels::BuildSettings);
+    engine::Resources::Register(Paths::PrivacyPolicy, InfoPanels::BuildPrivacyPolicy);
 }

@@ -9,6 +9,7 @@
 #include "combat/WeaponPickup.h"
 #include "content/SoundTable.h"
 #include "content/WorldKit.h"
+#include "device/SoundNames.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
@@ -54,8 +55,8 @@ engine::Template WeaponItem() {
         auto* pickup = item->AddComponent<WeaponPickup>();
         pickup->weaponNumber = kCarbineSlot;
         pickup->removeTime = kWeaponLifetime;
-        pickup->pickupSound = SoundTable::Clip("weaponpickup");
-        pickup->fullSound = SoundTable::Clip("weaponfull");
+        pickup->pickupSound = SoundTable::Clip(Sounds::WeaponPickup);
+        pickup->fullSound = SoundTable::Clip(Sounds::WeaponFull);
         pickup->weaponPickupReticle = "weaponpickup";
         return item;
     });
@@ -67,8 +68,8 @@ engine::Template AmmoItem() {
         auto* pickup = item->AddComponent<engine::AmmoPickup>();
         pickup->weaponNumber = WeaponSlots::kDefaultWeapon;
         pickup->ammoToAdd = kAmmoInBox;
-        pickup->pickupSound = SoundTable::Clip("ammopickup");
-        pickup->fullSound = SoundTable::Clip("ammofull");
+        pickup->pickupSound = SoundTable::Clip(Sounds::AmmoPickup);
+        pickup->fullSound = SoundTable::Clip(Sounds::AmmoFull);
         pickup->ammoPickupReticle = "ammopickup";
         item->AddComponent<PickupPlayer>();
         return item;
@@ -80,7 +81,7 @@ engine::Template MedkitItem() {
         GameObject* item = Item("HealthPickup", Vector3(0.6f, 0.4f, 0.6f), kMedkitColor);
         auto* pickup = item->AddComponent<engine::HealthPickup>();
         pickup->healthToAdd = kMedkitHealth;
-        pickup->pickupSound = SoundTable::Clip("healthpickup");
+        pickup->pickupSound = SoundTable::Clip(Sounds::HealthPickup);
         pickup->healthPickupReticle = "healthpickup";
         item->AddComponent<PickupPlayer>();
         return item;
@@ -92,7 +93,7 @@ engine::Template MedkitItem() {
 void LevelPickups::PayingCoin(GameObject& coin, int level, std::size_t index) {
     auto* pay = coin.AddComponent<Coins_pickup>();
     pay->amount_ = CoinAmount(level, index);
-    coin.AddComponent<engine::AudioSource>()->clip = SoundTable::Clip("coin");
+    coin.AddComponent<engine::AudioSource>()->clip = SoundTable::Clip(Sounds::Coin);
     coin.AddComponent<engine::MinimapMarker>("coin", kCoinMarker);
 }
 

@@ -10,6 +10,7 @@
 #include "combat/ObjectivesManager.h"
 #include "content/UiKit.h"
 #include "content/WorldKit.h"
+#include "device/SoundNames.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Rotation.h"
 #include "platform/framework/WeaponInventory.h"
@@ -153,8 +154,8 @@ void LevelSetPieces::AddCutscene(engine::Transform& parent, const LevelPlan& pla
     auto* handler = opening->AddComponent<AnimationHandler>();
     handler->eventObj = crate;
     Clip(*opening, "Opening", kOpeningHandOver,
-         {AnimationEvent(0.0f, "StopSound", std::string("gameplaybg")), AnimationEvent(kCrateDrop, "AddRigidbody"),
-          AnimationEvent(kOpeningHandOver, "AnimationLevel1")});
+         {AnimationEvent(0.0f, "StopSound", std::string(Sounds::GameplayBg)),
+          AnimationEvent(kCrateDrop, "AddRigidbody"), AnimationEvent(kOpeningHandOver, "AnimationLevel1")});
     GameObject* canvas = UiKit::Canvas("Cutscene Canvas", kCutsceneCanvasOrder, &opening->transform());
     UiKit::ActionButton("BtnSkipCutScene", canvas->transform(),
                         UiPlace{Vector2(1.0f, 0.0f), Vector2(-110.0f, 60.0f), Vector2(160.0f, 70.0f)}, "Skip", *handler,

@@ -6,6 +6,7 @@
 #include "content/SoundTable.h"
 #include "content/UiKit.h"
 #include "content/WeaponCatalogue.h"
+#include "device/SoundNames.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/framework/CameraRig.h"
@@ -127,14 +128,14 @@ void PlayerTemplate::AddDeathCam(GameObject& root) {
 
 void PlayerTemplate::AddSounds(GameObject& root) {
     auto* player = root.GetComponent<FPSPlayer>();
-    player->painLittle = SoundTable::Clip("painLittle");
-    player->painBig = SoundTable::Clip("painBig");
-    player->painDrown = SoundTable::Clip("painDrown");
-    player->die = SoundTable::Clip("die");
-    player->dieDrown = SoundTable::Clip("dieDrown");
-    player->enterBulletTimeFx = SoundTable::Clip("enterBulletTime");
-    player->exitBulletTimeFx = SoundTable::Clip("exitBulletTime");
-    player->hitMarker = SoundTable::Clip("hitmarker");
+    player->painLittle = SoundTable::Clip(Sounds::PainLittle);
+    player->painBig = SoundTable::Clip(Sounds::PainBig);
+    player->painDrown = SoundTable::Clip(Sounds::PainDrown);
+    player->die = SoundTable::Clip(Sounds::Die);
+    player->dieDrown = SoundTable::Clip(Sounds::DieDrown);
+    player->enterBulletTimeFx = SoundTable::Clip(Sounds::EnterBulletTime);
+    player->exitBulletTimeFx = SoundTable::Clip(Sounds::ExitBulletTime);
+    player->hitMarker = SoundTable::Clip(Sounds::HitMarker);
 }
 
 void PlayerTemplate::AddCanvas(GameObject& root) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/SoundTable.h"
+#include "device/SoundNames.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/GameObject.h"
 #include "platform/kits/MinimapMarker.h"
@@ -20,7 +21,7 @@ constexpr float kSlowMoSeconds = 1.5f;
 
 void TuneHead(engine::HitZone& zone) {
     if (!zone.IsHead()) return;
-    zone.headshotSound = SoundTable::Clip("headshot");
+    zone.headshotSound = SoundTable::Clip(Sounds::Headshot);
     zone.slowMoKillChance = kSlowMoKillChance;
     zone.slowMoTime = kSlowMoSeconds;
 }
@@ -36,7 +37,7 @@ engine::GameObject* BuildSoldier() {
     brain->damage = SoldierTemplate::kDamage;
     brain->accuracy = SoldierTemplate::kAccuracy;
     brain->fireRate = SoldierTemplate::kFireRate;
-    brain->fireSound = SoundTable::Clip("enemyshot");
+    brain->fireSound = SoundTable::Clip(Sounds::EnemyShot);
     for (engine::HitZone* zone : soldier->GetComponentsInChildren<engine::HitZone>(true)) {
         TuneHead(*zone);
         zone->gameObject().SetTag(std::string(AutoShoot::kHitBoxTag));  // auto-shoot fires at it

@@ -3,6 +3,9 @@
 #include <array>
 #include <string_view>
 
+#include "device/SoundNames.h"
+#include "platform/log/Debug.h"
+
 namespace {
 
 using engine::SoundRecipe;
@@ -38,8 +41,8 @@ constexpr SoundRecipe Click(Waveform wave, float hz, float endHz, float decay) {
 }
 
 // The audio manager's table, in scene order.
-constexpr std::array<SoundEntry, 22> kSounds{{
-    {"mainmenu",
+constexpr auto kSounds = std::to_array<SoundEntry>({
+    {Sounds::MainMenu,
      95.0f,
      0.6f,
      true,
@@ -51,7 +54,7 @@ constexpr std::array<SoundEntry, 22> kSounds{{
       .notes = {0, 3, 7, 12, 10, 7, 3, 7, 5, 8, 12, 8, 7, 3, 0, 3, 0, 3, 7, 12, 15, 12, 10, 7, 5, 3, 2, -2, 0, R, 0, R},
       .noteCount = 32,
       .noteSeconds = 0.25f}},
-    {"gameplaybg",
+    {Sounds::GameplayBg,
      120.0f,
      0.45f,
      true,
@@ -66,12 +69,12 @@ constexpr std::array<SoundEntry, 22> kSounds{{
       .notes = {0, 0, 12, 0, 0, 10, 0, 7, 0, 0, 12, 0, 3, 5, 7, 3, 0, 0, 12, 0, 0, 10, 0, 7, 5, 5, 8, 5, 3, 3, 2, R},
       .noteCount = 32,
       .noteSeconds = 0.1875f}},
-    {"levelcomplete",
+    {Sounds::LevelComplete,
      4.0f,
      1.0f,
      false,
      {.wave = Waveform::Triangle, .hz = 392.0f, .decay = 0.35f, .notes = {0, 4, 7, 12, 7, 12, 16, 19}, .noteCount = 8}},
-    {"levelfail",
+    {Sounds::LevelFail,
      3.5f,
      1.0f,
      false,
@@ -81,24 +84,24 @@ constexpr std::array<SoundEntry, 22> kSounds{{
       .decay = 0.5f,
       .notes = {7, 5, 3, 2, 0, -2, -5},
       .noteCount = 7}},
-    {"breathing",
+    {Sounds::Breathing,
      6.0f,
      0.8f,
      false,
      {.tone = 0.0f, .noise = 1.0f, .noiseHz = 700.0f, .attack = 0.3f, .wobbleHz = 0.5f, .level = 0.5f}},
-    {"taunt02", 1.4f, 0.9f, false, Taunt(150.0f, 0, 3, R, 5)},
-    {"taunt03", 1.2f, 0.9f, false, Taunt(170.0f, 5, 0, 0, R)},
-    {"taunt04", 1.6f, 0.9f, false, Taunt(140.0f, 0, 2, 4, 7)},
-    {"taunt05", 1.1f, 0.9f, false, Taunt(180.0f, 7, 4, R, 0)},
-    {"taunt06", 1.5f, 0.9f, false, Taunt(130.0f, 0, R, 3, 0)},
-    {"taunt07", 1.3f, 0.9f, false, Taunt(160.0f, 3, 3, 0, -2)},
-    {"playbtn", 0.3f, 1.0f, false, Click(Waveform::Sine, 880.0f, 1320.0f, 0.08f)},
-    {"selectbtn", 0.25f, 1.0f, false, Click(Waveform::Sine, 660.0f, 660.0f, 0.05f)},
-    {"buttonclick2", 0.2f, 1.0f, false, Click(Waveform::Square, 1200.0f, 1000.0f, 0.02f)},
-    {"back", 0.25f, 1.0f, false, Click(Waveform::Sine, 660.0f, 440.0f, 0.06f)},
-    {"backbtn", 0.25f, 1.0f, false, Click(Waveform::Triangle, 587.0f, 392.0f, 0.06f)},
-    {"itemselectbtn", 0.2f, 1.0f, false, Click(Waveform::Triangle, 990.0f, 990.0f, 0.04f)},
-    {"buybtn",
+    {Sounds::Taunts[0], 1.4f, 0.9f, false, Taunt(150.0f, 0, 3, R, 5)},
+    {Sounds::Taunts[1], 1.2f, 0.9f, false, Taunt(170.0f, 5, 0, 0, R)},
+    {Sounds::Taunts[2], 1.6f, 0.9f, false, Taunt(140.0f, 0, 2, 4, 7)},
+    {Sounds::Taunts[3], 1.1f, 0.9f, false, Taunt(180.0f, 7, 4, R, 0)},
+    {Sounds::Taunts[4], 1.5f, 0.9f, false, Taunt(130.0f, 0, R, 3, 0)},
+    {Sounds::Taunts[5], 1.3f, 0.9f, false, Taunt(160.0f, 3, 3, 0, -2)},
+    {Sounds::PlayButton, 0.3f, 1.0f, false, Click(Waveform::Sine, 880.0f, 1320.0f, 0.08f)},
+    {Sounds::SelectButton, 0.25f, 1.0f, false, Click(Waveform::Sine, 660.0f, 660.0f, 0.05f)},
+    {Sounds::ButtonClick2, 0.2f, 1.0f, false, Click(Waveform::Square, 1200.0f, 1000.0f, 0.02f)},
+    {Sounds::Back, 0.25f, 1.0f, false, Click(Waveform::Sine, 660.0f, 440.0f, 0.06f)},
+    {Sounds::BackButton, 0.25f, 1.0f, false, Click(Waveform::Triangle, 587.0f, 392.0f, 0.06f)},
+    {Sounds::ItemSelectButton, 0.2f, 1.0f, false, Click(Waveform::Triangle, 990.0f, 990.0f, 0.04f)},
+    {Sounds::BuyButton,
      0.6f,
      1.0f,
      false,
@@ -109,12 +112,12 @@ constexpr std::array<SoundEntry, 22> kSounds{{
       .level = 0.5f,
       .notes = {0, 7},
       .noteCount = 2}},
-    {"deniedbtn",
+    {Sounds::DeniedButton,
      0.4f,
      1.0f,
      false,
      {.wave = Waveform::Square, .hz = 110.0f, .level = 0.5f, .notes = {0, R, 0}, .noteCount = 3}},
-    {"equip",
+    {Sounds::Equip,
      0.5f,
      1.0f,
      false,
@@ -126,17 +129,17 @@ constexpr std::array<SoundEntry, 22> kSounds{{
       .noiseHz = 3000.0f,
       .attack = 0.001f,
       .decay = 0.08f}},
-    {"collectchallange",
+    {Sounds::CollectChallenge,
      0.8f,
      1.0f,
      false,
      {.wave = Waveform::Triangle, .hz = 523.0f, .decay = 0.15f, .notes = {0, 4, 7, 12}, .noteCount = 4}},
-    {"headshot",
+    {Sounds::Headshot,
      0.6f,
      1.0f,
      false,
      {.wave = Waveform::Sine, .hz = 1568.0f, .endHz = 1480.0f, .attack = 0.001f, .decay = 0.2f}},
-}};
+});
 
 // The sounds the world's objects play themselves (the player and the weapons, the soldiers, the
 // barrels' blasts, pickups and coins): a name, a length and a recipe each.
@@ -176,14 +179,14 @@ constexpr SoundRecipe Whoosh(float noiseHz) {
     return {.tone = 0.0f, .noise = 1.0f, .noiseHz = noiseHz, .attack = 0.06f, .decay = 0.08f, .level = 0.5f};
 }
 
-constexpr std::array<WorldSound, 24> kWorldSounds{{
-    {"pistolshot", 0.25f, Shot(6000.0f, 200.0f, 0.04f)},
-    {"rifleshot", 0.3f, Shot(5000.0f, 150.0f, 0.06f)},
-    {"shotgunshot", 0.5f, Shot(2500.0f, 90.0f, 0.12f)},
-    {"snipershot", 0.6f, Shot(4000.0f, 120.0f, 0.15f)},
-    {"knifeswing", 0.25f, Whoosh(3000.0f)},
-    {"grenadethrow", 0.3f, Whoosh(1500.0f)},
-    {"reload",
+constexpr auto kWorldSounds = std::to_array<WorldSound>({
+    {Sounds::PistolShot, 0.25f, Shot(6000.0f, 200.0f, 0.04f)},
+    {Sounds::RifleShot, 0.3f, Shot(5000.0f, 150.0f, 0.06f)},
+    {Sounds::ShotgunShot, 0.5f, Shot(2500.0f, 90.0f, 0.12f)},
+    {Sounds::SniperShot, 0.6f, Shot(4000.0f, 120.0f, 0.15f)},
+    {Sounds::KnifeSwing, 0.25f, Whoosh(3000.0f)},
+    {Sounds::GrenadeThrow, 0.3f, Whoosh(1500.0f)},
+    {Sounds::Reload,
      0.5f,
      {.wave = Waveform::Square,
       .hz = 800.0f,
@@ -195,8 +198,8 @@ constexpr std::array<WorldSound, 24> kWorldSounds{{
       .level = 0.5f,
       .notes = {0, R, R, 5},
       .noteCount = 4}},
-    {"emptyclick", 0.1f, Click(Waveform::Square, 1500.0f, 1400.0f, 0.01f)},
-    {"explosion",
+    {Sounds::EmptyClick, 0.1f, Click(Waveform::Square, 1500.0f, 1400.0f, 0.01f)},
+    {Sounds::Explosion,
      1.5f,
      {.hz = 60.0f,
       .endHz = 30.0f,
@@ -206,7 +209,7 @@ constexpr std::array<WorldSound, 24> kWorldSounds{{
       .attack = 0.002f,
       .decay = 0.5f,
       .level = 0.9f}},
-    {"enemyshot",
+    {Sounds::EnemyShot,
      0.3f,
      {.wave = Waveform::Square,
       .hz = 120.0f,
@@ -216,17 +219,19 @@ constexpr std::array<WorldSound, 24> kWorldSounds{{
       .attack = 0.001f,
       .decay = 0.05f,
       .level = 0.7f}},
-    {"hitmarker", 0.1f, Click(Waveform::Square, 2000.0f, 1800.0f, 0.015f)},
-    {"painLittle", 0.4f, Cry(220.0f, 170.0f, 0.15f)},
-    {"painBig", 0.7f, Cry(190.0f, 120.0f, 0.25f)},
-    {"painDrown",
+    {Sounds::HitMarker, 0.1f, Click(Waveform::Square, 2000.0f, 1800.0f, 0.015f)},
+    {Sounds::PainLittle, 0.4f, Cry(220.0f, 170.0f, 0.15f)},
+    {Sounds::PainBig, 0.7f, Cry(190.0f, 120.0f, 0.25f)},
+    {Sounds::PainDrown,
      0.8f,
      {.hz = 150.0f, .tone = 0.5f, .noise = 1.0f, .noiseHz = 500.0f, .attack = 0.05f, .wobbleHz = 5.0f}},
-    {"die", 1.2f, Cry(200.0f, 60.0f, 0.5f)},
-    {"dieDrown", 1.5f, {.hz = 100.0f, .endHz = 50.0f, .tone = 0.6f, .noise = 1.0f, .noiseHz = 400.0f, .decay = 0.7f}},
-    {"enterBulletTime", 0.6f, {.hz = 400.0f, .endHz = 100.0f, .noise = 0.2f, .noiseHz = 800.0f, .attack = 0.05f}},
-    {"exitBulletTime", 0.6f, {.hz = 100.0f, .endHz = 400.0f, .noise = 0.2f, .noiseHz = 800.0f, .attack = 0.05f}},
-    {"weaponpickup",
+    {Sounds::Die, 1.2f, Cry(200.0f, 60.0f, 0.5f)},
+    {Sounds::DieDrown,
+     1.5f,
+     {.hz = 100.0f, .endHz = 50.0f, .tone = 0.6f, .noise = 1.0f, .noiseHz = 400.0f, .decay = 0.7f}},
+    {Sounds::EnterBulletTime, 0.6f, {.hz = 400.0f, .endHz = 100.0f, .noise = 0.2f, .noiseHz = 800.0f, .attack = 0.05f}},
+    {Sounds::ExitBulletTime, 0.6f, {.hz = 100.0f, .endHz = 400.0f, .noise = 0.2f, .noiseHz = 800.0f, .attack = 0.05f}},
+    {Sounds::WeaponPickup,
      0.4f,
      {.wave = Waveform::Square,
       .hz = 440.0f,
@@ -237,8 +242,8 @@ constexpr std::array<WorldSound, 24> kWorldSounds{{
       .level = 0.6f,
       .notes = {0, 7},
       .noteCount = 2}},
-    {"weaponfull", 0.3f, Click(Waveform::Square, 220.0f, 200.0f, 0.05f)},
-    {"ammopickup",
+    {Sounds::WeaponFull, 0.3f, Click(Waveform::Square, 220.0f, 200.0f, 0.05f)},
+    {Sounds::AmmoPickup,
      0.3f,
      {.wave = Waveform::Square,
       .hz = 660.0f,
@@ -248,9 +253,9 @@ constexpr std::array<WorldSound, 24> kWorldSounds{{
       .attack = 0.001f,
       .decay = 0.04f,
       .level = 0.6f}},
-    {"ammofull", 0.3f, Click(Waveform::Square, 200.0f, 180.0f, 0.05f)},
-    {"healthpickup", 0.3f, Click(Waveform::Sine, 660.0f, 990.0f, 0.1f)},
-    {"coin",
+    {Sounds::AmmoFull, 0.3f, Click(Waveform::Square, 200.0f, 180.0f, 0.05f)},
+    {Sounds::HealthPickup, 0.3f, Click(Waveform::Sine, 660.0f, 990.0f, 0.1f)},
+    {Sounds::Coin,
      0.3f,
      {.wave = Waveform::Square,
       .hz = 988.0f,
@@ -259,7 +264,7 @@ constexpr std::array<WorldSound, 24> kWorldSounds{{
       .level = 0.5f,
       .notes = {0, 5},
       .noteCount = 2}},
-}};
+});
 
 template <typename Row>
 std::shared_ptr<const engine::AudioClip> ClipOf(const Row& row) {
@@ -275,6 +280,7 @@ std::shared_ptr<const engine::AudioClip> SoundTable::Clip(std::string_view name)
     for (const WorldSound& sound : kWorldSounds) {
         if (sound.name == name) return ClipOf(sound);
     }
+    engine::Debug::LogError("SoundTable: there is no sound called '{}'", name);
     return nullptr;
 }
 

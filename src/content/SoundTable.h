@@ -14,7 +14,8 @@
 class SoundTable {
 public:
     static std::vector<Sound> Build();
-    // The clip of the table's sound `name` (a sound an object plays itself), or null.
+    // The clip of the table's sound `name` (a sound an object plays itself); a name the table does
+    // not hold is a logged error and null.
     static std::shared_ptr<const engine::AudioClip> Clip(std::string_view name);
     // A clip of every sound of the table, for the window to synthesise before they play.
     static std::vector<std::shared_ptr<const engine::AudioClip>> Clips();

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "content/SoundTable.h"
+#include "device/SoundNames.h"
 #include "platform/core/GameObject.h"
 #include "platform/framework/PlayerBuilder.h"
 #include "platform/framework/WeaponInventory.h"
@@ -100,20 +101,20 @@ constexpr int kMaxGrenades = 10;
 std::string_view FireSound(WeaponKind kind) {
     switch (kind) {
         case Pistol:
-            return "pistolshot";
+            return Sounds::PistolShot;
         case Shotgun:
-            return "shotgunshot";
+            return Sounds::ShotgunShot;
         case Sniper:
-            return "snipershot";
+            return Sounds::SniperShot;
         case Smg:
         case Rifle:
         case MachineGun:
         case Mounted:
-            return "rifleshot";
+            return Sounds::RifleShot;
         case Knife:
-            return "knifeswing";
+            return Sounds::KnifeSwing;
         case Grenade:
-            return "grenadethrow";
+            return Sounds::GrenadeThrow;
         case Hand:
             break;
     }
@@ -126,10 +127,10 @@ void ApplyKind(engine::WeaponUnit& unit, WeaponKind kind) {
     unit.addsToTotalWeaps = !hand && kind != Mounted;
     unit.canZoom = !hand;
     unit.unarmed = kind == Hand;
-    unit.fireSound = SoundTable::Clip(FireSound(kind));
+    if (kind != Hand) unit.fireSound = SoundTable::Clip(FireSound(kind));
     if (!hand) {
-        unit.reloadSound = SoundTable::Clip("reload");
-        unit.emptySound = SoundTable::Clip("emptyclick");
+        unit.reloadSound = SoundTable::Clip(Sounds::Reload);
+        unit.emptySound = SoundTable::Clip(Sounds::EmptyClick);
     }
     unit.semiAuto = kind == Pistol || kind == Shotgun || kind == Sniper;
     if (kind == Knife) unit.meleeSwingDelay = kKnifeSwingDelay;

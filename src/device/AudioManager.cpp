@@ -25,7 +25,7 @@ void AudioManager::CreateSource(Sound& sound) {
 engine::AudioSource* AudioManager::SourceOf(std::string_view name) const {
     const auto sound = std::find_if(sounds.begin(), sounds.end(), [name](const Sound& s) { return s.name == name; });
     if (sound == sounds.end()) {
-        engine::Debug::LogWarning("AudioManager: there is no sound called '{}'", name);
+        engine::Debug::LogError("AudioManager: there is no sound called '{}'", name);
         return nullptr;
     }
     return sound->source.Get();

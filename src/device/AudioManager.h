@@ -1,5 +1,6 @@
 #pragma once
-// AudioManager: plays the game's music and interface sounds by name. The first manager lives
+// AudioManager: plays the game's music and interface sounds by name (device/SoundNames.h); a
+// name its table does not hold is a logged error and nothing plays. The first manager lives
 // for the whole run and survives scene loads, so music carries across screens; a manager
 // placed in a later scene destroys itself and the first one's table keeps serving. It also
 // reports the application's pause, resume and quit as analytics events; it never pauses or
@@ -36,6 +37,6 @@ public:
 
 private:
     void CreateSource(Sound& sound);
-    // The source of the first sound called `name`; null (logged) when no sound has that name.
+    // The source of the first sound called `name`; null (a logged error) when no sound has that name.
     engine::AudioSource* SourceOf(std::string_view name) const;
 };

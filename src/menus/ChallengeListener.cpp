@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "device/SoundNames.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/InputField.h"
 #include "profile/ProfileKeys.h"
 #include "profile/ProfileTotals.h"
+#include "profile/ResourcePaths.h"
 #include "screens/ScreenServices.h"
 
 namespace {
@@ -123,7 +125,7 @@ void ChallengeListener::CollectReward(int achieve_num) {
     // Only a row of the list has a collect button; any other number has nothing to pay.
     if (achieve_num < 0 || static_cast<std::size_t>(achieve_num) >= elementsChallange.size()) return;
     const Challange& challenge = elementsChallange[static_cast<std::size_t>(achieve_num)];
-    ScreenServices::Play("collectchallange");
+    ScreenServices::Play(Sounds::CollectChallenge);
     {
         // Paid and marked collected together, so a reward is never paid twice nor lost.
         const engine::PreferenceBatch batch(engine::Prefs());
@@ -179,6 +181,6 @@ engine::Routine ChallengeListener::ShowDialogue(std::string msg) {
 }
 
 void ChallengeListener::Back() {
-    engine::Resources::Instantiate("Menus/MainMenu");
+    engine::Resources::Instantiate(Paths::MainMenu);
     engine::Object::Destroy(&gameObject());
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <glm/common.hpp>
 
+#include "device/SoundNames.h"
 #include "menus/MenuScreens.h"
 #include "menus/StoreMenuListner.h"
 #include "monetisation/AnalyticsEvents.h"
@@ -18,6 +19,7 @@
 #include "profile/Constants.h"
 #include "profile/ProfileKeys.h"
 #include "profile/ProfileTotals.h"
+#include "profile/ResourcePaths.h"
 #include "profile/WeaponSlots.h"
 #include "screens/ScreenServices.h"
 
@@ -125,7 +127,7 @@ void InventoryManager::Page(int step) {
 // An element outside the list (a list button of another template) or outside the store keeps
 // the selection.
 void InventoryManager::ShowGun(int gunNumber) {
-    ScreenServices::Play("itemselectbtn");
+    ScreenServices::Play(Sounds::ItemSelectButton);
     if (InStore(gunNumber)) Select(gunNumber);
 }
 
@@ -216,12 +218,12 @@ bool InventoryManager::Purchase(float price, float& balance, std::string_view ke
     _TotalGold = static_cast<float>(prefs.GetInt(Keys::TotalGold, 0));
     _TotalGems = static_cast<float>(prefs.GetInt(Keys::TotalGems, 0));
     if (balance < price) {
-        ScreenServices::Play("deniedbtn");
+        ScreenServices::Play(Sounds::DeniedButton);
         StopAllCoroutines();
         ShowMessage(kNotEnoughMessage);
         return false;
     }
-    ScreenServices::Play("buybtn");
+    ScreenServices::Play(Sounds::BuyButton);
     // Paid from the stored balance in double precision: a float loses units at large balances.
     // What is left is stored rounded to the nearest unit, within the range of a stored integer.
     const double left = static_cast<double>(prefs.GetInt(key, 0)) - static_cast<double>(price);
@@ -241,7 +243,7 @@ bool InventoryManager::Purchase(float price, float& balance, std::string_view ke
 // The equip button is only shown for an owned element; a locked one is never equipped.
 void InventoryManager::EquipWeapon() {
     if (!Selected() || isBuy) return;
-    ScreenServices::Play("equip");
+    ScreenServices::Play(Sounds::Equip);
     engine::Prefs().SetInt(Keys::PrimaryWeaponIndex, WeaponSlots::SlotOfElement(Index));
     StartCoroutine(Highlighter(), "Highlighter");
 }
@@ -302,16 +304,16 @@ void InventoryManager::AddCashWatchVideo() {
 
 void InventoryManager::Store(int num) {
     Constants.storePanelNumber = num;
-    ScreenServices::Play("selectbtn");
+    ScreenServices::Play(Sounds::SelectButton);
     // The balance shown here follows what the store paid.
     StoreMenuListner::Open([this] { UpdateCashStatus(); }, this);
 }
 
-void InventoryManager::Play() { MenuScreens::ReplaceTagged(kTag, "Menus/ModeSelectionMenu"); }
+void InventoryManager::Play() { MenuScreens::ReplaceTagged(kTag, Paths::ModeSelectionMenu); }
 
 // A second press while the first is pending does not open a second main menu.
 void InventoryManager::BackToMenu() {
-    ScreenServices::Play("backbtn");
+    ScreenServices::Play(Sounds::BackButton);
     if (IsInvoking("LeaveToMenu")) return;
     Invoke(
         "LeaveToMenu", [this] { LeaveToMenu(); }, kBackSeconds);
@@ -319,7 +321,7 @@ void InventoryManager::BackToMenu() {
 
 void InventoryManager::LeaveToMenu() {
     Destroy(&gameObject());
-    engine::Resources::Instantiate("Menus/MainMenu");
+    engine::Resources::Instantiate(Paths::MainMenu);
 }
 
 void InventoryManager::UpdateCashStatus() {

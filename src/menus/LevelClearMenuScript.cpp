@@ -1,5 +1,6 @@
 #include "menus/LevelClearMenuScript.h"
 
+#include "device/SoundNames.h"
 #include "menus/RewardedAdA.h"
 #include "monetisation/AnalyticsEvents.h"
 #include "platform/core/Resources.h"
@@ -12,6 +13,7 @@
 #include "profile/ModeTable.h"
 #include "profile/ProfileKeys.h"
 #include "profile/ProfileTotals.h"
+#include "profile/ResourcePaths.h"
 #include "screens/ScreenServices.h"
 
 namespace {
@@ -53,8 +55,8 @@ void LevelClearMenuScript::Start() {
     const engine::PreferenceBatch batch(engine::Prefs());
     Constants.currentMenuPanel = "LevelClearMenu";
     Constants.isInLevelAnalytic = false;
-    ScreenServices::Stop("gameplaybg");
-    ScreenServices::Play("levelcomplete");
+    ScreenServices::Stop(Sounds::GameplayBg);
+    ScreenServices::Play(Sounds::LevelComplete);
     ScreenServices::ShowRectBanner();
     AnalyticsEvents::Log(AnalyticsEvents::LevelClear());
     UnlockNextLevel();
@@ -107,8 +109,8 @@ void LevelClearMenuScript::DoubleReward() {
 
 void LevelClearMenuScript::Next() {
     ScreenServices::HideRectBanner();
-    ScreenServices::Stop("levelcomplete");
-    ScreenServices::Play("selectbtn");
+    ScreenServices::Stop(Sounds::LevelComplete);
+    ScreenServices::Play(Sounds::SelectButton);
     if (const std::optional<ModeProgress> progress = ProgressOfSelectedMode();
         progress && progress->current < progress->unlocked) {
         engine::Prefs().SetInt(progress->currentKey, progress->current + 1);
@@ -120,21 +122,21 @@ void LevelClearMenuScript::Next() {
 }
 
 void LevelClearMenuScript::Restart() {
-    ScreenServices::Stop("levelcomplete");
-    ScreenServices::Play("selectbtn");
+    ScreenServices::Stop(Sounds::LevelComplete);
+    ScreenServices::Play(Sounds::SelectButton);
     engine::Time::SetTimeScale(1.0f);
     StartCoroutine(Leave({}, engine::SceneManager::GetActiveScene().buildIndex), "Leave");
 }
 
 void LevelClearMenuScript::Menu() {
-    ScreenServices::Stop("levelcomplete");
-    ScreenServices::Play("selectbtn");
+    ScreenServices::Stop(Sounds::LevelComplete);
+    ScreenServices::Play(Sounds::SelectButton);
     Constants.selectedMode = ModeTable::kNoMode;
     StartCoroutine(Leave("MainMenu", -1), "Leave");
     Constants.firstTime = false;
 }
 
-void LevelClearMenuScript::Store() { engine::Resources::Instantiate("Menus/StoreMenu"); }
+void LevelClearMenuScript::Store() { engine::Resources::Instantiate(Paths::StoreMenu); }
 
 engine::Routine LevelClearMenuScript::ShowDialogue(std::string msg) {
     ScreenServices::SetActive(_DialoguePanel, true);
@@ -147,11 +149,11 @@ engine::Routine LevelClearMenuScript::ShowDialogue(std::string msg) {
 
 engine::Routine LevelClearMenuScript::ShowStarsDelay() {
     co_await engine::WaitForSecondsRealtime(kFirstStarSeconds);
-    ScreenServices::Play("playbtn");
+    ScreenServices::Play(Sounds::PlayButton);
     co_await engine::WaitForSecondsRealtime(kNextStarSeconds);
-    ScreenServices::Play("playbtn");
+    ScreenServices::Play(Sounds::PlayButton);
     co_await engine::WaitForSecondsRealtime(kNextStarSeconds);
-    ScreenServices::Play("playbtn");
+    ScreenServices::Play(Sounds::PlayButton);
 }
 
 engine::Routine LevelClearMenuScript::Leave(std::string sceneName, int buildIndex) {

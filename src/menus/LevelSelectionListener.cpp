@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "device/SoundNames.h"
 #include "menus/MenuScreens.h"
 #include "menus/StoreMenuListner.h"
 #include "platform/core/Resources.h"
@@ -22,6 +23,7 @@
 #include "profile/ModeTable.h"
 #include "profile/ProfileKeys.h"
 #include "profile/ProfileTotals.h"
+#include "profile/ResourcePaths.h"
 #include "screens/ScreenServices.h"
 
 namespace {
@@ -141,7 +143,7 @@ void LevelSelectionListener::SelectMode(int modeNo) {
 // A level starts only from a mode chosen on this screen and only when the mode has it unlocked.
 void LevelSelectionListener::SelectLevel(int lvlNo) {
     if (starting_ || sceneName.empty() || lvlNo < 1 || lvlNo > UnlockedLevels(Constants.selectedMode)) return;
-    ScreenServices::Play("playbtn");
+    ScreenServices::Play(Sounds::PlayButton);
     Constants.selectedLevel = lvlNo;
     starting_ = true;
     StartCoroutine(StartLevel(sceneName), "StartLevel");
@@ -163,19 +165,19 @@ engine::Routine LevelSelectionListener::StartLevel(std::string scene) {
 }
 
 void LevelSelectionListener::ShowStore() {
-    ScreenServices::Play("selectbtn");
+    ScreenServices::Play(Sounds::SelectButton);
     // The balance shown here follows what the store paid.
     StoreMenuListner::Open([this] { UpdateCashStatus(); }, this);
 }
 
 void LevelSelectionListener::BacktoMainMenu() {
-    ScreenServices::Play("backbtn");
-    engine::Resources::Instantiate("Menus/MainMenu");
+    ScreenServices::Play(Sounds::BackButton);
+    engine::Resources::Instantiate(Paths::MainMenu);
     Destroy(&gameObject());
 }
 
 void LevelSelectionListener::RateUs(std::string_view str) {
-    ScreenServices::Play("playbtn");
+    ScreenServices::Play(Sounds::PlayButton);
     MenuScreens::OpenLink(str);
 }
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "device/AudioManager.h"
+#include "device/SoundNames.h"
 #include "menus/MenuScreens.h"
 #include "menus/StoreMenuListner.h"
 #include "monetisation/AnalyticsEvents.h"
@@ -18,6 +19,7 @@
 #include "profile/ModeTable.h"
 #include "profile/ProfileKeys.h"
 #include "profile/ProfileTotals.h"
+#include "profile/ResourcePaths.h"
 #include "profile/WeaponSlots.h"
 #include "screens/ScreenServices.h"
 
@@ -106,9 +108,9 @@ void MainMenuListener::ShowProfile() {
 }
 
 void MainMenuListener::StartMusic() const {
-    ScreenServices::Play("mainmenu");
-    ScreenServices::Stop("gameplaybg");
-    if (AudioManager::Instance) AudioManager::Instance->SetBgMusicVolume("mainmenu", 1.0f);
+    ScreenServices::Play(Sounds::MainMenu);
+    ScreenServices::Stop(Sounds::GameplayBg);
+    if (AudioManager::Instance) AudioManager::Instance->SetBgMusicVolume(Sounds::MainMenu, 1.0f);
 }
 
 // The opening that lands on a multiple of four hands over to the challenges screen a second
@@ -116,7 +118,7 @@ void MainMenuListener::StartMusic() const {
 engine::Routine MainMenuListener::ChallengesPrompt() {
     co_await engine::WaitForSeconds(kChallengesPromptSeconds);
     if (Constants.dealPanelCounter % kChallengesPromptEvery != 0) co_return;
-    engine::Resources::Instantiate("Menus/ChallengePanel");
+    engine::Resources::Instantiate(Paths::ChallengePanel);
     Destroy(&gameObject());
 }
 
@@ -127,50 +129,50 @@ void MainMenuListener::LateUpdate() {
 }
 
 void MainMenuListener::Play() {
-    ScreenServices::Play("playbtn");
-    engine::Resources::Instantiate("Menus/LevelSelection");
+    ScreenServices::Play(Sounds::PlayButton);
+    engine::Resources::Instantiate(Paths::LevelSelection);
     Destroy(&gameObject());
 }
 
 void MainMenuListener::StartSsurvival() { engine::SceneLoaderKit::Shared().LoadScene("Survival"); }
 
 void MainMenuListener::Inventory(int inventoryGunNum) {
-    ScreenServices::Play("playbtn");
+    ScreenServices::Play(Sounds::PlayButton);
     Constants.inventoryGunNum = inventoryGunNum;
-    MenuScreens::ReplaceTagged(kTag, "Menus/Inventory");
+    MenuScreens::ReplaceTagged(kTag, Paths::Inventory);
 }
 
 void MainMenuListener::Store(int num) {
     Constants.storePanelNumber = num;
-    ScreenServices::Play("selectbtn");
+    ScreenServices::Play(Sounds::SelectButton);
     // The balance shown here follows what the store paid.
     StoreMenuListner::Open([this] { UpdateCashStatus(); }, this);
 }
 
 void MainMenuListener::Settings() {
-    ScreenServices::Play("selectbtn");
-    engine::Resources::Instantiate("Menus/SettingsMenu");
+    ScreenServices::Play(Sounds::SelectButton);
+    engine::Resources::Instantiate(Paths::SettingsMenu);
 }
 
 void MainMenuListener::PrivacyPolicy() {
-    ScreenServices::Play("selectbtn");
-    engine::Resources::Instantiate("Menus/PrivacyPolicy");
+    ScreenServices::Play(Sounds::SelectButton);
+    engine::Resources::Instantiate(Paths::PrivacyPolicy);
 }
 
-void MainMenuListener::ShowChallangePanel() { MenuScreens::ReplaceTagged(kTag, "Menus/ChallengePanel"); }
+void MainMenuListener::ShowChallangePanel() { MenuScreens::ReplaceTagged(kTag, Paths::ChallengePanel); }
 
 void MainMenuListener::RateUs(std::string_view str) {
-    ScreenServices::Play("playbtn");
+    ScreenServices::Play(Sounds::PlayButton);
     MenuScreens::OpenLink(str);
 }
 
 void MainMenuListener::MoreGames(std::string_view str) {
-    ScreenServices::Play("playbtn");
+    ScreenServices::Play(Sounds::PlayButton);
     MenuScreens::OpenLink(str);
 }
 
 void MainMenuListener::Exit() {
-    ScreenServices::Play("selectbtn");
+    ScreenServices::Play(Sounds::SelectButton);
     engine::Application::Quit();
 }
 

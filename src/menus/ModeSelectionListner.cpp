@@ -1,13 +1,15 @@
 #include "menus/ModeSelectionListner.h"
 
+#include "device/SoundNames.h"
 #include "menus/MenuScreens.h"
 #include "monetisation/AnalyticsEvents.h"
 #include "platform/kits/SceneLoaderKit.h"
+#include "profile/ResourcePaths.h"
 #include "screens/ScreenServices.h"
 
 void ModeSelectionListner::LevelSelection() {
     AnalyticsEvents::Log(AnalyticsEvents::kModeLevels);
-    MenuScreens::ReplaceTagged(kTag, "Menus/LevelSelectionMenu");
+    MenuScreens::ReplaceTagged(kTag, Paths::LevelSelectionMenu);
 }
 
 void ModeSelectionListner::SurvivalMode() {
@@ -16,6 +18,6 @@ void ModeSelectionListner::SurvivalMode() {
 }
 
 void ModeSelectionListner::Back() {
-    ScreenServices::Play("back");
-    MenuScreens::ReplaceTagged(kTag, "Menus/MainMenu");
+    ScreenServices::Play(Sounds::Back);
+    MenuScreens::ReplaceTagged(kTag, Paths::MainMenu);
 }

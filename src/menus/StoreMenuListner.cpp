@@ -1,15 +1,17 @@
 #include "menus/StoreMenuListner.h"
 
+#include "device/SoundNames.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Time.h"
 #include "platform/prefs/Prefs.h"
 #include "profile/Constants.h"
 #include "profile/ProfileKeys.h"
 #include "profile/ProfileTotals.h"
+#include "profile/ResourcePaths.h"
 #include "screens/ScreenServices.h"
 
 void StoreMenuListner::Open(std::function<void()> onClosed, const engine::Object* owner) {
-    engine::GameObject* root = engine::Resources::Instantiate("Menus/StoreMenu");
+    engine::GameObject* root = engine::Resources::Instantiate(Paths::StoreMenu);
     if (StoreMenuListner* store = root ? root->GetComponent<StoreMenuListner>() : nullptr) {
         store->closed.AddListener(std::move(onClosed), owner);
     }
@@ -27,7 +29,7 @@ void StoreMenuListner::Start() {
 
 // A panel number outside the row leaves every panel hidden.
 void StoreMenuListner::ShowPanel(int panelNum) {
-    ScreenServices::Play("itemselectbtn");
+    ScreenServices::Play(Sounds::ItemSelectButton);
     for (const engine::Ref<engine::GameObject>& each : panel) ScreenServices::SetActive(each, false);
     if (panelNum >= 0 && panelNum < static_cast<int>(panel.size()))
         ScreenServices::SetActive(panel[static_cast<std::size_t>(panelNum)], true);
@@ -37,7 +39,7 @@ void StoreMenuListner::ShowPanel(int panelNum) {
 // the game, so its time scale is given back rather than 1.
 void StoreMenuListner::Close() {
     engine::Time::SetTimeScale(openingTimeScale_);
-    ScreenServices::Play("backbtn");
+    ScreenServices::Play(Sounds::BackButton);
     closed.Invoke();
     Destroy(&gameObject());
 }

@@ -8,6 +8,7 @@
 #include "platform/services/AdNetworkB.h"
 #include "platform/services/AdRequest.h"
 #include "profile/ChallengeLadder.h"
+#include "profile/ResourcePaths.h"
 
 Kro_AdsManager::Kro_AdsManager() : Kro_AdsManager(Settings{}) {}
 
@@ -20,7 +21,7 @@ Kro_AdsManager::Kro_AdsManager(Settings settings)
 Kro_AdsManager* Kro_AdsManager::Instance() {
     if (!_instance) _instance = engine::GameObject::FindObjectOfType<Kro_AdsManager>();
     if (!_instance) {
-        if (engine::GameObject* created = engine::Resources::Instantiate(kTemplatePath)) {
+        if (engine::GameObject* created = engine::Resources::Instantiate(Paths::AdsManager)) {
             // Its Awake has stored it already, unless the object was made during a scene build.
             if (!_instance) _instance = created->GetComponent<Kro_AdsManager>();
         }

@@ -29,7 +29,6 @@ public:
         std::string networkBGameId = "1000001";
     };
 
-    static constexpr std::string_view kTemplatePath = "AdsManager";
     // A rewarded video that failed to load is asked for again after this many real seconds.
     static constexpr float kRewardedRetrySeconds = 30.0f;
 

@@ -8,6 +8,7 @@
 #include "platform/prefs/Prefs.h"
 #include "profile/ChallengeTable.h"
 #include "profile/ProfileKeys.h"
+#include "profile/ResourcePaths.h"
 
 constinit const ChallengeLadder ChallengeLadder::clearLevel{Keys::Chlng_clearlevel, true};
 constinit const ChallengeLadder ChallengeLadder::killEnemy{Keys::Chlng_killenemy, true};
@@ -43,7 +44,7 @@ std::optional<int> ChallengeLadder::Count() const {
         if (count < stage->goal || prefs.GetInt(challengeKey, 0) != 0) continue;
         prefs.SetInt(challengeKey, 1);
         prefs.SetInt(counterKey_, 0);
-        if (showsPopup_) engine::Resources::Instantiate("Menus/ChallangeCompleted");
+        if (showsPopup_) engine::Resources::Instantiate(Paths::ChallengeCompleted);
         return row.number;
     }
     return std::nullopt;

@@ -10,6 +10,7 @@
 #include "profile/ChallengeLadder.h"
 #include "profile/Constants.h"
 #include "profile/ProfileKeys.h"
+#include "profile/ResourcePaths.h"
 #include "screens/ScreenServices.h"
 
 namespace {
@@ -112,7 +113,7 @@ void HudMenuListener::ShowAutoShoot(bool on) {
 }
 
 void HudMenuListener::PauseScene() {
-    engine::Resources::Instantiate("Menus/LevelPauseMenu");
+    engine::Resources::Instantiate(Paths::LevelPauseMenu);
     HideAllUI();
     engine::Time::SetTimeScale(kPausedTimeScale);
 }

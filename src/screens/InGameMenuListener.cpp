@@ -1,5 +1,6 @@
 #include "screens/InGameMenuListener.h"
 
+#include "device/SoundNames.h"
 #include "platform/framework/InGameMenu.h"
 #include "player/FPSPlayer.h"
 #include "profile/Constants.h"
@@ -7,7 +8,7 @@
 #include "screens/ScreenServices.h"
 
 void InGameMenuListener::Resume() {
-    ScreenServices::Play("selectbtn");
+    ScreenServices::Play(Sounds::SelectButton);
     if (player && player->menuDisplayed) player->ToggleMenu();
 }
 
@@ -18,7 +19,7 @@ void InGameMenuListener::Restart() {
 }
 
 void InGameMenuListener::Menu() {
-    ScreenServices::Play("selectbtn");
+    ScreenServices::Play(Sounds::SelectButton);
     Constants.selectedMode = ModeTable::kNoMode;
     // The menu stays up, and the game frozen, until the main menu loads: the key that would close
     // it would also end the routine that leaves.

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "device/SoundNames.h"
 #include "platform/core/Resources.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
@@ -11,6 +12,7 @@
 #include "profile/Constants.h"
 #include "profile/ModeTable.h"
 #include "profile/ProfileKeys.h"
+#include "profile/ResourcePaths.h"
 #include "screens/HudMenuListener.h"
 #include "screens/ScreenServices.h"
 
@@ -95,7 +97,7 @@ void LevelPauseListener::UpdateSensitivity(float /*val*/) {
 }
 
 void LevelPauseListener::Resume() {
-    ScreenServices::Play("selectbtn");
+    ScreenServices::Play(Sounds::SelectButton);
     if (HudMenuListener::Instance) HudMenuListener::Instance->ShowUIMain();
     engine::Time::SetTimeScale(1.0f);
     ScreenServices::HideRectBanner();
@@ -103,14 +105,14 @@ void LevelPauseListener::Resume() {
 }
 
 void LevelPauseListener::Restart() {
-    ScreenServices::Play("selectbtn");
+    ScreenServices::Play(Sounds::SelectButton);
     // The time scale stays slowed: the reloaded level's player sets it back when it starts.
     StartCoroutine(ScreenServices::LeaveLevel(loadingPanel, {}, engine::SceneManager::GetActiveScene().buildIndex),
                    "Leave");
 }
 
 void LevelPauseListener::Menu() {
-    ScreenServices::Play("selectbtn");
+    ScreenServices::Play(Sounds::SelectButton);
     Constants.selectedMode = ModeTable::kNoMode;
     if (HudMenuListener::Instance) HudMenuListener::Instance->HideAllUI();
     // The main menu sets the time scale back when it opens.
@@ -118,11 +120,11 @@ void LevelPauseListener::Menu() {
 }
 
 void LevelPauseListener::ShowSettings() {
-    ScreenServices::Play("buttonclick2");
-    engine::Resources::Instantiate("Menus/SettingsMenu");
+    ScreenServices::Play(Sounds::ButtonClick2);
+    engine::Resources::Instantiate(Paths::SettingsMenu);
 }
 
 void LevelPauseListener::Store() {
-    ScreenServices::Play("buttonclick2");
-    engine::Resources::Instantiate("Menus/StoreMenu");
+    ScreenServices::Play(Sounds::ButtonClick2);
+    engine::Resources::Instantiate(Paths::StoreMenu);
 }

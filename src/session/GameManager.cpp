@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "device/AudioManager.h"
+#include "device/SoundNames.h"
 #include "monetisation/AnalyticsEvents.h"
 #include "platform/core/Application.h"
 #include "platform/core/Resources.h"
@@ -17,6 +18,7 @@
 #include "profile/ChallengeLadder.h"
 #include "profile/Constants.h"
 #include "profile/ProfileKeys.h"
+#include "profile/ResourcePaths.h"
 #include "profile/WeaponSlots.h"
 #include "screens/HudMenuListener.h"
 #include "session/PlayerLoadout.h"
@@ -73,7 +75,7 @@ void GameManager::OnEnable() {
 
 void GameManager::Start() {
     engine::Application::SetTargetFrameRate(kTargetFrameRate);
-    PlayMusic("mainmenu", "gameplaybg");
+    PlayMusic(Sounds::MainMenu, Sounds::GameplayBg);
 
     engine::BleedEffect::SetMinBloodAmount(0.0f);
     StartCoroutine(LogFPS(), "LogFPS");
@@ -117,7 +119,7 @@ Routine GameManager::LevelClear() {
     co_await WaitForSeconds(1.0f);
     HideLevelUi();
     co_await WaitForSeconds(1.0f);
-    engine::Resources::Instantiate("Menus/LevelCLearMenu");
+    engine::Resources::Instantiate(Paths::LevelClearMenu);
 }
 
 Routine GameManager::LevelFail() {
@@ -125,7 +127,7 @@ Routine GameManager::LevelFail() {
     co_await WaitForSeconds(2.0f);
     HideLevelUi();
     co_await WaitForSeconds(2.0f);
-    engine::Resources::Instantiate("Menus/LevelFailMenu");
+    engine::Resources::Instantiate(Paths::LevelFailMenu);
 }
 
 void GameManager::ClearChallange() {

@@ -1,6 +1,7 @@
 #include "session/GameManagerSurvival.h"
 
 #include "device/AudioManager.h"
+#include "device/SoundNames.h"
 #include "monetisation/AnalyticsEvents.h"
 #include "monetisation/Kro_AdsManager.h"
 #include "platform/core/Random.h"
@@ -10,6 +11,7 @@
 #include "platform/services/Network.h"
 #include "player/FPSPlayer.h"
 #include "profile/Constants.h"
+#include "profile/ResourcePaths.h"
 #include "screens/HudMenuListener.h"
 #include "session/PlayerLoadout.h"
 
@@ -38,8 +40,8 @@ void GameManagerSurvival::Awake() {
 void GameManagerSurvival::Start() {
     AnalyticsEvents::Log(AnalyticsEvents::kSurvivalStarted);
     if (AudioManager::Instance) {
-        AudioManager::Instance->Stop("mainmenu");
-        AudioManager::Instance->Play("gameplaybg");
+        AudioManager::Instance->Stop(Sounds::MainMenu);
+        AudioManager::Instance->Play(Sounds::GameplayBg);
     }
     PlacePlayer();
     agents.clear();
@@ -85,5 +87,5 @@ Routine GameManagerSurvival::Fail() {
     }
     co_await WaitForSeconds(kAdSeconds);
     if (loadingPanel) loadingPanel->SetActive(false);
-    engine::Resources::Instantiate("Menus/LevelFailMenu");
+    engine::Resources::Instantiate(Paths::LevelFailMenu);
 }

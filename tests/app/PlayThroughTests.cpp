@@ -1,7 +1,8 @@
 // The game played by the bots through the content it ships, in-process: a road from the main
 // menu through the store, one level, the level clear and the challenges, and a level the bot
-// fails before leaving through the fail screen. Every sound the game asks for by name is in the
-// sound table, and the profile a fresh road writes holds only names an older profile holds.
+// fails before leaving through the fail screen, and the survival road. Each logs no error, so a
+// sound or resource asked for by a name its table does not hold fails them; the profile a fresh
+// road writes holds only names an older profile holds.
 
 #include <gtest/gtest.h>
 
@@ -74,13 +75,12 @@ protected:
         };
     }
 
-    // The audio manager's warnings of a name its table does not have.
-    std::vector<std::string> MissingSounds() const {
-        std::vector<std::string> missing;
-        std::copy_if(
-            log_.Lines().begin(), log_.Lines().end(), std::back_inserter(missing),
-            [](const std::string& line) { return line.find("there is no sound called") != std::string::npos; });
-        return missing;
+    // The error lines logged, a sound or a resource path that is not there among them.
+    std::vector<std::string> Errors() const {
+        std::vector<std::string> errors;
+        std::copy_if(log_.Lines().begin(), log_.Lines().end(), std::back_inserter(errors),
+                     [](const std::string& line) { return line.starts_with("error: "); });
+        return errors;
     }
 
     engine::LogCapture log_;
@@ -88,13 +88,13 @@ protected:
     std::size_t soundsStarted_ = 0;
 };
 
-TEST_F(PlayThrough, TheRoadThroughTheMenusAndALevelAsksOnlyForSoundsTheTableHas) {
+TEST_F(PlayThrough, TheRoadThroughTheMenusAndALevelLogsNoError) {
     ASSERT_EQ(PlayRoad(), 0) << transcript_.str();
     EXPECT_GT(soundsStarted_, 0u) << "no audio manager heard the game";
-    EXPECT_EQ(MissingSounds(), std::vector<std::string>{});
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
-TEST_F(PlayThrough, AFailedLevelAndItsMenuButtonAskOnlyForSoundsTheTableHas) {
+TEST_F(PlayThrough, AFailedLevelAndItsMenuButtonLogNoError) {
     AutoplayOptions options;
     options.seed = 7;
     options.idle = true;
@@ -102,7 +102,20 @@ TEST_F(PlayThrough, AFailedLevelAndItsMenuButtonAskOnlyForSoundsTheTableHas) {
     ASSERT_EQ(Autoplay::Run(options, transcript_, Content()), 0) << transcript_.str();
     ASSERT_NE(transcript_.str().find("LevelFailMenu"), std::string::npos) << transcript_.str();
     EXPECT_GT(soundsStarted_, 0u) << "no audio manager heard the game";
-    EXPECT_EQ(MissingSounds(), std::vector<std::string>{});
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(PlayThrough, TheSurvivalRoadLogsNoError) {
+    AutoplayOptions options;
+    options.road = true;
+    options.survival = true;
+    options.waves = 1;
+    options.seed = 3;
+    std::ostringstream progress;
+    ASSERT_EQ(AutoplayRoad::Run(options, transcript_, progress, false, Content()), 0) << transcript_.str();
+    ASSERT_NE(transcript_.str().find("scene loaded: Survival"), std::string::npos) << transcript_.str();
+    EXPECT_GT(soundsStarted_, 0u) << "no audio manager heard the game";
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
 TEST_F(PlayThrough, ALevelWhoseGameStandsStillEndsAsATimeoutOnceItsFramesAreSpent) {

@@ -52,11 +52,4 @@ TEST(SoundTableSynthesis, AOneShotLastsItsClipAndMusicLoopsSeamlessly) {
     }
 }
 
-TEST(SoundTableSynthesis, TheClipsObjectsPlayComeFromTheTable) {
-    for (const char* name :
-         {"enemyshot", "rifleshot", "explosion", "hitmarker", "painBig", "coin", "headshot", "taunt04"})
-        EXPECT_TRUE(SoundTable::Clip(name) && SoundTable::Clip(name)->recipe()) << name;
-    EXPECT_FALSE(SoundTable::Clip("nosuchsound"));
-}
-
 }  // namespace

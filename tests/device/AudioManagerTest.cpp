@@ -99,7 +99,7 @@ TEST_F(AudioManagerTest, MasterVolumeOverwritesEverySourceButNotTheTable) {
     EXPECT_FLOAT_EQ(SourceOf(1).volume, 0.5f);
 }
 
-TEST_F(AudioManagerTest, AnUnknownNameIsLoggedAndChangesNothing) {
+TEST_F(AudioManagerTest, AnUnknownNameIsALoggedErrorAndChangesNothing) {
     manager->Play("mainmenu");
     engine.RunFor(0.5);
     for (const std::string name : {"MainMenu", "taunt01", ""}) {
@@ -107,7 +107,7 @@ TEST_F(AudioManagerTest, AnUnknownNameIsLoggedAndChangesNothing) {
         manager->Play(name);
         manager->Stop(name);
         manager->SetBgMusicVolume(name, 0.0f);
-        EXPECT_EQ(log.Count("AudioManager: there is no sound called '" + name + "'"), 3) << name;
+        EXPECT_EQ(log.Count("error: AudioManager: there is no sound called '" + name + "'"), 3) << name;
     }
     EXPECT_EQ(AudioSystem::Current().started().size(), 1u);
     EXPECT_TRUE(SourceOf(0).isPlaying());

@@ -12,6 +12,7 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/services/AdNetworkA.h"
 #include "platform/services/AdNetworkB.h"
+#include "profile/ResourcePaths.h"
 #include "support/FreshConstants.h"
 
 class AdsManagerFixture : public ::testing::Test {
@@ -22,7 +23,7 @@ protected:
         test::ResetConstants();
         engine::UsePreferenceStore(std::make_unique<engine::MemoryPreferenceStore>());
         Kro_AdsManager::_instance = nullptr;
-        engine::Resources::Register(std::string(Kro_AdsManager::kTemplatePath), [] {
+        engine::Resources::Register(Paths::AdsManager, [] {
             engine::GameObject* root = engine::GameObject::Create("AdsManager");
             root->AddComponent<Kro_AdsManager>(Kro_AdsManager::Settings{.bannerID = "pub-test/1000000001",
                                                                         .interstitialID = "pub-test/1000000002",

@@ -4,10 +4,9 @@
 
 namespace engine {
 
-void Resources::Register(std::string path, Template::Builder builder) {
+void Resources::Register(std::string_view path, Template::Builder builder) {
     auto& templates = Engine::Current().resources_.templates_;
-    Template entry(path, std::move(builder));
-    templates.insert_or_assign(std::move(path), std::move(entry));
+    templates.insert_or_assign(std::string(path), Template(std::string(path), std::move(builder)));
 }
 
 const Template& Resources::Load(std::string_view path) {

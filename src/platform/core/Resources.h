@@ -14,7 +14,7 @@ class Transform;
 
 class Resources {
 public:
-    static void Register(std::string path, Template::Builder builder);
+    static void Register(std::string_view path, Template::Builder builder);
     // The template at `path`, or an empty one.
     static const Template& Load(std::string_view path);
     // Builds the template at `path`; logs an error and returns null when there is none.
