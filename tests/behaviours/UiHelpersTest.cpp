@@ -263,7 +263,8 @@ protected:
         toast = Create("DialogueBox", false);
         hud->dialogueBox = toast;
         GameObject::Create("Text", &toast->transform())->AddComponent<engine::Text>();
-        Create("Clicks")->AddComponent<DoubleClickMouse>();
+        clicks = Create("Clicks");
+        clicks->AddComponent<DoubleClickMouse>();
         Frames(1);
     }
     void Click(int framesAfter) {
@@ -274,6 +275,7 @@ protected:
     }
 
     GameObject* toast = nullptr;
+    GameObject* clicks = nullptr;
 };
 
 TEST_F(DoubleClickMouseTest, TwoClicksWithinAFifthOfASecondShowTheToast) {
@@ -293,6 +295,17 @@ TEST_F(DoubleClickMouseTest, SlowClicksAndAHeldFingerAreNoDoubleClick) {
     Driver().touchScreen().End(0);
     Frames(30);
     EXPECT_FALSE(toast->activeSelf());
+}
+
+TEST_F(DoubleClickMouseTest, ADetectionStoppedByDeactivationStillLetsTheNextDoubleClickThrough) {
+    Click(0);
+    clicks->SetActive(false);  // the detection of that click stops halfway
+    Frames(1);
+    clicks->SetActive(true);
+    Frames(20);
+    Click(4);
+    Click(0);
+    EXPECT_TRUE(toast->activeSelf());
 }
 
 }  // namespace
