@@ -148,11 +148,13 @@ TEST(GameManager, TheBoundFadesRunOnTheLevelsFadePanel) {
         const float start = Time::time();
         (scene.session->*c.fade)();
         for (const auto& [at, alpha] : c.alphaAt) {
-            scene.engine.RunUntil([&] { return Time::time() >= start + at; }, 10.0);
+            const float until = start + at;
+            scene.engine.RunUntil([until] { return Time::time() >= until; }, 10.0);
             EXPECT_NEAR(fade->fadeImage->color.a, alpha, 0.05f) << at;
             EXPECT_TRUE(panel->activeSelf()) << at;
         }
-        scene.engine.RunUntil([&] { return Time::time() >= start + c.hiddenAt; }, 10.0);
+        const float hidden = start + c.hiddenAt;
+        scene.engine.RunUntil([hidden] { return Time::time() >= hidden; }, 10.0);
         EXPECT_FALSE(panel->activeSelf());
         EXPECT_FLOAT_EQ(fade->fadeImage->color.a, 0.0f);
     }
