@@ -255,6 +255,24 @@ TEST_F(BehaviourFixture, BlinkHidesTheImageForItsFourWaitsAndThenShowsIt) {
     EXPECT_LE(hiddenFrames, 64 * 4 + 1);
 }
 
+TEST_F(BehaviourFixture, ABlinkStoppedHalfwayLeavesTheImageShown) {
+    for (const bool destroyed : {false, true}) {
+        SCOPED_TRACE(destroyed);
+        auto* image = Create("Lamp")->AddComponent<engine::Image>();
+        GameObject* blinker = Create("Blinker");
+        blinker->AddComponent<Blink>()->imgToToggle = image;
+        Frames(20);
+        ASSERT_FALSE(image->gameObject().activeSelf());
+        if (destroyed) {
+            engine::Object::Destroy(blinker);
+        } else {
+            blinker->SetActive(false);
+        }
+        Frames(1);
+        EXPECT_TRUE(image->gameObject().activeSelf());
+    }
+}
+
 class DoubleClickMouseTest : public BehaviourFixture {
 protected:
     void SetUp() override {
