@@ -1,6 +1,7 @@
 #pragma once
 // Blink: hides an image through a run of waits of random length (four of half a second to a
-// second, so 2 to 4 seconds in all), hiding it again at the start of each, then shows it.
+// second, so 2 to 4 seconds in all), hiding it again at the start of each, then shows it. A
+// blink stopped halfway (its object deactivated or destroyed) shows the image too.
 
 #include "platform/core/Component.h"
 #include "platform/ui/Image.h"

@@ -1,5 +1,6 @@
 #include "behaviours/DoubleClickMouse.h"
 
+#include "platform/core/FunctionGuard.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "screens/HudMenuListener.h"
@@ -37,6 +38,7 @@ void DoubleClickMouse::Reset() {
 
 engine::Routine DoubleClickMouse::Detection() {
     detectionAllowed = false;
+    const engine::FunctionGuard detected([this] { Reset(); });
     while (engine::Time::time() < firstClickTime + timeBetweenClicks) {
         co_await engine::WaitForEndOfFrame();
         if (clickCounter == 2) {
@@ -46,5 +48,4 @@ engine::Routine DoubleClickMouse::Detection() {
             break;
         }
     }
-    Reset();
 }

@@ -27,7 +27,7 @@ void CutsceneManager::Awake() { Instance = this; }
 
 bool CutsceneManager::OnMessage(std::string_view name, const std::any& /*argument*/) {
     if (name != "StartAmiationSequece") return false;
-    StartCoroutine(StartAmiationSequece(), "StartAmiationSequece");
+    opening_ = StartCoroutine(StartAmiationSequece());
     return true;
 }
 
@@ -68,7 +68,7 @@ Routine CutsceneManager::StartAmiationSequece() {
 
 // A hand-back ends an opening still under way, so a skip is never undone by its last step.
 Routine CutsceneManager::UnParentFromBody() {
-    StopCoroutine("StartAmiationSequece");
+    StopCoroutine(opening_);
     if (AudioManager::Instance) {
         AudioManager::Instance->Stop(Sounds::Breathing);
         AudioManager::Instance->Play(Sounds::GameplayBg);

@@ -41,4 +41,6 @@ public:
 
 private:
     void SetAnimationCameraActive(bool active) const;
+
+    engine::RoutineHandle opening_;  // the running StartAmiationSequece, which a hand-back ends
 };

@@ -26,8 +26,8 @@ void RewardedAdsButton::ShowRewardedVideo() {
         network.Show(myPlacementId);
         return;
     }
-    StopCoroutine("ShowDialogue");
-    StartCoroutine(ShowDialogue(std::string(kNoVideoMessage)), "ShowDialogue");
+    StopCoroutine(toast_);
+    toast_ = StartCoroutine(ShowDialogue(std::string(kNoVideoMessage)));
     // This button's own placement, so that a button on another placement can become ready.
     network.Load(myPlacementId);
 }

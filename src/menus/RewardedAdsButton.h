@@ -52,5 +52,6 @@ public:
 
 private:
     void ListenForTheEnd();
-    bool showing_ = false;  // this button's video is on screen
+    bool showing_ = false;         // this button's video is on screen
+    engine::RoutineHandle toast_;  // the message on screen, which a newer one replaces
 };

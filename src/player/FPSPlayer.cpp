@@ -6,6 +6,7 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
+#include "platform/core/FunctionGuard.h"
 #include "platform/core/Random.h"
 #include "platform/core/Rotation.h"
 #include "platform/core/Time.h"
@@ -610,9 +611,9 @@ void FPSPlayer::StopMovement() const {
 Routine FPSPlayer::ActivateBulletTime(float duration) {
     if (bulletTimeActive) co_return;
     bulletTimeActive = true;
+    const engine::FunctionGuard ended([this] { bulletTimeActive = false; });
     const float startTime = Time::time();
     while (Time::time() <= startTime + duration) co_await engine::WaitForSeconds(kBulletTimeCheckSeconds);
-    bulletTimeActive = false;
 }
 
 // Screen effects of a hit.
@@ -629,9 +630,11 @@ Routine FPSPlayer::LerpSaturationOff(float from, float to, float seconds) {
 
 Routine FPSPlayer::LerpVignette(float from, float to, float seconds) {
     if (postEffectsComponent) postEffectsComponent->vignette = true;
+    const engine::FunctionGuard ended([this] {
+        if (postEffectsComponent) postEffectsComponent->vignette = false;
+    });
     co_await Blend(&engine::MobilePostEffects::vignetteSoftness, from, to, seconds);
     co_await engine::WaitForSeconds(0.2f);
-    if (postEffectsComponent) postEffectsComponent->vignette = false;
 }
 
 Routine FPSPlayer::Blend(float engine::MobilePostEffects::*value, float from, float to, float seconds) {

@@ -1,5 +1,6 @@
 #include "screens/HudMenuListener.h"
 
+#include "platform/core/FunctionGuard.h"
 #include "platform/core/Resources.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
@@ -73,9 +74,9 @@ engine::Routine HudMenuListener::ShowDialogue(std::string msg) {
     // The routine may run on another component, so it keeps the box, not this HUD.
     const engine::Ref<engine::GameObject> box = dialogueBox;
     ScreenServices::SetActive(box, true);
+    const engine::FunctionGuard shown([box] { ScreenServices::SetActive(box, false); });
     if (engine::Text* text = ScreenServices::FirstChildText(box)) text->text = std::move(msg);
     co_await engine::WaitForSeconds(kToastSeconds);
-    ScreenServices::SetActive(box, false);
 }
 
 void HudMenuListener::HideAllUI() { ShowLayouts(*this, false, false); }

@@ -255,6 +255,24 @@ TEST_F(BehaviourFixture, BlinkHidesTheImageForItsFourWaitsAndThenShowsIt) {
     EXPECT_LE(hiddenFrames, 64 * 4 + 1);
 }
 
+TEST_F(BehaviourFixture, ABlinkStoppedHalfwayLeavesTheImageShown) {
+    for (const bool destroyed : {false, true}) {
+        SCOPED_TRACE(destroyed);
+        auto* image = Create("Lamp")->AddComponent<engine::Image>();
+        GameObject* blinker = Create("Blinker");
+        blinker->AddComponent<Blink>()->imgToToggle = image;
+        Frames(20);
+        ASSERT_FALSE(image->gameObject().activeSelf());
+        if (destroyed) {
+            engine::Object::Destroy(blinker);
+        } else {
+            blinker->SetActive(false);
+        }
+        Frames(1);
+        EXPECT_TRUE(image->gameObject().activeSelf());
+    }
+}
+
 class DoubleClickMouseTest : public BehaviourFixture {
 protected:
     void SetUp() override {
@@ -263,7 +281,8 @@ protected:
         toast = Create("DialogueBox", false);
         hud->dialogueBox = toast;
         GameObject::Create("Text", &toast->transform())->AddComponent<engine::Text>();
-        Create("Clicks")->AddComponent<DoubleClickMouse>();
+        clicks = Create("Clicks");
+        clicks->AddComponent<DoubleClickMouse>();
         Frames(1);
     }
     void Click(int framesAfter) {
@@ -274,6 +293,7 @@ protected:
     }
 
     GameObject* toast = nullptr;
+    GameObject* clicks = nullptr;
 };
 
 TEST_F(DoubleClickMouseTest, TwoClicksWithinAFifthOfASecondShowTheToast) {
@@ -293,6 +313,17 @@ TEST_F(DoubleClickMouseTest, SlowClicksAndAHeldFingerAreNoDoubleClick) {
     Driver().touchScreen().End(0);
     Frames(30);
     EXPECT_FALSE(toast->activeSelf());
+}
+
+TEST_F(DoubleClickMouseTest, ADetectionStoppedByDeactivationStillLetsTheNextDoubleClickThrough) {
+    Click(0);
+    clicks->SetActive(false);  // the detection of that click stops halfway
+    Frames(1);
+    clicks->SetActive(true);
+    Frames(20);
+    Click(4);
+    Click(0);
+    EXPECT_TRUE(toast->activeSelf());
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "platform/world/CorpseKeeper.h"
 #include "platform/world/NpcHealth.h"
 #include "player/FPSPlayer.h"
+#include "screens/HudMenuListener.h"
 #include "session/GameManagerSurvival.h"
 
 using engine::GameObject;
@@ -75,6 +76,23 @@ TEST_F(SurvivalSceneTest, ThreeMapsOfTheirOwnOneShownWithThePlayerOnItsSpawnPoin
 }
 
 // The shown map scatters the pickups over its own points, and they serve the survival player.
+// The scene binds ShowEveryThing: whatever layout is up, the normal HUD comes back alone.
+TEST_F(SurvivalSceneTest, ShowEveryThingBringsBackTheNormalHudAlone) {
+    LoadSurvival();
+    const engine::Ref<GameManagerSurvival> session = GameManagerSurvival::Instance;
+    const engine::Ref<HudMenuListener> hud = HudMenuListener::Instance;
+    ASSERT_TRUE(session);
+    ASSERT_TRUE(hud);
+    for (void (HudMenuListener::*layout)() : {&HudMenuListener::ShowUIMounted, &HudMenuListener::HideAllUI}) {
+        (hud.Get()->*layout)();
+        session->ShowEveryThing();
+        EXPECT_TRUE(hud->HUD_Main->activeSelf());
+        EXPECT_FALSE(hud->HUD_MountedGun->activeSelf());
+    }
+    session->HideEveryThing();
+    EXPECT_FALSE(hud->HUD_Main->activeSelf());
+}
+
 TEST_F(SurvivalSceneTest, TheShownMapsPickupsAreHandedTheSurvivalPlayer) {
     LoadSurvival();
     const GameManagerSurvival* session = GameManagerSurvival::Instance.Get();

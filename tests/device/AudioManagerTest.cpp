@@ -140,14 +140,16 @@ TEST_F(AudioManagerTest, ALaterManagerDestroysItselfAndTheFirstCarriesItsMusicAc
     engine::SceneManager::Register("DreamLand", [] {
         CreateManager({MakeSound("onlyInSecond", 1.0f, false), MakeSound("mainmenu", 1.0f, true)});
     });
-    manager->Play("mainmenu");
+    const engine::Ref<AudioManager> first(manager);
+    first->Play("mainmenu");
     engine::SceneManager::LoadScene("MainMenu");
     engine.RunFor(1.0);
     engine::SceneManager::LoadScene("DreamLand");
     engine.RunFor(1.0);
 
-    EXPECT_EQ(AudioManager::Instance, manager);
-    EXPECT_EQ(manager->gameObject().scene().name, "DontDestroyOnLoad");
+    ASSERT_TRUE(first) << "the first manager outlives both loads";
+    EXPECT_EQ(AudioManager::Instance, first);
+    EXPECT_EQ(first->gameObject().scene().name, "DontDestroyOnLoad");
     EXPECT_EQ(GameObject::FindObjectsOfType<AudioManager>().size(), 1u) << "the later copy is gone";
     EXPECT_NEAR(SourceOf(0).time(), 2.0f, 0.05f) << "the menu music played on through both loads";
 

@@ -34,8 +34,8 @@ TEST_F(ResolutionScalerTest, TheFirstScalerSetsAFractionOfTheDisplayFullScreenAn
     EXPECT_EQ(Screen::width(), 1755);
     EXPECT_EQ(Screen::height(), 810);
     EXPECT_TRUE(Screen::fullScreen());
-    ResolutionScaler* first = ResolutionScaler::instance.Get();
-    ASSERT_NE(first, nullptr);
+    const engine::Ref<ResolutionScaler> first = ResolutionScaler::instance;
+    ASSERT_TRUE(first);
 
     // The menu comes back with another scaler, at another scale: it goes, and nothing changes.
     scale = 0.5f;
@@ -43,6 +43,7 @@ TEST_F(ResolutionScalerTest, TheFirstScalerSetsAFractionOfTheDisplayFullScreenAn
     engine.Step(0.02);
     engine.Step(0.02);
     scale = 0.75f;
+    ASSERT_TRUE(first) << "the first scaler outlives the load";
     EXPECT_EQ(ResolutionScaler::instance, first);
     EXPECT_EQ(GameObject::FindObjectsOfType<ResolutionScaler>().size(), 1u);
     EXPECT_EQ(Screen::width(), 1755);

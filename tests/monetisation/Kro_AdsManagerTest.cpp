@@ -162,16 +162,17 @@ TEST_F(AdsManagerFixture, InstanceIsCreatedOnceAndSurvivesSceneLoadsWhileLaterCo
 
     engine::SceneManager::LoadScene("MainMenu");
     engine.Step(kFrame);
-    Kro_AdsManager* first = Kro_AdsManager::_instance.Get();
-    ASSERT_NE(first, nullptr) << "InitializeAds creates the manager when its scene is built";
-    EXPECT_EQ(Kro_AdsManager::Instance(), first);
+    const engine::Ref<Kro_AdsManager> first = Kro_AdsManager::_instance;
+    ASSERT_TRUE(first) << "InitializeAds creates the manager when its scene is built";
+    EXPECT_EQ(Kro_AdsManager::Instance(), first.Get());
 
     engine::SceneManager::LoadScene("Survival");
     engine.RunFor(1.0);
+    ASSERT_TRUE(first) << "the first manager outlives the load";
     const auto managers = engine::GameObject::FindObjectsOfType<Kro_AdsManager>();
     ASSERT_EQ(managers.size(), 1u);
-    EXPECT_EQ(managers[0], first);
-    EXPECT_EQ(Kro_AdsManager::Instance(), first);
+    EXPECT_EQ(managers[0], first.Get());
+    EXPECT_EQ(Kro_AdsManager::Instance(), first.Get());
     EXPECT_EQ(networkA->shows().size(), 0u);
     EXPECT_TRUE(first->isRewardedReady);
 }

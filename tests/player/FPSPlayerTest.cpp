@@ -426,6 +426,21 @@ TEST_F(FPSPlayerTest, BulletTimeHoldsForItsGameTimeAndARunningOneIsNotExtended) 
     EXPECT_EQ(Plays("exitBulletTime"), 1);
 }
 
+// The slow motion and the vignette pulse end with their routines, also when those are stopped
+// halfway: the game does not stay slowed nor the view darkened.
+TEST_F(FPSPlayerTest, StoppedBulletTimeAndVignettePulseAreOver) {
+    player->StartCoroutine(player->ActivateBulletTime(5.0f));
+    player->ApplyDamage(10.0f, nullptr, false);
+    engine.RunFor(0.3);
+    ASSERT_TRUE(player->bulletTimeActive);
+    ASSERT_TRUE(post->vignette);
+    player->StopAllCoroutines();
+    EXPECT_FALSE(player->bulletTimeActive);
+    EXPECT_FALSE(post->vignette);
+    Frame();
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
 // The menu and pause keys freeze the game; while it is frozen bullet time neither eases nor
 // touches the physics step, and each key gives the time scale back.
 TEST_F(FPSPlayerTest, MenuAndPauseKeysFreezeTheGameAndBulletTimeWaits) {

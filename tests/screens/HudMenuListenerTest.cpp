@@ -241,6 +241,12 @@ TEST_F(HudMenuListenerTest, ANewToastReplacesTheTextAndTheFirstTimerHidesTheBox)
     engine.RunFor(0.6);
     EXPECT_FALSE(opened.dialogueBox->activeSelf()) << "one second after the first toast";
 
+    // A toast whose runner goes away while it waits takes the box down with it.
+    runner->StartCoroutine(opened.ShowDialogue("DOUBLE CLICKED !!!"));
+    runner->gameObject().SetActive(false);
+    EXPECT_FALSE(opened.dialogueBox->activeSelf()) << "a toast stopped halfway";
+    runner->gameObject().SetActive(true);
+
     // A toast whose HUD goes away while it waits on another runner ends quietly.
     runner->StartCoroutine(opened.ShowDialogue("Wave Number 2"));
     engine::Object::Destroy(&opened.gameObject());

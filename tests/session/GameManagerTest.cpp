@@ -9,7 +9,9 @@
 #include "platform/framework/WeaponUnit.h"
 #include "platform/log/Debug.h"
 #include "platform/services/AnalyticsClient.h"
+#include "platform/ui/Image.h"
 #include "player/FPSPlayer.h"
+#include "player/LevelLoadFade.h"
 #include "profile/ProfileKeys.h"
 #include "support/MissionScene.h"
 #include "support/Recorded.h"
@@ -120,6 +122,41 @@ TEST(GameManager, EachEndScreenComesOnItsTimeAndOnlyTheFirstEndCounts) {
         ASSERT_EQ(scene.created.size(), 1u) << c.screen;
         EXPECT_EQ(scene.created[0].path, c.screen);
         EXPECT_NEAR(scene.created[0].time - start, c.delay, kFrame);
+    }
+}
+
+// The scene binds these two to its controls: a 1.5-second fade in from opaque, and a 1-second
+// fade out held opaque for a second and faded back in over another.
+TEST(GameManager, TheBoundFadesRunOnTheLevelsFadePanel) {
+    struct Case {
+        void (GameManager::*fade)();
+        std::vector<std::pair<float, float>> alphaAt;  // seconds after the call, alpha
+        float hiddenAt;
+    };
+    for (const Case& c :
+         {Case{&GameManager::FadeIn, {{0.75f, 0.5f}, {1.4f, 0.07f}}, 1.55f},
+          Case{&GameManager::FadeOutAndIn, {{0.5f, 0.5f}, {1.0f, 1.0f}, {1.9f, 1.0f}, {2.5f, 0.5f}}, 3.05f}}) {
+        test::MissionScene scene(1);
+        engine::GameObject* panel = engine::GameObject::Create("LevelLoadFade");
+        panel->AddComponent<engine::Image>()->color = engine::Color::clear;
+        panel->AddComponent<LevelLoadFade>();
+        scene.Open();
+        scene.engine.RunFor(3.0);  // the scene has settled: fades in run at once
+        const engine::Ref<LevelLoadFade> fade = LevelLoadFade::Instance;
+        ASSERT_TRUE(fade);
+
+        const float start = Time::time();
+        (scene.session->*c.fade)();
+        for (const auto& [at, alpha] : c.alphaAt) {
+            const float until = start + at;
+            scene.engine.RunUntil([until] { return Time::time() >= until; }, 10.0);
+            EXPECT_NEAR(fade->fadeImage->color.a, alpha, 0.05f) << at;
+            EXPECT_TRUE(panel->activeSelf()) << at;
+        }
+        const float hidden = start + c.hiddenAt;
+        scene.engine.RunUntil([hidden] { return Time::time() >= hidden; }, 10.0);
+        EXPECT_FALSE(panel->activeSelf());
+        EXPECT_FLOAT_EQ(fade->fadeImage->color.a, 0.0f);
     }
 }
 

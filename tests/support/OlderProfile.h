@@ -1,18 +1,20 @@
 #pragma once
 // A profile an earlier build of the game wrote, kept as a player's saved data is kept: the
 // stored key strings are what every existing profile holds, so the game's key catalogue must
-// go on reading them. OlderProfile.sqlite was made by a fresh profile playing
+// go on reading them. Only copies of the file are ever opened.
+//
+// OlderProfile.sqlite began as a fresh profile that played a two-level road, which wrote the
+// gold, the weapon locks and the equipped weapon, the unlocked levels and the challenges:
 //   fps autoplay --road --levels 2 --seed 7
-// (gold, the weapon locks and the equipped weapon, unlocked levels, challenges), then
+// These then set what such a road never writes (purchases, rewarded videos, the challenge
+// ladders a road does not climb, the player's name and the settings):
 //   fps profile set TotalGems int 35          fps profile set TotalMedikits int 2
 //   fps profile set TotalCash int 300         fps profile set Chlng_headshot int 4
 //   fps profile set Chlng_usemedkit int 1     fps profile set Chlng_watchads int 1
 //   fps profile set inputname string Ranger   fps profile set sensitivityValue float 3.5
 //   fps profile set AutoShoot int 0
-// for what a two-level road never writes: purchases, rewarded videos, the challenge ladders a
-// road does not climb, the player's name and the settings. Never make it afresh, which would
-// hide a renamed key: a key the game starts to write is added to it with `fps profile set`.
-// Only copies of the file are ever opened.
+// Never make it afresh, which would hide a renamed key: a key the game starts to write is
+// added to it with `fps profile set`.
 
 #include <filesystem>
 #include <memory>

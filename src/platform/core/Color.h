@@ -26,13 +26,6 @@ struct Color {
     // The same colour with another alpha.
     constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
 
-    // The straight blend from `from` to `to` at `t`, clamped to 0..1.
-    static constexpr Color Lerp(Color from, Color to, float t) {
-        t = t < 0.0f ? 0.0f : (t > 1.0f ? 1.0f : t);
-        return {from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t, from.b + (to.b - from.b) * t,
-                from.a + (to.a - from.a) * t};
-    }
-
     friend constexpr bool operator==(const Color&, const Color&) = default;
 };
 

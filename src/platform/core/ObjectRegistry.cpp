@@ -24,6 +24,4 @@ void ObjectRegistry::Remove(ObjectId id) {
     freeSlots_.push_back(id.index);
 }
 
-std::size_t ObjectRegistry::LiveCount() { return slots_.size() - freeSlots_.size(); }
-
 }  // namespace engine

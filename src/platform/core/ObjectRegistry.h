@@ -25,7 +25,6 @@ public:
         const Slot& slot = slots_[id.index];
         return slot.generation == id.generation ? slot.object : nullptr;
     }
-    static std::size_t LiveCount();
 
 private:
     struct Slot {

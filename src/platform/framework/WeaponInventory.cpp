@@ -1,5 +1,6 @@
 #include "platform/framework/WeaponInventory.h"
 
+#include "platform/core/FunctionGuard.h"
 #include "platform/framework/FrameworkEvents.h"
 #include "platform/framework/WeaponUnit.h"
 #include "platform/input/InputMapper.h"
@@ -38,6 +39,10 @@ Routine WeaponInventory::SelectWeapon(int slot, bool isOffhandThrow, bool endOff
     if (!Selectable(slot, isOffhandThrow)) co_return;
     const int token = ++selectToken_;
     switching = true;
+    // However the switch ends, a later one that took over keeps the flag.
+    const FunctionGuard switched([self, token] {
+        if (self && self->selectToken_ == token) self->switching = false;
+    });
     const GameObject* held =
         UnitAt(currentWeapon) ? weaponOrder[static_cast<std::size_t>(currentWeapon)].Get() : nullptr;
     if (held && held->activeSelf() && currentWeapon != slot) {
@@ -47,8 +52,6 @@ Routine WeaponInventory::SelectWeapon(int slot, bool isOffhandThrow, bool endOff
     self->Show(slot);
     self->currentWeapon = slot;
     co_await WaitForSeconds(self->switchTime * 0.5f);  // raising the new one
-    if (!self || self->selectToken_ != token) co_return;
-    self->switching = false;
 }
 
 void WeaponInventory::DropWeapon(int slot) {

@@ -4,6 +4,7 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
+#include "platform/core/FunctionGuard.h"
 #include "platform/core/Time.h"
 #include "platform/framework/FrameworkEvents.h"
 #include "platform/framework/ThrownGrenade.h"
@@ -86,6 +87,10 @@ bool WeaponUnit::Reload() {
 
 Routine WeaponUnit::ReloadCycles() {
     reloading = true;
+    const FunctionGuard reloaded([this] {
+        reloading = false;
+        lastReload = false;
+    });
     while (bulletsLeft < bulletsPerClip && ammo > 0) {
         const int rounds = std::min({std::max(bulletsToReload, 1), bulletsPerClip - bulletsLeft, ammo});
         lastReload = bulletsLeft + rounds >= bulletsPerClip || rounds == ammo;
@@ -95,15 +100,15 @@ Routine WeaponUnit::ReloadCycles() {
         bulletsLeft += rounds;
         ammo -= rounds;
     }
-    reloading = false;
-    lastReload = false;
 }
 
 Routine WeaponUnit::MeleeSwing() {
-    meleeActive = true;
-    Play(fireSound);
-    co_await WaitForSeconds(meleeSwingDelay);
-    meleeActive = false;
+    {
+        meleeActive = true;
+        const FunctionGuard swung([this] { meleeActive = false; });
+        Play(fireSound);
+        co_await WaitForSeconds(meleeSwingDelay);
+    }
     if (const auto struck = CastAlongLook()) Strike(*struck);
 }
 
@@ -150,12 +155,6 @@ void WeaponUnit::Update() {
         if (semiAuto ? InputMapper::firePress() : InputMapper::fireHold()) Fire();
         if (InputMapper::reloadPress()) Reload();
     }
-}
-
-void WeaponUnit::OnDisable() {
-    reloading = false;
-    lastReload = false;
-    meleeActive = false;
 }
 
 }  // namespace engine

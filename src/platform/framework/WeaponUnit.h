@@ -96,7 +96,6 @@ public:
 
     void Awake() override;
     void Update() override;
-    void OnDisable() override;
 
 private:
     bool Ready() const;

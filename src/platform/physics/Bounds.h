@@ -13,9 +13,6 @@ struct Bounds {
     Vector3 max() const { return center + extents; }
     Vector3 size() const { return extents * 2.0f; }
     bool Contains(Vector3 point) const { return glm::all(glm::lessThanEqual(glm::abs(point - center), extents)); }
-    bool Intersects(const Bounds& other) const {
-        return glm::all(glm::lessThanEqual(glm::abs(other.center - center), extents + other.extents));
-    }
 };
 
 }  // namespace engine

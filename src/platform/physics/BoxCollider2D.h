@@ -11,7 +11,7 @@ public:
         size_ = size;
         ShapeChanged();
     }
-    Shape shape() const override { return {.kind = Shape::Kind::Box, .offset = offset(), .size = size_}; }
+    Shape shape() const override { return {.kind = Shape::Kind::Box, .size = size_}; }
 
 private:
     Vector2 size_{1.0f};

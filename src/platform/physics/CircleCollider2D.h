@@ -11,7 +11,7 @@ public:
         radius_ = radius;
         ShapeChanged();
     }
-    Shape shape() const override { return {.kind = Shape::Kind::Circle, .offset = offset(), .radius = radius_}; }
+    Shape shape() const override { return {.kind = Shape::Kind::Circle, .radius = radius_}; }
 
 private:
     float radius_ = 0.5f;

@@ -21,9 +21,4 @@ void Collider2D::SetIsTrigger(bool isTrigger) {
     ShapeChanged();
 }
 
-void Collider2D::SetOffset(Vector2 offset) {
-    offset_ = offset;
-    ShapeChanged();
-}
-
 }  // namespace engine

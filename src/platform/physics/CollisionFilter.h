@@ -1,13 +1,14 @@
 #pragma once
 // Internal: which pairs of bodies Bullet may pair up. The layer matrix lives in each proxy's
-// group (its layer's bit) and mask (the layers it collides with). Beyond that, two bodies that
-// stand still (static, or frozen out of the simulation) never pair, not even with a trigger
-// among them; two solid bodies pair only when one of them is dynamic (static, frozen and
-// kinematic bodies never push each other nor report touching, so their pairs would be work for
-// nothing: a kinematic body passes through a frozen one as through scenery); and two bodies of
-// one Rigidbody (a trigger on it and its solid shape), or of two Rigidbodies told to ignore
-// each other, never pair. A body that turns dynamic or freezes is reinserted, which pairs it
-// afresh.
+// group (its layer's bit) and mask (the layers it collides with). Beyond the matrix:
+// - Two bodies that stand still (static, or frozen out of the simulation) never pair, not even
+//   with a trigger among them.
+// - Two solid bodies pair only when one of them is dynamic. Static, frozen and kinematic bodies
+//   never push each other nor report touching, so their pairs would be work for nothing: a
+//   kinematic body passes through a frozen one as through scenery.
+// - The bodies of one Rigidbody (a trigger on it and its solid shape), and those of two
+//   Rigidbodies told to ignore each other, never pair.
+// A body that turns dynamic or freezes is reinserted, which pairs it afresh.
 
 #include "platform/physics/PhysicsBody.h"
 #include "platform/physics/Rigidbody.h"

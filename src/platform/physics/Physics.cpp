@@ -22,12 +22,6 @@ bool Physics::GetIgnoreLayerCollision(int layer1, int layer2) {
     return PhysicsWorld::Current().GetIgnoreLayerCollision(layer1, layer2);
 }
 
-Vector3 Physics::gravity() { return PhysicsWorld::Current().gravity(); }
-
-void Physics::SetGravity(Vector3 gravity) { PhysicsWorld::Current().SetGravity(gravity); }
-
-bool Physics::queriesHitTriggers() { return PhysicsWorld::Current().queriesHitTriggers(); }
-
 void Physics::SetQueriesHitTriggers(bool hitTriggers) { PhysicsWorld::Current().SetQueriesHitTriggers(hitTriggers); }
 
 }  // namespace engine

@@ -36,10 +36,7 @@ public:
     static void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
     static bool GetIgnoreLayerCollision(int layer1, int layer2);
 
-    static Vector3 gravity();
-    static void SetGravity(Vector3 gravity);
     // Whether queries asked to UseGlobal report triggers (they do unless switched off).
-    static bool queriesHitTriggers();
     static void SetQueriesHitTriggers(bool hitTriggers);
 };
 

@@ -170,7 +170,7 @@ void PhysicsBody::ApplySettings(Vector3 worldGravity) {
     body->updateInertiaTensor();
     body->setFlags(settings.useGravity() ? 0 : BT_DISABLE_WORLD_GRAVITY);
     body->setGravity(settings.useGravity() ? ToBt(worldGravity) : btVector3(0, 0, 0));
-    body->setDamping(DampingOf(settings.drag()), DampingOf(settings.angularDrag()));
+    body->setDamping(DampingOf(Rigidbody::kDrag), DampingOf(Rigidbody::kAngularDrag));
     body->setAngularFactor(settings.freezeRotation() ? 0.0f : 1.0f);
 }
 
@@ -208,17 +208,16 @@ bool PhysicsBody::PullPose() {
     }
     linearBeforeStep_ = body->getLinearVelocity();
     angularBeforeStep_ = body->getAngularVelocity();
-    Rigidbody::PendingMove& pending = rigidbody_->pendingMove_;
-    swept_ = pending.position || pending.rotation;
+    std::optional<Vector3>& pending = rigidbody_->pendingMove_;
+    swept_ = pending.has_value();
     if (swept_ && body->isKinematicObject()) {
         // Bullet derives the kinematic velocity from the move, so the sweep pushes what it meets.
-        const btTransform target(ToBt(pending.rotation.value_or(rotation)), ToBt(pending.position.value_or(position)));
-        body->setWorldTransform(target);
+        body->setWorldTransform(btTransform(ToBt(rotation), ToBt(*pending)));
     } else if (swept_ || moved) {
-        Place(pending.position.value_or(position), pending.rotation.value_or(rotation));
+        Place(pending.value_or(position), rotation);
         body->activate(true);
     }
-    pending = {};
+    pending.reset();
     return false;
 }
 

@@ -143,7 +143,7 @@ bool CreatedEarlier(const Collider* a, const Collider* b) {
 }  // namespace
 
 PhysicsWorld::PhysicsWorld() : state_(std::make_unique<State>()) {
-    state_->world.setGravity(ToBt(gravity_));
+    state_->world.setGravity(ToBt(kGravity));
     state_->world.setForceUpdateAllAabbs(false);
     state_->world.getPairCache()->setOverlapFilterCallback(&state_->filter);
     state_->world.getSolverInfo().m_numIterations = kSolverIterations;
@@ -179,7 +179,7 @@ void PhysicsWorld::Attach(Collider& collider) {
         PhysicsBody& home = *body->body_;
         Remove(home);
         home.Add(collider);
-        home.ApplySettings(gravity_);
+        home.ApplySettings(kGravity);
         Insert(home);
         collider.home_ = &home;
         return;
@@ -200,7 +200,7 @@ void PhysicsWorld::Detach(Collider& collider) {
         collider.ownBody_.reset();
         return;
     }
-    home->ApplySettings(gravity_);
+    home->ApplySettings(kGravity);
     Insert(*home);
 }
 
@@ -212,7 +212,7 @@ bool InPlay(const Collider& collider) {
 
 void PhysicsWorld::Attach(Rigidbody& rigidbody) {
     rigidbody.body_ = std::make_unique<PhysicsBody>(rigidbody.transform(), &rigidbody, false);
-    rigidbody.body_->ApplySettings(gravity_);
+    rigidbody.body_->ApplySettings(kGravity);
     Insert(*rigidbody.body_);
     // Colliders below that stood alone (or joined a body further up) now join this one.
     for (Collider* collider : rigidbody.gameObject().GetComponentsInChildren<Collider>()) {
@@ -263,7 +263,7 @@ void PhysicsWorld::Remove(PhysicsBody& body) {
 
 void PhysicsWorld::Reinsert(PhysicsBody& body) {
     Remove(body);
-    body.ApplySettings(gravity_);
+    body.ApplySettings(kGravity);
     Insert(body);
 }
 
@@ -372,11 +372,6 @@ void PhysicsWorld::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
 bool PhysicsWorld::GetIgnoreLayerCollision(int layer1, int layer2) const {
     if (!LayerCollisionMatrix::IsLayer(layer1) || !LayerCollisionMatrix::IsLayer(layer2)) return false;
     return layers_.IsIgnored(layer1, layer2);
-}
-
-void PhysicsWorld::SetGravity(Vector3 gravity) {
-    gravity_ = gravity;
-    state_->world.setGravity(ToBt(gravity));
 }
 
 bool PhysicsWorld::HitsTriggers(QueryTriggerInteraction triggers) const {

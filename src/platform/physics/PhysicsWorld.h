@@ -40,9 +40,6 @@ public:
 
     void IgnoreLayerCollision(int layer1, int layer2, bool ignore);
     bool GetIgnoreLayerCollision(int layer1, int layer2) const;
-    Vector3 gravity() const { return gravity_; }
-    void SetGravity(Vector3 gravity);
-    bool queriesHitTriggers() const { return queriesHitTriggers_; }
     void SetQueriesHitTriggers(bool hitTriggers) { queriesHitTriggers_ = hitTriggers; }
     // The dynamic bodies a step moves (frozen ones are not among them).
     int simulatedBodyCount() const;
@@ -77,7 +74,7 @@ private:
     std::unique_ptr<State> state_;
     LayerCollisionMatrix layers_;
     std::uint32_t changedLayers_ = 0;  // layers whose collision mask changed since the last step
-    Vector3 gravity_{0.0f, -9.81f, 0.0f};
+    static constexpr Vector3 kGravity{0.0f, -9.81f, 0.0f};
     bool queriesHitTriggers_ = true;
 };
 

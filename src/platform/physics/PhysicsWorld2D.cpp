@@ -78,12 +78,11 @@ void PhysicsWorld2D::Attach(Collider2D& collider) {
     definition.userData.pointer = reinterpret_cast<std::uintptr_t>(&collider);
     if (shape.kind == Collider2D::Shape::Kind::Circle) {
         circle.m_radius = shape.radius * std::max(scale.x, scale.y);
-        circle.m_p.Set(shape.offset.x * scale.x, shape.offset.y * scale.y);
         definition.shape = &circle;
     } else {
         const b2Vec2 half(std::max(shape.size.x * scale.x * 0.5f, b2_linearSlop),
                           std::max(shape.size.y * scale.y * 0.5f, b2_linearSlop));
-        box.SetAsBox(half.x, half.y, b2Vec2(shape.offset.x * scale.x, shape.offset.y * scale.y), 0.0f);
+        box.SetAsBox(half.x, half.y);
         definition.shape = &box;
     }
     collider.fixture_ = body->CreateFixture(&definition);

@@ -3,7 +3,7 @@
 namespace engine {
 
 // Whether a ray cast or overlap reports trigger colliders; UseGlobal follows
-// Physics::queriesHitTriggers().
+// Physics::SetQueriesHitTriggers (on unless switched off).
 enum class QueryTriggerInteraction { UseGlobal, Ignore, Collide };
 
 }  // namespace engine

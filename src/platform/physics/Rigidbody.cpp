@@ -49,16 +49,6 @@ void Rigidbody::SetUseGravity(bool useGravity) {
     SettingsChanged();
 }
 
-void Rigidbody::SetDrag(float drag) {
-    drag_ = std::max(drag, 0.0f);
-    SettingsChanged();
-}
-
-void Rigidbody::SetAngularDrag(float angularDrag) {
-    angularDrag_ = std::max(angularDrag, 0.0f);
-    SettingsChanged();
-}
-
 void Rigidbody::SetFreezeRotation(bool freeze) {
     freezeRotation_ = freeze;
     SettingsChanged();
@@ -112,12 +102,7 @@ void Rigidbody::SetRotation(Quaternion rotation) {
 
 void Rigidbody::MovePosition(Vector3 position) {
     Thaw();
-    pendingMove_.position = position;
-}
-
-void Rigidbody::MoveRotation(Quaternion rotation) {
-    Thaw();
-    pendingMove_.rotation = glm::normalize(rotation);
+    pendingMove_ = position;
 }
 
 void Rigidbody::AddForce(Vector3 force, ForceMode mode) {

@@ -1,8 +1,8 @@
 #pragma once
 // Rigidbody: puts its object under the physics simulation. A dynamic body falls, is pushed and
 // writes its pose to its Transform after every physics step; moving the Transform from code
-// teleports it. A kinematic body is moved only by code (its Transform, or MovePosition and
-// MoveRotation) and pushes dynamic bodies without being pushed. Its solid colliders are those
+// teleports it. A kinematic body is moved only by code (its Transform, or MovePosition) and
+// pushes dynamic bodies without being pushed. Its solid colliders are those
 // on its object and below it, down to the next Rigidbody. The centre of mass is the object's
 // origin.
 
@@ -29,10 +29,8 @@ public:
     bool useGravity() const { return useGravity_; }
     void SetUseGravity(bool useGravity);
     // Linear and angular damping, per second.
-    float drag() const { return drag_; }
-    void SetDrag(float drag);
-    float angularDrag() const { return angularDrag_; }
-    void SetAngularDrag(float angularDrag);
+    static constexpr float kDrag = 0.0f;
+    static constexpr float kAngularDrag = 0.05f;
     bool freezeRotation() const { return freezeRotation_; }
     void SetFreezeRotation(bool freeze);
 
@@ -46,10 +44,9 @@ public:
     void SetPosition(Vector3 position);
     Quaternion rotation() const;
     void SetRotation(Quaternion rotation);
-    // Moves the body to the pose over the next physics step (a kinematic body sweeps there,
+    // Moves the body to the position over the next physics step (a kinematic body sweeps there,
     // pushing what is in the way; a dynamic one is placed there).
     void MovePosition(Vector3 position);
-    void MoveRotation(Quaternion rotation);
 
     void AddForce(Vector3 force, ForceMode mode = ForceMode::Force);
     // A push away from `explosionPosition`, full at the centre and falling linearly to nothing
@@ -83,11 +80,6 @@ private:
     friend class PhysicsWorld;
     friend class PhysicsBody;
 
-    struct PendingMove {
-        std::optional<Vector3> position;
-        std::optional<Quaternion> rotation;
-    };
-
     void SettingsChanged();
     // A frozen body rejoins the simulation.
     void Thaw();
@@ -95,14 +87,12 @@ private:
     float mass_ = 1.0f;
     bool isKinematic_ = false;
     bool useGravity_ = true;
-    float drag_ = 0.0f;
-    float angularDrag_ = 0.05f;
     bool freezeRotation_ = false;
     bool isFrozen_ = false;
     bool freezesAtRest_ = false;
-    PendingMove pendingMove_;
-    std::vector<Rigidbody*> ignored_;    // each of them lists this one too
-    std::unique_ptr<PhysicsBody> body_;  // while in physics
+    std::optional<Vector3> pendingMove_;  // MovePosition's target
+    std::vector<Rigidbody*> ignored_;     // each of them lists this one too
+    std::unique_ptr<PhysicsBody> body_;   // while in physics
 };
 
 }  // namespace engine

@@ -15,15 +15,6 @@ auto FindClip(Clips& clips, std::string_view name) {
 }
 }  // namespace
 
-void Animation::AddClip(AnimationClip added) {
-    const auto found = FindClip(clips_, added.name());
-    if (found != clips_.end()) {
-        *found = std::move(added);
-    } else {
-        clips_.push_back(std::move(added));
-    }
-}
-
 const AnimationClip* Animation::GetClip(std::string_view name) const {
     const auto found = FindClip(clips_, name);
     return found == clips_.end() ? nullptr : &*found;

@@ -31,8 +31,6 @@ public:
     bool useUnscaledTime = false;
     float speed = 1.0f;  // playback rate; below 0 reads as 0
 
-    // Adds a clip, replacing one of the same name.
-    void AddClip(AnimationClip clip);
     const AnimationClip* GetClip(std::string_view name) const;
 
     // Plays the named clip from its start; an unknown name logs a warning and returns false.

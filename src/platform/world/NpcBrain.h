@@ -59,7 +59,6 @@ public:
     void CommandNpc();
     // Walks to `point` and holds there (the player's move order) until commanded again.
     void GoToPosition(Vector3 point);
-    bool hasMoveOrder() const { return hasMoveOrder_; }
     // A ray from the soldier's eyes reaches the player's body before anything else.
     bool HasLineOfSight() const;
 

@@ -59,16 +59,18 @@ TEST_F(Scenes, ReloadingTheActiveSceneBuildsItAfresh) {
 }
 
 TEST_F(Scenes, KeptObjectsAndTheirChildrenSurviveLoads) {
-    GameObject* ads = GameObject::Create("AdsManager");
-    GameObject* child = GameObject::Create("Banner", &ads->transform());
-    Object::DontDestroyOnLoad(child);  // keeps the whole hierarchy
+    const Ref<GameObject> ads(GameObject::Create("AdsManager"));
+    const Ref<GameObject> child(GameObject::Create("Banner", &ads->transform()));
+    Object::DontDestroyOnLoad(child.Get());  // keeps the whole hierarchy
     const Ref<GameObject> loose(GameObject::Create("Loose"));
     SceneManager::LoadScene("MainMenu");
     engine.Step(0.1);
     SceneManager::LoadScene("DreamLand");
     engine.Step(0.1);
-    EXPECT_EQ(GameObject::Find("AdsManager"), ads);
-    EXPECT_EQ(GameObject::Find("Banner"), child);
+    ASSERT_TRUE(ads);
+    ASSERT_TRUE(child);
+    EXPECT_EQ(GameObject::Find("AdsManager"), ads.Get());
+    EXPECT_EQ(GameObject::Find("Banner"), child.Get());
     EXPECT_EQ(ads->scene().name, "DontDestroyOnLoad");
     EXPECT_FALSE(loose);
 }

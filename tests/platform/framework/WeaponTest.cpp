@@ -197,6 +197,45 @@ TEST_F(Weapons, SelectingASlotLowersSwitchesAndRaisesWithTheSwitchingFlag) {
     EXPECT_EQ(inventory->currentWeapon, PlayerBuilder::kKnifeSlot);
 }
 
+// A switch, a reload or a swing stopped halfway (its runner stops its routines or goes inactive)
+// leaves nothing held: the weapon keys switch again and the weapon fires again.
+TEST_F(Weapons, AStoppedSwitchReloadOrSwingLeavesTheWeaponUsable) {
+    EXPECT_FALSE(inventory->switching);
+    StartCoroutineOn(PlayerBuilder::kKnifeSlot);
+    engine.Step(0.02);
+    session->StopAllCoroutines();
+    Hold(PlayerBuilder::kKnifeSlot);
+    EXPECT_FALSE(inventory->switching) << "a switch run by the session, stopped";
+
+    input().SelectWeapon(PlayerBuilder::kPistolSlot);
+    engine.Step(0.02);
+    ASSERT_TRUE(inventory->switching);
+    inventory->gameObject().SetActive(false);
+    engine.Step(0.02);
+    inventory->gameObject().SetActive(true);
+    Hold(PlayerBuilder::kPistolSlot);
+    EXPECT_FALSE(inventory->switching) << "a switch whose inventory went inactive";
+
+    WeaponUnit& pistol = Unit(PlayerBuilder::kPistolSlot);
+    pistol.bulletsLeft = 2;
+    Tap(InputAction::Reload);
+    ASSERT_TRUE(pistol.reloading);
+    pistol.StopAllCoroutines();
+    EXPECT_FALSE(pistol.reloading);
+    Tap(InputAction::Fire);
+    EXPECT_EQ(pistol.bulletsLeft, 1) << "the pistol fires after a stopped reload";
+
+    Hold(PlayerBuilder::kKnifeSlot);
+    WeaponUnit& knife = Unit(PlayerBuilder::kKnifeSlot);
+    Tap(InputAction::Fire);
+    ASSERT_TRUE(knife.meleeActive);
+    knife.StopAllCoroutines();
+    EXPECT_FALSE(knife.meleeActive);
+    engine.RunFor(0.6);
+    Tap(InputAction::Fire);
+    EXPECT_TRUE(knife.meleeActive) << "the knife swings after a stopped swing";
+}
+
 TEST_F(Weapons, LatestSelectionWins) {
     WeaponUnit& rifle = Unit(PlayerBuilder::kRifleSlot);
     rifle.owned = true;
