@@ -1,4 +1,4 @@
-#include "app/AutoplayBot.h"
+#include "bot/AutoplayBot.h"
 
 #include <algorithm>
 #include <charconv>

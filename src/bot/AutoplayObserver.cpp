@@ -1,4 +1,4 @@
-#include "app/AutoplayObserver.h"
+#include "bot/AutoplayObserver.h"
 
 #include <fmt/format.h>
 

@@ -16,10 +16,10 @@
 #include <utility>
 #include <vector>
 
-#include "app/AutoplayPauseWatch.h"
-#include "app/AutoplayPlayerWatch.h"
-#include "app/AutoplaySetPieceWatch.h"
-#include "app/Transcript.h"
+#include "bot/AutoplayPauseWatch.h"
+#include "bot/AutoplayPlayerWatch.h"
+#include "bot/AutoplaySetPieceWatch.h"
+#include "bot/Transcript.h"
 #include "combat/ExplosiveBlast.h"
 #include "combat/WeaponPickupUse.h"
 #include "platform/core/GameObject.h"
