@@ -72,8 +72,8 @@ engine::GameObject* MenuRoot(const char* rootName) {
     return named ? Opened(named->GetComponent<T>()) : nullptr;
 }
 
-// The menu screens, by the component that runs each, under the names of their resources; `root`
-// searches for an object of that name.
+// The menu screens, by the component that runs each, under the names of their resources; `find`
+// returns the screen's root while it is open, given that name.
 struct MenuScreen {
     const char* name;
     engine::GameObject* (*find)(const char* rootName);
