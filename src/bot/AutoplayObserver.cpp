@@ -215,14 +215,16 @@ void AutoplayObserver::WatchScene() {
         {{"scene", active.name}, {"mode", Constants.selectedMode}, {"level", Constants.selectedLevel}});
 }
 
+// Each soldier is announced once, when it first stands in the roster. Only the living are kept
+// to tell an announced soldier from a new one: a dead one never joins again, and a record of
+// every soldier placed would grow, and be searched, wave after wave.
 void AutoplayObserver::WatchSoldiers() {
+    std::erase_if(soldiers_, [](const engine::Ref<engine::NpcBrain>& seen) { return !seen || !seen->IsAlive(); });
     const engine::NpcRoster* roster = engine::NpcRoster::Find();
     if (!roster) return;
     for (const auto& soldier : roster->Npcs()) {
-        if (!soldier) continue;
-        bool known = false;
-        for (const auto& seen : soldiers_) known = known || seen.id() == soldier.id();
-        if (known) continue;
+        const auto known = [&soldier](const engine::Ref<engine::NpcBrain>& seen) { return seen.id() == soldier.id(); };
+        if (!soldier || std::ranges::any_of(soldiers_, known)) continue;
         soldiers_.push_back(soldier);
         const engine::Vector3 at = soldier->transform().position();
         ++soldiersPlaced_;  // counted before the line, which names it twice
