@@ -7,8 +7,8 @@
 #include <memory>
 #include <sstream>
 
-#include "app/Autoplay.h"
-#include "app/AutoplayRoad.h"
+#include "bot/Autoplay.h"
+#include "bot/AutoplayRoad.h"
 #include "content/GameContent.h"
 #include "platform/core/Engine.h"
 #include "platform/prefs/MemoryPreferenceStore.h"

@@ -4,8 +4,8 @@
 // between waves, and a frame of a fight against 12 soldiers.
 #include <benchmark/benchmark.h>
 
-#include "app/Autoplay.h"
-#include "app/AutoplayLevelStart.h"
+#include "bot/Autoplay.h"
+#include "bot/AutoplayLevelStart.h"
 #include "combat/MyWaveManager.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Rigidbody.h"

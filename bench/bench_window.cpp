@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "app/Autoplay.h"
+#include "bot/Autoplay.h"
 #include "platform/core/Engine.h"
 #include "platform/window/Window.h"
 #include "platform/world/NpcRoster.h"

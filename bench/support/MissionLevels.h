@@ -5,9 +5,9 @@
 
 #include <memory>
 
-#include "app/Autoplay.h"
-#include "app/AutoplayBot.h"
-#include "app/AutoplayLevelStart.h"
+#include "bot/Autoplay.h"
+#include "bot/AutoplayBot.h"
+#include "bot/AutoplayLevelStart.h"
 #include "combat/SpawnManagerLevels.h"
 #include "content/GameContent.h"
 #include "platform/core/Engine.h"

@@ -5,11 +5,11 @@
 #include <iostream>
 #include <memory>
 
-#include "app/AutoplayRoad.h"
-#include "app/ExitCodes.h"
 #include "app/NumberArgument.h"
 #include "app/ProfileLocation.h"
-#include "app/SceneRun.h"
+#include "bot/AutoplayRoad.h"
+#include "bot/ExitCodes.h"
+#include "bot/SceneRun.h"
 #include "content/GameContent.h"
 #include "platform/prefs/Prefs.h"
 #include "profile/ModeTable.h"

@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <ostream>
 
-#include "app/Autoplay.h"
 #include "app/WindowPlay.h"
+#include "bot/Autoplay.h"
 
 class AutoplayCommand {
 public:

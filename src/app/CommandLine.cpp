@@ -11,11 +11,11 @@
 #include "app/AutoplayCommand.h"
 #include "app/DashValues.h"
 #include "app/DeviceCommand.h"
-#include "app/ExitCodes.h"
 #include "app/ProfileCommands.h"
 #include "app/ProfileLocation.h"
-#include "app/SceneRun.h"
 #include "app/ScreenshotCommand.h"
+#include "bot/ExitCodes.h"
+#include "bot/SceneRun.h"
 #include "content/GameContent.h"
 
 namespace {

@@ -10,8 +10,8 @@
 
 #include <fmt/format.h>
 
-#include "app/ExitCodes.h"
 #include "app/NumberArgument.h"
+#include "bot/ExitCodes.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
 

@@ -3,14 +3,14 @@
 #include <memory>
 #include <vector>
 
-#include "app/Autoplay.h"
-#include "app/AutoplayBot.h"
-#include "app/AutoplayLevelStart.h"
-#include "app/ExitCodes.h"
 #include "app/NumberArgument.h"
 #include "app/ProfileLocation.h"
-#include "app/SceneRun.h"
 #include "app/WindowPlay.h"
+#include "bot/Autoplay.h"
+#include "bot/AutoplayBot.h"
+#include "bot/AutoplayLevelStart.h"
+#include "bot/ExitCodes.h"
+#include "bot/SceneRun.h"
 #include "content/GameContent.h"
 #include "platform/core/Engine.h"
 #include "platform/display/WindowModule.h"

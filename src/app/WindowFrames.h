@@ -2,7 +2,7 @@
 // The bot's frames in a window: the window's events (only its close button reaches the game),
 // the fixed step, the picture; paced to real time for watching, or as fast as it renders.
 
-#include "app/FrameDriver.h"
+#include "bot/FrameDriver.h"
 
 namespace engine {
 class GameWindow;

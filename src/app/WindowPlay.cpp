@@ -4,9 +4,9 @@
 #include <charconv>
 #include <memory>
 
-#include "app/AutoplayRoad.h"
-#include "app/ExitCodes.h"
 #include "app/WindowFrames.h"
+#include "bot/AutoplayRoad.h"
+#include "bot/ExitCodes.h"
 #include "content/KeyTable.h"
 #include "content/SoundTable.h"
 #include "platform/core/Application.h"

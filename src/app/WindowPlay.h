@@ -9,7 +9,7 @@
 #include <ostream>
 #include <string>
 
-#include "app/Autoplay.h"
+#include "bot/Autoplay.h"
 
 namespace engine {
 class GameWindow;

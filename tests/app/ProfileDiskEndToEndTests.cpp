@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/ExitCodes.h"
+#include "bot/ExitCodes.h"
 #include "platform/prefs/TempDir.h"
 #include "support/ShellRun.h"
 

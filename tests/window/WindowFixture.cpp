@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <set>
 
-#include "app/Autoplay.h"
-#include "app/AutoplayLevelStart.h"
+#include "bot/Autoplay.h"
+#include "bot/AutoplayLevelStart.h"
 #include "content/GameContent.h"
 #include "platform/core/GameObject.h"
 #include "platform/prefs/MemoryPreferenceStore.h"

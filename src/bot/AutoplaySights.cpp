@@ -1,4 +1,4 @@
-#include "app/AutoplaySights.h"
+#include "bot/AutoplaySights.h"
 
 #include "platform/core/Time.h"
 #include "platform/framework/SightsController.h"

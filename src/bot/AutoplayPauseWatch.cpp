@@ -1,6 +1,6 @@
-#include "app/AutoplayPauseWatch.h"
+#include "bot/AutoplayPauseWatch.h"
 
-#include "app/Transcript.h"
+#include "bot/Transcript.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Text.h"
 #include "profile/Constants.h"

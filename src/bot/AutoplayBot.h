@@ -19,9 +19,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/AutoplayPauseVisit.h"
-#include "app/AutoplaySights.h"
-#include "app/BarrelSpotter.h"
+#include "bot/AutoplayPauseVisit.h"
+#include "bot/AutoplaySights.h"
+#include "bot/BarrelSpotter.h"
 #include "platform/core/EngineSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/KeptComponent.h"

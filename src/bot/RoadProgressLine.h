@@ -8,7 +8,7 @@
 #include <ostream>
 #include <string>
 
-#include "app/RoadBot.h"
+#include "bot/RoadBot.h"
 
 class RoadProgressLine {
 public:

@@ -7,9 +7,9 @@
 #include <glm/geometric.hpp>
 #include <memory>
 
-#include "app/Autoplay.h"
-#include "app/AutoplayBot.h"
-#include "app/AutoplayLevelStart.h"
+#include "bot/Autoplay.h"
+#include "bot/AutoplayBot.h"
+#include "bot/AutoplayLevelStart.h"
 #include "content/GameContent.h"
 #include "platform/core/Engine.h"
 #include "platform/prefs/MemoryPreferenceStore.h"

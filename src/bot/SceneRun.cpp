@@ -1,4 +1,4 @@
-#include "app/SceneRun.h"
+#include "bot/SceneRun.h"
 
 #include <fmt/format.h>
 
@@ -10,10 +10,10 @@
 #include <string_view>
 #include <utility>
 
-#include "app/Autoplay.h"
-#include "app/ExitCodes.h"
-#include "app/FrameBudget.h"
-#include "app/Transcript.h"
+#include "bot/Autoplay.h"
+#include "bot/ExitCodes.h"
+#include "bot/FrameBudget.h"
+#include "bot/Transcript.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"

@@ -1,4 +1,4 @@
-#include "app/RoadProgressLine.h"
+#include "bot/RoadProgressLine.h"
 
 #include <fmt/format.h>
 

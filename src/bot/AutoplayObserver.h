@@ -16,10 +16,10 @@
 #include <utility>
 #include <vector>
 
-#include "app/AutoplayPauseWatch.h"
-#include "app/AutoplayPlayerWatch.h"
-#include "app/AutoplaySetPieceWatch.h"
-#include "app/Transcript.h"
+#include "bot/AutoplayPauseWatch.h"
+#include "bot/AutoplayPlayerWatch.h"
+#include "bot/AutoplaySetPieceWatch.h"
+#include "bot/Transcript.h"
 #include "combat/ExplosiveBlast.h"
 #include "combat/WeaponPickupUse.h"
 #include "platform/core/GameObject.h"
@@ -62,6 +62,8 @@ public:
     // The end screen opened last, once it has shown its reward.
     const std::optional<EndScreen>& endScreen() const { return endScreen_; }
     int sceneLoads() const { return sceneLoads_; }
+    // The soldiers announced that are still alive, kept to tell them from new ones.
+    std::size_t soldiersKept() const { return soldiers_.size(); }
     // Survival waves that have ended since the observer started.
     int survivalWavesEnded() const { return survivalWavesEnded_; }
 
@@ -113,7 +115,7 @@ private:
     engine::KeptComponent<engine::Text> ammoReadout_;
     std::string sceneName_;
     int sceneLoads_ = 0;
-    std::vector<engine::Ref<engine::NpcBrain>> soldiers_;
+    std::vector<engine::Ref<engine::NpcBrain>> soldiers_;  // announced and still alive
     int soldiersPlaced_ = 0;
     int kills_ = 0;
     engine::ListenerId blastListener_ = 0;

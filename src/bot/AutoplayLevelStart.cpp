@@ -1,4 +1,4 @@
-#include "app/AutoplayLevelStart.h"
+#include "bot/AutoplayLevelStart.h"
 
 #include "menus/LevelSelectionListener.h"
 #include "menus/MainMenuListener.h"

@@ -1,4 +1,4 @@
-#include "app/Transcript.h"
+#include "bot/Transcript.h"
 
 #include <fmt/format.h>
 

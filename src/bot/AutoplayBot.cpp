@@ -1,4 +1,4 @@
-#include "app/AutoplayBot.h"
+#include "bot/AutoplayBot.h"
 
 #include <algorithm>
 #include <charconv>
@@ -372,10 +372,9 @@ void AutoplayBot::HealWhenHurt() {
     if (button && button->IsInteractable() && button->Click()) nextMedkitTime_ = now + kMedkitCooldown;
 }
 
-// In a fight it steps from side to side; with no soldier in view it walks on toward the
-// nearest one, veering to either side in turn, to get round what is in the way.
-// In a fight it steps from side to side; toward a soldier out of view it keeps to one side for
-// longer, so that it slides round the cover between them instead of pressing against it.
+// In a fight it steps from side to side. Toward a soldier out of view it walks on, veering to
+// one side and then the other for longer turns, so that it slides round the cover between them
+// instead of pressing against it.
 void AutoplayBot::Sidestep(bool inView) {
     const double period = inView ? settings_.sidestepPeriod : settings_.sidestepPeriod * settings_.detourPeriods;
     const auto turn = static_cast<long>(std::floor(engine::Time::timeAsDouble() / period));

@@ -1,4 +1,4 @@
-#include "app/FrameBudget.h"
+#include "bot/FrameBudget.h"
 
 #include <fmt/format.h>
 

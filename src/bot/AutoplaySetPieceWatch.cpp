@@ -1,10 +1,10 @@
-#include "app/AutoplaySetPieceWatch.h"
+#include "bot/AutoplaySetPieceWatch.h"
 
 #include <fmt/format.h>
 
 #include <utility>
 
-#include "app/Transcript.h"
+#include "bot/Transcript.h"
 #include "combat/AnimationTrigger.h"
 #include "combat/CutsceneManager.h"
 #include "combat/ObjectivesManager.h"

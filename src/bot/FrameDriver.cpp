@@ -1,4 +1,4 @@
-#include "app/FrameDriver.h"
+#include "bot/FrameDriver.h"
 
 #include "platform/core/Engine.h"
 

@@ -8,10 +8,10 @@
 #include <sstream>
 #include <string>
 
-#include "app/Autoplay.h"
-#include "app/AutoplayLevelStart.h"
-#include "app/AutoplaySetPieceWatch.h"
-#include "app/Transcript.h"
+#include "bot/Autoplay.h"
+#include "bot/AutoplayLevelStart.h"
+#include "bot/AutoplaySetPieceWatch.h"
+#include "bot/Transcript.h"
 #include "content/GameContent.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"

@@ -1,4 +1,4 @@
-#include "app/AutoplayPauseVisit.h"
+#include "bot/AutoplayPauseVisit.h"
 
 #include "platform/core/Time.h"
 #include "platform/ui/Button.h"

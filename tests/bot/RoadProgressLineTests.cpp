@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "app/RoadProgressLine.h"
+#include "bot/RoadProgressLine.h"
 
 namespace {
 

@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
-#include "app/Autoplay.h"
-#include "app/AutoplayRoad.h"
-#include "app/ExitCodes.h"
-#include "app/FrameDriver.h"
+#include "bot/Autoplay.h"
+#include "bot/AutoplayRoad.h"
+#include "bot/ExitCodes.h"
+#include "bot/FrameDriver.h"
 #include "content/GameContent.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"

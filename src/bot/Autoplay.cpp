@@ -1,17 +1,17 @@
-#include "app/Autoplay.h"
+#include "bot/Autoplay.h"
 
 #include <fmt/format.h>
 
 #include <memory>
 #include <vector>
 
-#include "app/AutoplayBot.h"
-#include "app/AutoplayLevelStart.h"
-#include "app/AutoplayObserver.h"
-#include "app/ExitCodes.h"
-#include "app/FrameBudget.h"
-#include "app/FrameDriver.h"
-#include "app/Transcript.h"
+#include "bot/AutoplayBot.h"
+#include "bot/AutoplayLevelStart.h"
+#include "bot/AutoplayObserver.h"
+#include "bot/ExitCodes.h"
+#include "bot/FrameBudget.h"
+#include "bot/FrameDriver.h"
+#include "bot/Transcript.h"
 #include "platform/core/Engine.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/services/AnalyticsClient.h"

@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "app/Autoplay.h"
-#include "app/RoadBot.h"
+#include "bot/Autoplay.h"
+#include "bot/RoadBot.h"
 #include "content/GameContent.h"
 #include "content/WeaponList.h"
 #include "menus/ModeSelectionListner.h"

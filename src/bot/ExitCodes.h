@@ -1,5 +1,5 @@
 #pragma once
-// Exit codes of the fps program.
+// Exit codes of the fps program; the bot's runs return them, and the program exits with them.
 
 inline constexpr int kExitFailure = 1;     // the command ran and could not do its work
 inline constexpr int kExitUsageError = 2;  // the command line or a value on it is wrong

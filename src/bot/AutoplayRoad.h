@@ -8,7 +8,7 @@
 #include <functional>
 #include <ostream>
 
-#include "app/Autoplay.h"
+#include "bot/Autoplay.h"
 
 class AutoplayRoad {
 public:

@@ -1,4 +1,4 @@
-#include "app/RoadBot.h"
+#include "bot/RoadBot.h"
 
 #include <fmt/format.h>
 

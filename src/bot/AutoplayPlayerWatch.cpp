@@ -1,8 +1,8 @@
-#include "app/AutoplayPlayerWatch.h"
+#include "bot/AutoplayPlayerWatch.h"
 
 #include <fmt/format.h>
 
-#include "app/Transcript.h"
+#include "bot/Transcript.h"
 #include "platform/core/Time.h"
 #include "platform/framework/LookController.h"
 #include "player/FPSPlayer.h"

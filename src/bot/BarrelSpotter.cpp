@@ -1,4 +1,4 @@
-#include "app/BarrelSpotter.h"
+#include "bot/BarrelSpotter.h"
 
 #include "platform/framework/WeaponUnit.h"
 #include "platform/physics/Collider.h"

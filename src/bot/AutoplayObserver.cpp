@@ -1,4 +1,4 @@
-#include "app/AutoplayObserver.h"
+#include "bot/AutoplayObserver.h"
 
 #include <fmt/format.h>
 
@@ -72,8 +72,8 @@ engine::GameObject* MenuRoot(const char* rootName) {
     return named ? Opened(named->GetComponent<T>()) : nullptr;
 }
 
-// The menu screens, by the component that runs each, under the names of their resources; `root`
-// searches for an object of that name.
+// The menu screens, by the component that runs each, under the names of their resources; `find`
+// returns the screen's root while it is open, given that name.
 struct MenuScreen {
     const char* name;
     engine::GameObject* (*find)(const char* rootName);
@@ -215,14 +215,16 @@ void AutoplayObserver::WatchScene() {
         {{"scene", active.name}, {"mode", Constants.selectedMode}, {"level", Constants.selectedLevel}});
 }
 
+// Each soldier is announced once, when it first stands in the roster. Only the living are kept
+// to tell an announced soldier from a new one: a dead one never joins again, and a record of
+// every soldier placed would grow, and be searched, wave after wave.
 void AutoplayObserver::WatchSoldiers() {
+    std::erase_if(soldiers_, [](const engine::Ref<engine::NpcBrain>& seen) { return !seen || !seen->IsAlive(); });
     const engine::NpcRoster* roster = engine::NpcRoster::Find();
     if (!roster) return;
     for (const auto& soldier : roster->Npcs()) {
-        if (!soldier) continue;
-        bool known = false;
-        for (const auto& seen : soldiers_) known = known || seen.id() == soldier.id();
-        if (known) continue;
+        const auto known = [&soldier](const engine::Ref<engine::NpcBrain>& seen) { return seen.id() == soldier.id(); };
+        if (!soldier || std::ranges::any_of(soldiers_, known)) continue;
         soldiers_.push_back(soldier);
         const engine::Vector3 at = soldier->transform().position();
         ++soldiersPlaced_;  // counted before the line, which names it twice

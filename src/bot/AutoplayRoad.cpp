@@ -1,4 +1,4 @@
-#include "app/AutoplayRoad.h"
+#include "bot/AutoplayRoad.h"
 
 #include <fmt/format.h>
 
@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "app/AutoplayBot.h"
-#include "app/AutoplayObserver.h"
-#include "app/ExitCodes.h"
-#include "app/FrameDriver.h"
-#include "app/RoadBot.h"
-#include "app/RoadProgressLine.h"
-#include "app/Transcript.h"
+#include "bot/AutoplayBot.h"
+#include "bot/AutoplayObserver.h"
+#include "bot/ExitCodes.h"
+#include "bot/FrameDriver.h"
+#include "bot/RoadBot.h"
+#include "bot/RoadProgressLine.h"
+#include "bot/Transcript.h"
 #include "content/ChallengeList.h"
 #include "content/WeaponList.h"
 #include "menus/Modes.h"
