@@ -40,15 +40,15 @@ using engine::Vector3;
 
 namespace {
 
-GameObject* Piece(const char* name, Vector3 position, PrimitiveType shape, Color color,
-                  engine::Transform* parent = nullptr) {
+GameObject* FixturePiece(const char* name, Vector3 position, PrimitiveType shape, Color color,
+                         engine::Transform* parent = nullptr) {
     GameObject* object = GameObject::Create(name, parent);
     object->transform().SetLocalPosition(position);
     object->AddComponent<engine::MeshRenderer>(shape, color);
     return object;
 }
 
-GameObject* BuildBox() { return Piece("Box", Vector3(0.0f), PrimitiveType::Cube, Color::white); }
+GameObject* BuildBox() { return FixturePiece("Box", Vector3(0.0f), PrimitiveType::Cube, Color::white); }
 
 // A floating number: it rises and fades, tilts toward a random angle and takes a random colour;
 // a burst under it swells and goes after a second.
@@ -61,7 +61,7 @@ GameObject* BuildNumber() {
     number->AddComponent<random_text>();
     number->AddComponent<random_Rotation>();
     GameObject* burst =
-        Piece("Burst", Vector3(0.0f), PrimitiveType::Quad, Color(1.0f, 0.9f, 0.3f), &number->transform());
+        FixturePiece("Burst", Vector3(0.0f), PrimitiveType::Quad, Color(1.0f, 0.9f, 0.3f), &number->transform());
     auto* swell = burst->AddComponent<engine::TweenAnimation>();
     swell->animationType = engine::TweenType::UniformScale;
     swell->duration = 0.3f;
@@ -92,11 +92,13 @@ void BehaviourFixturesScene::Build() {
 
 void BehaviourFixturesScene::BuildProbes() {
     // The player's body drops through the first trigger, which arms the second, onto the probe.
-    GameObject* player = Piece("Player", Vector3(8.0f, 6.0f, 0.0f), PrimitiveType::Capsule, Color(0.3f, 0.6f, 0.9f));
+    GameObject* player =
+        FixturePiece("Player", Vector3(8.0f, 6.0f, 0.0f), PrimitiveType::Capsule, Color(0.3f, 0.6f, 0.9f));
     player->SetTag("Player");
     player->AddComponent<engine::SphereCollider>()->SetRadius(0.5f);
     player->AddComponent<engine::Rigidbody>();
-    GameObject* probe = Piece("Contact Probe", Vector3(8.0f, 0.0f, 0.0f), PrimitiveType::Cube, Color(0.8f, 0.3f, 0.3f));
+    GameObject* probe =
+        FixturePiece("Contact Probe", Vector3(8.0f, 0.0f, 0.0f), PrimitiveType::Cube, Color(0.8f, 0.3f, 0.3f));
     probe->AddComponent<engine::BoxCollider>();
     probe->AddComponent<collision_testing>();
     GameObject* armed = GameObject::Create("Edge Trigger");
@@ -111,16 +113,18 @@ void BehaviourFixturesScene::BuildProbes() {
 
     for (int i = 0; i < 3; ++i) {
         const float x = -4.0f - 3.0f * static_cast<float>(i);
-        Piece("Dummy Enemy", Vector3(x, 1.0f, 4.0f), PrimitiveType::Capsule, Color(0.7f, 0.2f, 0.2f))->SetTag("Enemy");
+        FixturePiece("Dummy Enemy", Vector3(x, 1.0f, 4.0f), PrimitiveType::Capsule, Color(0.7f, 0.2f, 0.2f))
+            ->SetTag("Enemy");
     }
     GameObject::Create("Farthest Enemy Probe")->AddComponent<TestDistance>();
 }
 
 void BehaviourFixturesScene::BuildProps() {
-    Piece("Turntable", Vector3(0.0f, 0.0f, -4.0f), PrimitiveType::Cylinder, Color(0.6f, 0.5f, 0.3f))
+    FixturePiece("Turntable", Vector3(0.0f, 0.0f, -4.0f), PrimitiveType::Cylinder, Color(0.6f, 0.5f, 0.3f))
         ->AddComponent<Spinner>();
 
-    GameObject* walker = Piece("Walker", Vector3(-6.0f, 1.0f, -8.0f), PrimitiveType::Capsule, Color(0.4f, 0.4f, 0.35f));
+    GameObject* walker =
+        FixturePiece("Walker", Vector3(-6.0f, 1.0f, -8.0f), PrimitiveType::Capsule, Color(0.4f, 0.4f, 0.35f));
     walker->transform().SetEulerAngles(Vector3(0.0f, 90.0f, 0.0f));
     walker->AddComponent<Movement>();
     walker->AddComponent<ShakeTrigger>()->shakeParams.attenuationDistance = 20.0f;
@@ -131,7 +135,7 @@ void BehaviourFixturesScene::BuildProps() {
                                    engine::AnimationEvent(0.25f, "Stomp")})},
         "Walk");
 
-    Piece("Puff", Vector3(3.0f, 3.0f, 0.0f), PrimitiveType::Sphere, Color(0.8f, 0.8f, 0.8f))
+    FixturePiece("Puff", Vector3(3.0f, 3.0f, 0.0f), PrimitiveType::Sphere, Color(0.8f, 0.8f, 0.8f))
         ->AddComponent<AutoDestroy>();
 
     GameObject* numbers = GameObject::Create("Numbers");

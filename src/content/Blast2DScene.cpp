@@ -24,7 +24,7 @@ constexpr int kColumns = 6;
 constexpr int kRows = 3;
 constexpr float kFloorWidth = 30.0f;
 
-GameObject* Piece(const char* name, Vector3 position, engine::PrimitiveType shape, engine::Color color) {
+GameObject* BlastPiece(const char* name, Vector3 position, engine::PrimitiveType shape, engine::Color color) {
     GameObject* object = GameObject::Create(name);
     object->transform().SetPosition(position);
     object->AddComponent<engine::MeshRenderer>(shape, color);
@@ -32,7 +32,7 @@ GameObject* Piece(const char* name, Vector3 position, engine::PrimitiveType shap
 }
 
 GameObject* BuildSparks() {
-    GameObject* sparks = Piece("Sparks", Vector3(0.0f), engine::PrimitiveType::Sphere, kSparkColor);
+    GameObject* sparks = BlastPiece("Sparks", Vector3(0.0f), engine::PrimitiveType::Sphere, kSparkColor);
     auto* particles = sparks->AddComponent<engine::ParticleSystem>();
     particles->looping = false;
     particles->startLifetime = 0.5f;
@@ -51,7 +51,7 @@ void Blast2DScene::Build() {
     camera->AddComponent<engine::Camera>();
     camera->AddComponent<engine::ScreenShaker>();
 
-    GameObject* floor = Piece("Floor", Vector3(0.0f, -0.5f, 0.0f), engine::PrimitiveType::Cube, kFloorColor);
+    GameObject* floor = BlastPiece("Floor", Vector3(0.0f, -0.5f, 0.0f), engine::PrimitiveType::Cube, kFloorColor);
     floor->transform().SetLocalScale(Vector3(kFloorWidth, 1.0f, 1.0f));
     floor->AddComponent<engine::BoxCollider2D>()->SetSize(engine::Vector2(kFloorWidth, 1.0f));
 
@@ -60,9 +60,9 @@ void Blast2DScene::Build() {
             const float x = -3.0f + static_cast<float>(column) * 1.2f + (column >= kColumns / 2 ? 0.6f : 0.0f);
             const Vector3 at(x, 0.5f + static_cast<float>(row), 0.0f);
             const bool ball = (row + column) % 2 == 1;
-            GameObject* piece =
-                Piece(ball ? "Ball" : "Crate", at, ball ? engine::PrimitiveType::Sphere : engine::PrimitiveType::Cube,
-                      ball ? kBallColor : kCrateColor);
+            GameObject* piece = BlastPiece(ball ? "Ball" : "Crate", at,
+                                           ball ? engine::PrimitiveType::Sphere : engine::PrimitiveType::Cube,
+                                           ball ? kBallColor : kCrateColor);
             if (ball) {
                 piece->AddComponent<engine::CircleCollider2D>()->SetRadius(0.5f);
             } else {

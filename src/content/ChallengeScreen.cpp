@@ -28,7 +28,6 @@ namespace {
 constexpr float kRowHeight = 60.0f;
 const Vector2 kRowSize(900.0f, 54.0f);
 constexpr Color kRowColor{0.12f, 0.14f, 0.17f, 0.95f};
-constexpr Color kTrack{0.1f, 0.1f, 0.1f, 0.9f};
 
 UiPlace InRow(float x, float width) { return UiPlace{Vector2(0.0f, 0.5f), Vector2(x, 0.0f), Vector2(width, 48.0f)}; }
 
@@ -51,7 +50,7 @@ GameObject* ChallengeScreen::Build() {
         UiKit::Label("AchievementPoints", parent,
                      UiPlace{Vector2(1.0f, 1.0f), Vector2(-150.0f, -85.0f), Vector2(240.0f, 40.0f)}, "0", 30);
     const UiPlace bar{Vector2(0.5f, 0.84f), Vector2(0.0f), Vector2(700.0f, 22.0f)};
-    UiKit::Picture("AchievementTrack", parent, bar, kTrack)->raycastTarget = false;
+    UiKit::Picture("AchievementTrack", parent, bar, UiKit::kProgressTrack)->raycastTarget = false;
     screen->achievedFillBar = UiKit::Bar("AchievementBar", parent, bar, Color::green);
 
     GameObject* list =

@@ -25,11 +25,11 @@ namespace {
 
 constexpr int kScreenCanvasOrder = 40;
 constexpr Color kBackdrop{0.05f, 0.06f, 0.08f, 0.85f};
-const Vector2 kButtonSize(170.0f, 70.0f);
+const Vector2 kEndButtonSize(170.0f, 70.0f);
 
 // The place of button `column` (0 to 3) on the screen's bottom row.
 UiPlace ButtonPlace(int column) {
-    return UiPlace{Vector2(0.5f, 0.15f), Vector2(-285.0f + 190.0f * static_cast<float>(column), 0.0f), kButtonSize};
+    return UiPlace{Vector2(0.5f, 0.15f), Vector2(-285.0f + 190.0f * static_cast<float>(column), 0.0f), kEndButtonSize};
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ const Vector2 kTopLeft(0.0f, 1.0f);
 const Vector2 kTopRight(1.0f, 1.0f);
 const Vector2 kBottomRight(1.0f, 0.0f);
 const Vector2 kBottomLeft(0.0f, 0.0f);
-const Vector2 kButtonSize(120.0f, 70.0f);
+const Vector2 kHudButtonSize(120.0f, 70.0f);
 
 engine::Text* Readout(const char* name, engine::Transform& parent, Vector2 anchor, Vector2 position) {
     return UiKit::Label(name, parent, UiPlace{anchor, position, Vector2(90.0f, 40.0f)}, "0", 28);
@@ -33,7 +33,7 @@ engine::Text* Readout(const char* name, engine::Transform& parent, Vector2 ancho
 
 GameObject* HudButton(const char* name, engine::Transform& parent, Vector2 anchor, Vector2 position,
                       const char* caption, void (HudMenuListener::*action)(), HudMenuListener& hud) {
-    return &UiKit::ActionButton(name, parent, UiPlace{anchor, position, kButtonSize}, caption, hud, action)
+    return &UiKit::ActionButton(name, parent, UiPlace{anchor, position, kHudButtonSize}, caption, hud, action)
                 ->gameObject();
 }
 
@@ -98,7 +98,7 @@ void HudTemplate::AddMainLayout(HudMenuListener& hud, engine::Transform& parent)
                             &HudMenuListener::AutoOffFunc, hud);
     // The on-screen use button taps the same action as the use key.
     GameObject* use = &UiKit::MakeButton(
-                           "BtnUse", main, UiPlace{kBottomRight, Vector2(-160.0f, 200.0f), kButtonSize}, "Use",
+                           "BtnUse", main, UiPlace{kBottomRight, Vector2(-160.0f, 200.0f), kHudButtonSize}, "Use",
                            [] { engine::InputSystem::Current().TapAction(engine::InputAction::Use); }, nullptr)
                            ->gameObject();
     use->SetActive(false);  // the player's use step shows it when something usable is in view
@@ -118,7 +118,7 @@ void HudTemplate::AddAmmoReadout(HudMenuListener& hud) {
 void HudTemplate::AddMountedLayout(HudMenuListener& hud, engine::Transform& parent) {
     GameObject* layout = UiKit::Group("HUD_MountedGun", parent);
     UiKit::MakeButton(
-        "BtnUnMount", layout->transform(), UiPlace{kBottomRight, Vector2(-160.0f, 60.0f), kButtonSize}, "Leave",
+        "BtnUnMount", layout->transform(), UiPlace{kBottomRight, Vector2(-160.0f, 60.0f), kHudButtonSize}, "Leave",
         [] {
             if (GameManager::Instance) GameManager::Instance->UnMount();
         },

@@ -15,12 +15,12 @@ namespace {
 
 constexpr int kMenuCanvasOrder = 50;  // above the HUD and the end screens, below popups and the fade
 constexpr Color kBackdrop{0.05f, 0.06f, 0.08f, 0.8f};
-const Vector2 kButtonSize(260.0f, 70.0f);
+const Vector2 kMenuButtonSize(260.0f, 70.0f);
 constexpr float kButtonPitch = 86.0f;  // a button's height and 16 px between buttons
 
 // The place of button `row` (0 at the top) of the screen's centred column.
 UiPlace ButtonPlace(int row) {
-    return UiPlace{Vector2(0.5f, 0.55f), Vector2(0.0f, -kButtonPitch * static_cast<float>(row)), kButtonSize};
+    return UiPlace{Vector2(0.5f, 0.55f), Vector2(0.0f, -kButtonPitch * static_cast<float>(row)), kMenuButtonSize};
 }
 
 }  // namespace

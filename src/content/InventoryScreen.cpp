@@ -44,7 +44,7 @@ using engine::Vector3;
 
 namespace {
 
-const Vector2 kButtonSize(170.0f, 60.0f);
+const Vector2 kInventoryButtonSize(170.0f, 60.0f);
 const Vector2 kListButtonSize(104.0f, 40.0f);
 constexpr Color kHighlight{1.0f, 0.85f, 0.2f, 0.5f};
 // The display objects stand in front of the camera's start; its end is close to the weapon.
@@ -56,9 +56,9 @@ constexpr std::array kWeaponColors{Color(0.3f, 0.32f, 0.3f), Color(0.2f, 0.2f, 0
 
 // The bottom row of paging and buying, the row above it on the right (marks and play), and the
 // row of video rewards under the title.
-UiPlace Bottom(float x) { return UiPlace{Vector2(0.5f, 0.0f), Vector2(x, 50.0f), kButtonSize}; }
-UiPlace RightRow(float x) { return UiPlace{Vector2(1.0f, 0.0f), Vector2(x, 150.0f), kButtonSize}; }
-UiPlace TopRow(float x) { return UiPlace{Vector2(0.5f, 1.0f), Vector2(x, -110.0f), kButtonSize}; }
+UiPlace Bottom(float x) { return UiPlace{Vector2(0.5f, 0.0f), Vector2(x, 50.0f), kInventoryButtonSize}; }
+UiPlace RightRow(float x) { return UiPlace{Vector2(1.0f, 0.0f), Vector2(x, 150.0f), kInventoryButtonSize}; }
+UiPlace TopRow(float x) { return UiPlace{Vector2(0.5f, 1.0f), Vector2(x, -110.0f), kInventoryButtonSize}; }
 
 engine::Text* Line(const char* name, engine::Transform& parent, float y, int fontSize = 26) {
     return UiKit::Label(name, parent, UiPlace{Vector2(0.5f, 1.0f), Vector2(0.0f, y), Vector2(420.0f, 36.0f)}, "",
@@ -221,7 +221,7 @@ void InventoryScreen::BuildButtons(InventoryManager& inventory, engine::Transfor
     }
     UiKit::ActionButton("BtnBack", ui, MenuFrame::BackPlace(), "Back", inventory, &InventoryManager::BackToMenu);
     UiKit::PressButton(
-        "BtnStore", ui, UiPlace{Vector2(0.0f, 0.0f), Vector2(120.0f, 130.0f), kButtonSize}, "Store", inventory,
+        "BtnStore", ui, UiPlace{Vector2(0.0f, 0.0f), Vector2(120.0f, 130.0f), kInventoryButtonSize}, "Store", inventory,
         +[](InventoryManager& screen) { screen.Store(0); });
     engine::Button* unEquip = UiKit::UnboundButton("BtnUnEquip", ui, Bottom(470.0f), "Unequip");
     unEquip->gameObject().SetActive(false);

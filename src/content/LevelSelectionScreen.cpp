@@ -36,7 +36,6 @@ const Vector2 kLevelButtonSize(110.0f, 90.0f);
 const Vector2 kModeButtonSize(220.0f, 96.0f);
 constexpr Color kLockColor{0.25f, 0.25f, 0.28f, 0.85f};
 constexpr Color kCoverColor{0.05f, 0.05f, 0.06f, 0.92f};
-constexpr Color kTrack{0.1f, 0.1f, 0.1f, 0.9f};
 
 constexpr std::size_t Slot(int mode) { return static_cast<std::size_t>(mode - 1); }
 
@@ -139,7 +138,7 @@ void LevelSelectionScreen::BuildModeButton(LevelSelectionListener& selection, en
     record.ProgressTexts(mode).push_back(UiKit::Label(
         "Progress", inside, UiPlace{Vector2(0.5f, 0.0f), Vector2(0.0f, 30.0f), Vector2(200.0f, 30.0f)}, "0%", 22));
     const UiPlace bar{Vector2(0.5f, 0.0f), Vector2(0.0f, 10.0f), Vector2(200.0f, 10.0f)};
-    UiKit::Picture("ProgressTrack", inside, bar, kTrack)->raycastTarget = false;
+    UiKit::Picture("ProgressTrack", inside, bar, UiKit::kProgressTrack)->raycastTarget = false;
     record.ProgressBars(mode).push_back(UiKit::Bar("ProgressBar", inside, bar, Color::green));
     if (row.levelsToOpen > 0) Cover(selection, inside, mode, "Locked");
 }

@@ -30,8 +30,7 @@ using engine::Vector2;
 
 namespace {
 
-constexpr Color kTrack{0.1f, 0.1f, 0.1f, 0.9f};
-const Vector2 kButtonSize(260.0f, 56.0f);
+const Vector2 kMainMenuButtonSize(260.0f, 56.0f);
 
 struct MenuButton {
     const char* name;
@@ -54,7 +53,7 @@ constexpr std::array<MenuButton, 10> kButtons{{
 }};
 
 UiPlace ColumnPlace(int row) {
-    return UiPlace{Vector2(0.5f, 0.78f), Vector2(0.0f, -62.0f * static_cast<float>(row)), kButtonSize};
+    return UiPlace{Vector2(0.5f, 0.78f), Vector2(0.0f, -62.0f * static_cast<float>(row)), kMainMenuButtonSize};
 }
 
 UiPlace TopRight(float y, Vector2 size) { return UiPlace{Vector2(1.0f, 1.0f), Vector2(-160.0f, y), size}; }
@@ -78,7 +77,7 @@ GameObject* MainMenuScreen::Build() {
         UiKit::Label("TotalGems", parent, TopRight(-90.0f, Vector2(260.0f, 44.0f)), "0", 30, MenuFrame::kGems);
 
     const UiPlace progress{Vector2(0.5f, 0.08f), Vector2(0.0f), Vector2(600.0f, 24.0f)};
-    UiKit::Picture("ProgressTrack", parent, progress, kTrack);
+    UiKit::Picture("ProgressTrack", parent, progress, UiKit::kProgressTrack);
     menu->progressFillbar = UiKit::Bar("ProgressFill", parent, progress, Color::green);
     menu->progressText =
         UiKit::Label("ProgressText", parent, UiPlace{progress.anchor, Vector2(0.0f, 34.0f), progress.size}, "0.0%", 24);

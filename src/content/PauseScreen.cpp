@@ -21,12 +21,13 @@ namespace {
 
 constexpr int kPauseCanvasOrder = 40;
 constexpr Color kBackdrop{0.05f, 0.06f, 0.08f, 0.8f};
-const Vector2 kButtonSize(200.0f, 70.0f);
+const Vector2 kPauseButtonSize(200.0f, 70.0f);
 const Vector2 kSwitchSize(260.0f, 60.0f);
 
 // The place of button `column` (0 to 4) on the screen's bottom row.
 UiPlace ButtonPlace(int column) {
-    return UiPlace{Vector2(0.5f, 0.15f), Vector2(-440.0f + 220.0f * static_cast<float>(column), 0.0f), kButtonSize};
+    return UiPlace{Vector2(0.5f, 0.15f), Vector2(-440.0f + 220.0f * static_cast<float>(column), 0.0f),
+                   kPauseButtonSize};
 }
 
 // A switch's two buttons in one place; the screen shows one of them when it opens.

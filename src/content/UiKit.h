@@ -30,6 +30,9 @@ struct UiPlace {
 
 class UiKit {
 public:
+    // The empty part of a progress bar.
+    static constexpr engine::Color kProgressTrack{0.1f, 0.1f, 0.1f, 0.9f};
+
     // A screen root: a Canvas drawn above those with a lower `sortingOrder`.
     static engine::GameObject* Canvas(std::string name, int sortingOrder, engine::Transform* parent = nullptr);
     // An element stretched over its whole parent, with a plain image of `color` that takes no taps.

@@ -27,7 +27,7 @@ constexpr float kLargestShown = 1e9f;
 // Read in place of a missing sensitivity, or one stored as another type (or as NaN).
 constexpr float kNothingStored = std::numeric_limits<float>::quiet_NaN();
 
-bool StoredSwitch(std::string_view key) { return engine::Prefs().GetInt(key, 0) == 1; }
+bool StoredOn(std::string_view key) { return engine::Prefs().GetInt(key, 0) == 1; }
 
 }  // namespace
 
@@ -35,9 +35,9 @@ bool StoredSwitch(std::string_view key) { return engine::Prefs().GetInt(key, 0) 
 void LevelPauseListener::Awake() { ScreenHold::Hold(*this); }
 
 void LevelPauseListener::Start() {
-    Constants.aimAssist = StoredSwitch(Keys::AimAssist);
+    Constants.aimAssist = StoredOn(Keys::AimAssist);
     ShowSwitch(AimAssistOn, AimAssistOff, Constants.aimAssist);
-    Constants.autoShoot = StoredSwitch(Keys::AutoShoot);
+    Constants.autoShoot = StoredOn(Keys::AutoShoot);
     ShowSwitch(AutoShootOn, AutoShootOff, Constants.autoShoot);
     ScreenServices::ShowBanner();
     // The slider takes the stored value without writing it back, and the look takes what the
