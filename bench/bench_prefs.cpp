@@ -184,6 +184,24 @@ void BM_SetInt_RawUpsert(benchmark::State& state) {
     sqlite3_close(db);
 }
 
+// What a scene load pays to fold a level's writes (about 32 log pages) into the file.
+void BM_Checkpoint_Sqlite(benchmark::State& state) {
+    const TemporaryProfile profile;
+    if (profile.Store() == nullptr) {
+        state.SkipWithError("cannot open a profile in the temporary folder");
+        return;
+    }
+    engine::PreferenceStore& store = *profile.Store();
+    FillProfile(store);
+    int gold = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int write = 0; write < 32; ++write) store.SetInt("TotalGold", ++gold);
+        state.ResumeTiming();
+        store.Checkpoint();
+    }
+}
+
 void BM_SetInt_Memory(benchmark::State& state) {
     engine::MemoryPreferenceStore store;
     SetIntLoop(state, store);
@@ -208,6 +226,7 @@ void BM_GetInt_Sqlite(benchmark::State& state) {
 BENCHMARK(BM_SetInt_Sqlite);
 BENCHMARK(BM_SetInt_RawUpsert);
 BENCHMARK(BM_Batch_Sqlite);
+BENCHMARK(BM_Checkpoint_Sqlite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SetInt_Memory);
 BENCHMARK(BM_GetInt_Sqlite);
 

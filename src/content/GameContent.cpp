@@ -19,6 +19,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Resources.h"
 #include "platform/core/SceneManager.h"
+#include "platform/prefs/Prefs.h"
 #include "profile/ResourcePaths.h"
 #include "session/Loading.h"
 
@@ -37,6 +38,8 @@ void BuildLoadingScene() { engine::GameObject::Create("Loading")->AddComponent<L
 void GameContent::Register() {
     RegisterScenes();
     RegisterResources();
+    // The profile's log is folded into its file while a scene loads, a frame nobody watches.
+    engine::SceneManager::sceneLoaded().AddListener([] { engine::Prefs().Checkpoint(); });
 }
 
 // Build order: the main menu first (build index 0), the level scenes, the loading scene, then

@@ -32,6 +32,8 @@ public:
         return {};
     }
 
+    void Checkpoint() override {}
+
     std::set<std::string> KeysSavedWith(std::string_view key) const {
         const std::vector<std::string> commit = CommitOf(key);
         return {commit.begin(), commit.end()};

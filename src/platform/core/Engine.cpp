@@ -119,6 +119,7 @@ void Engine::LoadRequestedScene() {
     fixedAccumulator_ = 0.0;
     BuildScope scope(*this);
     entry.builder();
+    scenes_.loaded_.Invoke();
 }
 
 void Engine::RunStarts() {

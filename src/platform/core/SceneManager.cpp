@@ -49,6 +49,8 @@ void SceneManager::LoadScene(int buildIndex) {
 
 Scene SceneManager::GetActiveScene() { return Engine::Current().scenes_.active_; }
 
+ListenerList<>& SceneManager::sceneLoaded() { return Engine::Current().scenes_.loaded_; }
+
 int SceneManager::sceneCountInBuildSettings() { return static_cast<int>(Engine::Current().scenes_.entries_.size()); }
 
 }  // namespace engine

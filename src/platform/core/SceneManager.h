@@ -4,6 +4,7 @@
 // and destroyed, then the new scene is built. Objects kept with DontDestroyOnLoad survive.
 
 #include "platform/core/GameObject.h"
+#include "platform/core/ListenerList.h"
 
 #include <functional>
 #include <optional>
@@ -28,6 +29,8 @@ public:
     static std::string_view sceneName(int buildIndex);
     static Scene GetActiveScene();
     static int sceneCountInBuildSettings();
+    // Raised once a requested scene has been built, at the start of the frame that loaded it.
+    static ListenerList<>& sceneLoaded();
 
 private:
     friend class Engine;
@@ -43,6 +46,7 @@ private:
     std::vector<Entry> entries_;
     std::optional<int> request_;
     Scene active_{"Untitled", -1};
+    ListenerList<> loaded_;
 };
 
 }  // namespace engine

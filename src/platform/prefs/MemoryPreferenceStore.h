@@ -8,6 +8,7 @@ namespace engine {
 class MemoryPreferenceStore final : public MirroredPreferenceStore {
 public:
     MemoryPreferenceStore() = default;
+    void Checkpoint() override {}  // it keeps no log
 
 protected:
     bool Persist(const std::string&, const PreferenceValue&) override { return true; }

@@ -40,6 +40,11 @@ public:
     // see the new values at once. Use PreferenceBatch rather than calling these directly.
     virtual void BeginBatch() = 0;
     virtual void EndBatch() = 0;
+
+    // Folds what the backend has logged since the last time into its storage, where it keeps
+    // such a log: disk work the game does where it waits anyway (a scene load), so that writes
+    // during play do not pay for it.
+    virtual void Checkpoint() = 0;
 };
 
 }  // namespace engine

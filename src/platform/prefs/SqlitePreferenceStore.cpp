@@ -244,15 +244,16 @@ StoredProfile Read(sqlite3* db, const fs::path& path) {
 // before the write call returns, so killing the process loses nothing that returned. Only a
 // power cut may roll back the last commits (never corrupting the file); FULL would close that
 // gap at the price of an fsync per write on the main thread, which stalls a frame on phone flash.
-// The log is bounded: once it holds 32 pages (about a level's writes) they are copied back into
-// the file, and the log is cut back to 128 KB when it starts over, where SQLite's defaults let
-// it grow to 1000 pages (4 MB) and keep that size on disk.
+// The log is bounded: the game empties it at every scene load (Checkpoint), where a checkpoint's
+// syncs cost nothing anyone sees; a scene that writes more than 128 pages (a long survival run)
+// has them copied back as it goes, and the log is cut back to 128 KB when it starts over, where
+// SQLite's defaults let it grow to 1000 pages (4 MB) and keep that size on disk.
 void UseWal(sqlite3* db) {
     const std::string mode = QueryText(db, "PRAGMA journal_mode = WAL");
     if (mode != "wal") {
         throw SqliteError{SQLITE_ERROR, "the journal stays in " + mode + " mode instead of WAL"};
     }
-    Exec(db, "PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = 32; PRAGMA journal_size_limit = 131072");
+    Exec(db, "PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = 128; PRAGMA journal_size_limit = 131072");
 }
 
 Connected Connect(const fs::path& path) {
@@ -491,6 +492,18 @@ bool SqlitePreferenceStore::Persist(const std::string& key, const PreferenceValu
     Debug::LogError("{}", OneLine(fmt::format("could not save preference \"{}\" to {}: {}", key, path_.string(),
                                               FailureText(connection_.get(), ioFailures))));
     return false;
+}
+
+// Every logged page is already durable in the log, so a checkpoint that fails loses nothing: it
+// is logged and the log waits for the next one.
+void SqlitePreferenceStore::Checkpoint() {
+    const int ioFailures = SqliteFileLayer::ioFailures();
+    if (sqlite3_wal_checkpoint_v2(connection_.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) ==
+        SQLITE_OK) {
+        return;
+    }
+    Debug::LogWarning("{}", OneLine(fmt::format("could not fold the profile's log into {}: {}", path_.string(),
+                                                FailureText(connection_.get(), ioFailures))));
 }
 
 // One transaction for the batch: committed whole, or rolled back whole when any step fails.

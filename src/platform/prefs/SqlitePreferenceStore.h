@@ -25,6 +25,9 @@ public:
     // untouched and reported. A path is always a file name, never an SQLite URI. Never throws.
     static OpenResult Open(const std::filesystem::path& path);
 
+    // Copies the log's pages back into the file and empties the log.
+    void Checkpoint() override;
+
 protected:
     bool Persist(const std::string& key, const PreferenceValue& value) override;
     bool PersistBatch(const PreferenceMapEntries& entries) override;

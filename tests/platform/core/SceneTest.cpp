@@ -75,6 +75,21 @@ TEST_F(Scenes, KeptObjectsAndTheirChildrenSurviveLoads) {
     EXPECT_FALSE(loose);
 }
 
+// The load is announced once per load, after the new scene's objects exist.
+TEST_F(Scenes, EachLoadIsAnnouncedOnceTheNewSceneIsBuilt) {
+    std::vector<std::string> announced;
+    SceneManager::sceneLoaded().AddListener([&announced] {
+        announced.push_back(std::string(SceneManager::GetActiveScene().name) +
+                            (GameObject::Find("Level") != nullptr ? " with its level" : ""));
+    });
+    SceneManager::LoadScene("DreamLand");
+    engine.Step(0.1);
+    engine.Step(0.1);
+    SceneManager::LoadScene("MainMenu");
+    engine.Step(0.1);
+    EXPECT_EQ(announced, (std::vector<std::string>{"DreamLand with its level", "MainMenu"}));
+}
+
 TEST_F(Scenes, AnUnknownSceneIsALoggedErrorAndTheCurrentSceneGoesOn) {
     SceneManager::LoadScene("MainMenu");
     engine.Step(0.1);

@@ -203,26 +203,33 @@ TEST_P(PrefsDamagedFile, IsMovedAsideAndAFreshProfileTakesItsPlace) {
     EXPECT_EQ(OpenStore(path)->Entries(), (std::vector<PreferenceEntry>{{"TotalGold", 1000}}));
 }
 
-// The write-ahead log stays bounded however long the store runs: it is copied back into the
-// file as it fills, and cut back once it starts over after a batch far larger than the bound.
-TEST(PrefsSqliteStore, TheWriteAheadLogStaysBoundedOverALongRun) {
+// The write-ahead log stays bounded however long the store runs without a checkpoint: it is
+// copied back into the file once it holds 128 pages (512 KB), and cut back to 128 KB once it
+// starts over after a batch far larger than that. A checkpoint empties it, keeping every value.
+TEST(PrefsSqliteStore, TheWriteAheadLogStaysBoundedAndACheckpointEmptiesIt) {
     TempDir dir;
     const fs::path path = dir / "profile.db";
+    const fs::path log = dir / "profile.db-wal";
     auto store = OpenStore(path);
     {
         const PreferenceBatch batch(*store);
-        for (int key = 0; key < 400; ++key) {
+        for (int key = 0; key < 800; ++key) {
             store->SetString("key " + std::to_string(key), std::string(1000, 'x'));
         }
     }
     std::uintmax_t largest = 0;
-    for (int gold = 1; gold <= 300; ++gold) {
+    for (int gold = 1; gold <= 600; ++gold) {
         store->SetInt("TotalGold", gold);
-        largest = std::max(largest, fs::file_size(dir / "profile.db-wal"));
+        largest = std::max(largest, fs::file_size(log));
     }
-    EXPECT_LE(largest, 132u * 1024u);
+    EXPECT_LE(largest, 520u * 1024u);
+    EXPECT_GT(fs::file_size(log), 0u);
+    store->Checkpoint();
+    EXPECT_EQ(fs::file_size(log), 0u);
+    store->SetInt("TotalGold", 601);
     store.reset();
-    EXPECT_EQ(OpenStore(path)->GetInt("TotalGold"), 300);
+    EXPECT_EQ(OpenStore(path)->GetInt("TotalGold"), 601);
+    EXPECT_EQ(OpenStore(path)->GetString("key 799").size(), 1000u);
 }
 
 // A crash right after the file was created leaves it empty or with a byte: that is a new
