@@ -58,6 +58,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A profile-sized set of keys, so lookups walk a realistic map.
+void FillProfile(engine::PreferenceStore& store) {
+    for (int key = 0; key < 120; ++key) {
+        store.SetInt("Chlng_" + std::to_string(key), key);
+    }
+}
+
 // A profile file in a fresh temporary folder, removed afterwards.
 class TemporaryProfile {
 public:
@@ -77,6 +84,16 @@ public:
     TemporaryProfile& operator=(const TemporaryProfile&) = delete;
 
     engine::PreferenceStore* Store() const { return store_.get(); }
+    // The store holding a profile-sized set of keys; null, the benchmark skipped, when the
+    // temporary folder took no profile.
+    engine::PreferenceStore* FilledStoreOrSkip(benchmark::State& state) const {
+        if (store_ == nullptr) {
+            state.SkipWithError("cannot open a profile in the temporary folder");
+            return nullptr;
+        }
+        FillProfile(*store_);
+        return store_.get();
+    }
     fs::path File() const { return folder_ / "profile.db"; }
     // The write-ahead log's size in kilobytes as it stands.
     double LogKilobytes() const {
@@ -90,13 +107,6 @@ private:
     fs::path folder_;
     std::unique_ptr<engine::SqlitePreferenceStore> store_;
 };
-
-// A profile-sized set of keys, so lookups walk a realistic map.
-void FillProfile(engine::PreferenceStore& store) {
-    for (int key = 0; key < 120; ++key) {
-        store.SetInt("Chlng_" + std::to_string(key), key);
-    }
-}
 
 // Runs `write` once per iteration and reports the allocations and bytes per write.
 template <typename Write>
@@ -114,30 +124,24 @@ void CountedWrites(benchmark::State& state, Write&& write) {
 }
 
 void SetIntLoop(benchmark::State& state, engine::PreferenceStore& store) {
-    FillProfile(store);
     int gold = 0;
     CountedWrites(state, [&] { store.SetInt("TotalGold", ++gold); });
 }
 
 void BM_SetInt_Sqlite(benchmark::State& state) {
     const TemporaryProfile profile;
-    if (profile.Store() == nullptr) {
-        state.SkipWithError("cannot open a profile in the temporary folder");
-        return;
-    }
-    SetIntLoop(state, *profile.Store());
+    engine::PreferenceStore* store = profile.FilledStoreOrSkip(state);
+    if (store == nullptr) return;
+    SetIntLoop(state, *store);
     state.counters["wal KB"] = profile.LogKilobytes();
 }
 
 // A game action's writes in one transaction (a level clear: the gold, the next level, its mark).
 void BM_Batch_Sqlite(benchmark::State& state) {
     const TemporaryProfile profile;
-    if (profile.Store() == nullptr) {
-        state.SkipWithError("cannot open a profile in the temporary folder");
-        return;
-    }
-    engine::PreferenceStore& store = *profile.Store();
-    FillProfile(store);
+    engine::PreferenceStore* filled = profile.FilledStoreOrSkip(state);
+    if (filled == nullptr) return;
+    engine::PreferenceStore& store = *filled;
     int gold = 0;
     CountedWrites(state, [&] {
         const engine::PreferenceBatch batch(store);
@@ -153,11 +157,7 @@ void BM_Batch_Sqlite(benchmark::State& state) {
 // bound and stepped.
 void BM_SetInt_RawUpsert(benchmark::State& state) {
     TemporaryProfile profile;
-    if (profile.Store() == nullptr) {
-        state.SkipWithError("cannot open a profile in the temporary folder");
-        return;
-    }
-    FillProfile(*profile.Store());
+    if (profile.FilledStoreOrSkip(state) == nullptr) return;
     profile.Close();
     sqlite3* db = nullptr;
     sqlite3_open_v2(profile.File().c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
@@ -187,12 +187,9 @@ void BM_SetInt_RawUpsert(benchmark::State& state) {
 // What a scene load pays to fold a level's writes (about 32 log pages) into the file.
 void BM_Checkpoint_Sqlite(benchmark::State& state) {
     const TemporaryProfile profile;
-    if (profile.Store() == nullptr) {
-        state.SkipWithError("cannot open a profile in the temporary folder");
-        return;
-    }
-    engine::PreferenceStore& store = *profile.Store();
-    FillProfile(store);
+    engine::PreferenceStore* filled = profile.FilledStoreOrSkip(state);
+    if (filled == nullptr) return;
+    engine::PreferenceStore& store = *filled;
     int gold = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -204,17 +201,15 @@ void BM_Checkpoint_Sqlite(benchmark::State& state) {
 
 void BM_SetInt_Memory(benchmark::State& state) {
     engine::MemoryPreferenceStore store;
+    FillProfile(store);
     SetIntLoop(state, store);
 }
 
 void BM_GetInt_Sqlite(benchmark::State& state) {
     const TemporaryProfile profile;
-    if (profile.Store() == nullptr) {
-        state.SkipWithError("cannot open a profile in the temporary folder");
-        return;
-    }
-    engine::PreferenceStore& store = *profile.Store();
-    FillProfile(store);
+    engine::PreferenceStore* filled = profile.FilledStoreOrSkip(state);
+    if (filled == nullptr) return;
+    engine::PreferenceStore& store = *filled;
     store.SetInt("TotalGold", 1000);
     for (auto _ : state) {
         benchmark::DoNotOptimize(store.GetInt("TotalGold"));
