@@ -38,9 +38,9 @@ TEST_F(SceneRunEndToEnd, TheBenchShowsItsKeyTapsTheContactProbeAndReloadsTheFirs
     EXPECT_EQ(reloaded.Names("scene", "scene"), std::vector<std::string>({"BehaviourFixtures", "MainMenu"}));
 }
 
-// Escape freezes a mission scene's game clock: the run ends on its frames instead.
+// The freeze key (P) stops a mission scene's game clock: the run ends on its frames instead.
 TEST_F(SceneRunEndToEnd, ARunWhoseGameIsPausedEndsAsATimeoutAfterItsFrames) {
-    const Played paused = Fps("autoplay --scene DreamLand --keys Escape@1 --max-seconds 3 --json", ":memory:");
+    const Played paused = Fps("autoplay --scene DreamLand --keys P@1 --max-seconds 3 --json", ":memory:");
     EXPECT_EQ(paused.status, 3);
     const auto timeouts = paused.Names("timeout", "text");
     ASSERT_EQ(timeouts.size(), 1u) << paused.out;

@@ -58,7 +58,7 @@ TEST_P(InGameMenuPlaceTest, TheMenuKeyShowsTheMenuOverTheFrozenGameAndResumeOrTh
         ASSERT_NE(menu, nullptr);
         EXPECT_FLOAT_EQ(Time::timeScale(), 0.0f);
         for (const char* button : {"BtnResume", "BtnRestart", "BtnMenu"}) EXPECT_NE(ButtonAt(*menu, button), nullptr);
-        engine::InputSystem::Current().TapKey(engine::KeyCode::Escape);  // the pause key leaves the menu's freeze
+        engine::InputSystem::Current().TapKey(engine::KeyCode::P);  // the freeze key leaves the menu's freeze
         Frame();
         EXPECT_FLOAT_EQ(Time::timeScale(), 0.0f);
         if (byButton) {

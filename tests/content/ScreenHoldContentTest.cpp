@@ -45,7 +45,7 @@ protected:
     }
     // Taps each freezing or resuming key and lets the game run 10 seconds of real time.
     void TapKeysAndWait() {
-        for (KeyCode key : {KeyCode::B, KeyCode::Escape, KeyCode::Tab}) {
+        for (KeyCode key : {KeyCode::B, KeyCode::P, KeyCode::Tab}) {
             engine::InputSystem::Current().TapKey(key);
             Frame();
         }
@@ -84,7 +84,7 @@ TEST_F(ScreenHoldContentTest, TheLevelFailScreenStaysFrozenUnderThePauseAndMenuK
     EXPECT_FLOAT_EQ(Time::timeScale(), 0.0f);
 
     ASSERT_TRUE(Click(*GameObject::Find("LevelFailMenu"), "BtnRestart"));
-    for (KeyCode key : {KeyCode::Escape, KeyCode::Tab}) {
+    for (KeyCode key : {KeyCode::P, KeyCode::Tab}) {
         engine::InputSystem::Current().TapKey(key);
         Frame();
         EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);

@@ -449,7 +449,7 @@ TEST_F(FPSPlayerTest, MenuAndPauseKeysFreezeTheGameAndBulletTimeWaits) {
         const char* name;
         engine::KeyCode key;
     };
-    for (const Freeze& c : {Freeze{"menu", engine::KeyCode::Tab}, Freeze{"pause", engine::KeyCode::Escape}}) {
+    for (const Freeze& c : {Freeze{"menu", engine::KeyCode::Tab}, Freeze{"pause", engine::KeyCode::P}}) {
         SCOPED_TRACE(c.name);
         Time::SetTimeScale(0.8f);
         engine::InputSystem::Current().TapKey(c.key);

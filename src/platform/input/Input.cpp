@@ -14,9 +14,11 @@ float Input::GetAxis(InputAxis axis) {
         case InputAxis::MouseScrollWheel:
             return input.scrollDelta().y;
         case InputAxis::Horizontal:
-            return input.KeyAxis(KeyCode::A, KeyCode::LeftArrow, KeyCode::D, KeyCode::RightArrow);
+            return input.WalkAxis(InputAction::StrafeLeft, KeyCode::LeftArrow, InputAction::StrafeRight,
+                                  KeyCode::RightArrow);
         case InputAxis::Vertical:
-            return input.KeyAxis(KeyCode::S, KeyCode::DownArrow, KeyCode::W, KeyCode::UpArrow);
+            return input.WalkAxis(InputAction::MoveBack, KeyCode::DownArrow, InputAction::MoveForward,
+                                  KeyCode::UpArrow);
     }
     return 0.0f;
 }

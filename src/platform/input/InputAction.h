@@ -1,6 +1,7 @@
 #pragma once
-// The actions the first-person input mapper reports, whether a key, a mouse button or an
-// on-screen control drives them.
+// The actions the first-person input mapper reports, whether a key, a mouse button, a pad or an
+// on-screen control drives them. The last ones are the HUD's own buttons and the four walking
+// directions, so that every key the player uses can be bound again.
 
 namespace engine {
 
@@ -17,6 +18,14 @@ enum class InputAction {
     Crouch,
     Sprint,
     Prone,
+    PauseScreen,  // the HUD's pause button
+    Medkit,       // the HUD's medkit button
+    WeaponWheel,  // the HUD's weapon wheel
+    AutoShoot,    // the HUD's auto-shoot switch
+    MoveForward,
+    MoveBack,
+    StrafeLeft,
+    StrafeRight,
     Count
 };
 

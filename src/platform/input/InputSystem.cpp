@@ -7,31 +7,6 @@
 
 namespace engine {
 
-namespace {
-
-struct Binding {
-    InputAction action;
-    KeyCode key;
-};
-
-// The keyboard and mouse layout of the first-person mapper.
-constexpr std::array kBindings{
-    Binding{InputAction::Fire, KeyCode::Mouse0},
-    Binding{InputAction::Zoom, KeyCode::Mouse1},
-    Binding{InputAction::Use, KeyCode::F},
-    Binding{InputAction::Reload, KeyCode::R},
-    Binding{InputAction::Menu, KeyCode::Tab},
-    Binding{InputAction::Pause, KeyCode::Escape},
-    Binding{InputAction::BulletTime, KeyCode::B},
-    Binding{InputAction::Grenade, KeyCode::G},
-    Binding{InputAction::Jump, KeyCode::Space},
-    Binding{InputAction::Crouch, KeyCode::C},
-    Binding{InputAction::Sprint, KeyCode::LeftShift},
-    Binding{InputAction::Prone, KeyCode::X},
-};
-
-}  // namespace
-
 InputSystem& InputSystem::Current() { return Engine::Current().System<InputSystem>(); }
 
 void InputSystem::TapKey(KeyCode key) {
@@ -72,18 +47,20 @@ void InputSystem::LatchMapper() {
         Action(action).Latch();
         actionFrame_[static_cast<std::size_t>(i)].Advance(Action(action).frame().held() || BoundKeyHeld(action));
     }
-    const Vector2 keys(KeyAxis(KeyCode::A, KeyCode::LeftArrow, KeyCode::D, KeyCode::RightArrow),
-                       KeyAxis(KeyCode::S, KeyCode::DownArrow, KeyCode::W, KeyCode::UpArrow));
+    const Vector2 keys(
+        WalkAxis(InputAction::StrafeLeft, KeyCode::LeftArrow, InputAction::StrafeRight, KeyCode::RightArrow),
+        WalkAxis(InputAction::MoveBack, KeyCode::DownArrow, InputAction::MoveForward, KeyCode::UpArrow));
     move_ = glm::clamp(stagedMoveStick_ + keys, Vector2(-1.0f), Vector2(1.0f));
     look_ = mouseDelta_ + std::exchange(stagedLook_, Vector2(0.0f));
     weaponSlot_ = std::exchange(stagedWeaponSlot_, -1);
     if (weaponSlot_ < 0) weaponSlot_ = DigitKeyDown();
 }
 
-bool InputSystem::BoundKeyHeld(InputAction action) const {
-    return std::any_of(kBindings.begin(), kBindings.end(), [this, action](const Binding& binding) {
-        return binding.action == action && key(binding.key).held();
-    });
+bool InputSystem::BoundKeyHeld(InputAction action) const { return key(bindings_.key(action)).held(); }
+
+float InputSystem::WalkAxis(InputAction negative, KeyCode arrowNegative, InputAction positive,
+                            KeyCode arrowPositive) const {
+    return KeyAxis(bindings_.key(negative), arrowNegative, bindings_.key(positive), arrowPositive);
 }
 
 int InputSystem::DigitKeyDown() const {

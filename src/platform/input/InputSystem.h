@@ -10,6 +10,7 @@
 #include "platform/core/EngineSystem.h"
 #include "platform/input/ButtonLatch.h"
 #include "platform/input/InputAction.h"
+#include "platform/input/KeyBindings.h"
 #include "platform/input/KeyCode.h"
 #include "platform/input/TouchScreen.h"
 
@@ -56,6 +57,12 @@ public:
     int weaponSlot() const { return weaponSlot_; }
     // -1, 0 or 1 from the opposing keys (either of a pair counts).
     float KeyAxis(KeyCode negative, KeyCode altNegative, KeyCode positive, KeyCode altPositive) const;
+    // -1, 0 or 1 from the keys bound to two opposing walking actions, or their arrow keys.
+    float WalkAxis(InputAction negative, KeyCode arrowNegative, InputAction positive, KeyCode arrowPositive) const;
+
+    // The keys of the mapper's actions; the settings bind them again.
+    KeyBindings& bindings() { return bindings_; }
+    const KeyBindings& bindings() const { return bindings_; }
 
     void FrameStep(double realSeconds) override;
 
@@ -76,6 +83,7 @@ private:
     Vector2 scroll_{0.0f};
     TouchScreen touches_;
 
+    KeyBindings bindings_;
     std::array<ButtonLatch, kInputActionCount> actions_{};
     std::array<ButtonEdge, kInputActionCount> actionFrame_{};
     Vector2 stagedMoveStick_{0.0f};

@@ -14,6 +14,7 @@ public:
     float planeDistance = 100.0f;   // distance from the camera in ScreenSpaceCamera mode
     int sortingOrder = 0;           // higher draws on top
     Vector2 size{1280.0f, 720.0f};  // pixels of the screen area
+    bool hud = false;               // a heads-up display: the player's HUD scale applies to it
 
     Rect pixelRect() const { return Rect{Vector2(0.0f), size}; }
 };

@@ -1,0 +1,31 @@
+#include "platform/ui/UiScale.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Engine.h"
+
+namespace engine {
+
+namespace {
+
+float Clamped(float value, float low, float high) { return std::isfinite(value) ? std::clamp(value, low, high) : 1.0f; }
+
+}  // namespace
+
+UiScale& UiScale::Current() { return Engine::Current().System<UiScale>(); }
+
+void UiScale::SetWindowSize(Vector2 pixels) { windowSize_ = glm::max(pixels, Vector2(1.0f)); }
+
+float UiScale::factor() const {
+    const Vector2 ratio = windowSize_ / kReference;
+    return std::min(ratio.x, ratio.y);
+}
+
+Vector2 UiScale::canvasSize(bool hud) const { return windowSize_ / (factor() * (hud ? hudScale_ : 1.0f)); }
+
+void UiScale::SetHudScale(float scale) { hudScale_ = Clamped(scale, kMinHudScale, kMaxHudScale); }
+
+void UiScale::SetTextScale(float scale) { textScale_ = Clamped(scale, kMinTextScale, kMaxTextScale); }
+
+}  // namespace engine
