@@ -96,18 +96,16 @@ void WindowInput::UpdateCapture(bool allowCapture) {
 void WindowInput::SetCaptured(bool capture) {
     captured_ = capture;
     if (!capture) {
-        if (warping_) {
-            SDL_SetWindowGrab(window_, SDL_FALSE);
-            SDL_ShowCursor(SDL_ENABLE);
-        } else {
-            relativeMode_(SDL_FALSE);
-        }
-        warping_ = false;
+        UnlockPointer();
         return;
     }
     pointer_.Leave();
     if (touching_) InputSystem::Current().touchScreen().End(kTouchFinger);
     touching_ = false;
+    LockPointer();
+}
+
+void WindowInput::LockPointer() {
     if (!relativeRefused_ && relativeMode_(SDL_TRUE) == 0) return;
     if (!relativeRefused_) {
         Debug::LogWarning("Window: relative mouse mode refused ({}); the pointer is warped to the window's centre",
@@ -118,6 +116,16 @@ void WindowInput::SetCaptured(bool capture) {
     SDL_SetWindowGrab(window_, SDL_TRUE);
     SDL_ShowCursor(SDL_DISABLE);
     warpedFrom_ = Vector2(-1.0f);  // so that the pointer is warped to the centre at once
+}
+
+void WindowInput::UnlockPointer() {
+    if (warping_) {
+        SDL_SetWindowGrab(window_, SDL_FALSE);
+        SDL_ShowCursor(SDL_ENABLE);
+    } else {
+        relativeMode_(SDL_FALSE);
+    }
+    warping_ = false;
 }
 
 void WindowInput::Recentre() {

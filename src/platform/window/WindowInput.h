@@ -39,6 +39,9 @@ public:
 
 private:
     void SetCaptured(bool capture);
+    // Relative mode, or where it is refused the hidden pointer held in the window and warped.
+    void LockPointer();
+    void UnlockPointer();
     void Recentre();
     void Key(const SDL_KeyboardEvent& key, bool down);
     void Button(const SDL_MouseButtonEvent& button, bool down);
