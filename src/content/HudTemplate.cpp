@@ -7,6 +7,7 @@
 #include "platform/framework/AmmoReadout.h"
 #include "platform/input/InputSystem.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/PointerEvents.h"
 #include "platform/ui/Text.h"
 #include "player/AmmoReadoutFeed.h"
@@ -61,6 +62,7 @@ void AddWheelSlots(GameObject& wheel) {
 
 GameObject* HudTemplate::Build(FPSPlayer& player) {
     GameObject* canvas = UiKit::Canvas("HUD Canvas", kHudCanvasOrder);
+    canvas->GetComponent<engine::Canvas>()->hud = true;  // its buttons are played with, not a screen over the game
     GameObject* root = UiKit::Group("HUD", canvas->transform());
     auto* hud = root->AddComponent<HudMenuListener>();
     hud->playerComponent = &player;

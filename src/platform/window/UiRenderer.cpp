@@ -57,6 +57,7 @@ void UiRenderer::Draw(ImDrawList& drawList, ImFont& font, Vector2 windowSize, Ui
         const Frame frame{&drawList, &font, &pointer, windowSize / size, windowSize.y};
         DrawElement(frame, layer.canvas->transform());
     }
+    pointer.FrameDrawn();
 }
 
 void UiRenderer::DrawElement(const Frame& frame, const Transform& element) const {

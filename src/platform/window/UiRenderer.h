@@ -5,7 +5,7 @@
 // rectangles, buttons lighter while hovered and darker while pressed, greyed when they cannot
 // be operated, slider fills cut at the value, the focused input field outlined. The canvases'
 // pixels are stretched over the window. What it draws as a raycast target goes to the
-// pointer's hit list.
+// pointer's hit list, and the pointer is told once the frame's list is complete.
 
 #include <vector>
 
