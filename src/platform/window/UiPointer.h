@@ -25,6 +25,7 @@ public:
 
     // Filled by the interface renderer as it draws, in draw order.
     std::vector<UiHit>& hits() { return hits_; }
+    const std::vector<UiHit>& hits() const { return hits_; }
 
     // The pointer in window pixels; hover follows it (enter, exit), a pressed slider slides.
     void Move(Vector2 windowPoint);
@@ -44,9 +45,11 @@ public:
     const Selectable* pressed() const { return pressed_.Get(); }
     const InputField* focused() const { return focused_.Get(); }
 
-private:
-    // The control under the pointer, or null; `blocked` tells whether any target was hit.
+    // The control that takes a press at `point` (window pixels), or null; `blocked` tells
+    // whether any target was hit.
     Selectable* HandlerAt(Vector2 point, bool& blocked) const;
+
+private:
     void Hover(Selectable* handler);
     void Drag(Selectable* control) const;
 

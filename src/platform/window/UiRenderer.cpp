@@ -13,6 +13,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/window/SpriteShapes.h"
+#include "platform/window/UiFocus.h"
 #include "platform/window/UiPointer.h"
 
 namespace engine {
@@ -22,6 +23,10 @@ namespace {
 constexpr float kHoverTint = 1.2f;
 constexpr float kPressedTint = 0.75f;
 constexpr float kDisabledTint = 0.55f;
+// The focus: a light ring with a dark one inside it, visible on light and dark buttons alike.
+constexpr float kFocusRing = 3.0f;
+constexpr Color kFocusLight{1.0f, 0.9f, 0.3f, 1.0f};
+constexpr Color kFocusDark{0.05f, 0.05f, 0.05f, 1.0f};
 
 ImU32 Packed(Color color, float tint = 1.0f) {
     return ImGui::ColorConvertFloat4ToU32(ImVec4(std::min(color.r * tint, 1.0f), std::min(color.g * tint, 1.0f),
@@ -56,6 +61,21 @@ void UiRenderer::Draw(ImDrawList& drawList, ImFont& font, Vector2 windowSize, Ui
         const Vector2 size = glm::max(layer.canvas->size, Vector2(1.0f));
         const Frame frame{&drawList, &font, &pointer, windowSize / size, windowSize.y};
         DrawElement(frame, layer.canvas->transform());
+    }
+}
+
+void UiRenderer::DrawFocus(ImDrawList& drawList, const UiPointer& pointer, const UiFocus& focus) {
+    const Selectable* focused = focus.focused();
+    if (focused == nullptr) return;
+    for (const UiHit& hit : pointer.hits()) {
+        const Graphic* graphic = hit.graphic.Get();
+        if (graphic == nullptr || graphic->GetComponent<Selectable>() != focused) continue;
+        const ImVec2 low(hit.min.x - kFocusRing, hit.min.y - kFocusRing);
+        const ImVec2 high(hit.max.x + kFocusRing, hit.max.y + kFocusRing);
+        drawList.AddRect(low, high, Packed(kFocusLight), 0.0f, 0, kFocusRing);
+        drawList.AddRect(ImVec2(hit.min.x + 1.0f, hit.min.y + 1.0f), ImVec2(hit.max.x - 1.0f, hit.max.y - 1.0f),
+                         Packed(kFocusDark), 0.0f, 0, 1.0f);
+        return;
     }
 }
 
