@@ -1,0 +1,175 @@
+#include <SDL.h>
+
+#include <cmath>
+#include <string>
+
+#include "bot/Autoplay.h"
+#include "platform/core/GameObject.h"
+#include "platform/framework/LookController.h"
+#include "platform/framework/MovementController.h"
+#include "platform/input/GamepadStick.h"
+#include "platform/input/InputMapper.h"
+#include "profile/Constants.h"
+#include "window/WindowFixture.h"
+
+namespace {
+
+// A pad of SDL's virtual joysticks, laid out as a game controller, plugged in while it lives.
+class VirtualPad {
+public:
+    VirtualPad() {
+        SDL_VirtualJoystickDesc pad{};
+        pad.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+        pad.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+        pad.naxes = SDL_CONTROLLER_AXIS_MAX;
+        pad.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+        pad.name = "virtual pad";
+        const int index = SDL_JoystickAttachVirtualEx(&pad);
+        joystick_ = index >= 0 ? SDL_JoystickOpen(index) : nullptr;
+    }
+    ~VirtualPad() { Unplug(); }
+    VirtualPad(const VirtualPad&) = delete;
+    VirtualPad& operator=(const VirtualPad&) = delete;
+
+    bool plugged() const { return joystick_ != nullptr; }
+    void Set(SDL_GameControllerButton button, bool down) {
+        SDL_JoystickSetVirtualButton(joystick_, button, down ? 1 : 0);
+    }
+    // `tilt` -1 to 1; for the sticks' y, -1 is up (SDL's way).
+    void Set(SDL_GameControllerAxis axis, float tilt) {
+        SDL_JoystickSetVirtualAxis(joystick_, axis, static_cast<Sint16>(std::lround(tilt * 32767.0f)));
+    }
+    void Unplug() {
+        if (joystick_ == nullptr) return;
+        const SDL_JoystickID id = SDL_JoystickInstanceID(joystick_);
+        SDL_JoystickClose(joystick_);
+        joystick_ = nullptr;
+        for (int index = 0; index < SDL_NumJoysticks(); ++index) {
+            if (SDL_JoystickGetDeviceInstanceID(index) == id) SDL_JoystickDetachVirtual(index);
+        }
+    }
+
+private:
+    SDL_Joystick* joystick_ = nullptr;
+};
+
+class WindowGamepadTest : public test::WindowFixture {
+protected:
+    void SetUp() override {
+        WindowFixture::SetUp();
+        // The virtual display's window need not have the focus for the pad to reach it.
+        SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    }
+    void Tap(VirtualPad& pad, SDL_GameControllerButton button) {
+        pad.Set(button, true);
+        Frames(1);
+        pad.Set(button, false);
+        Frames(1);
+    }
+    std::string Focused() const {
+        const engine::Selectable* control = window->focus().focused();
+        return control != nullptr ? control->gameObject().name() : "none";
+    }
+    static bool Shown(const char* name) { return engine::GameObject::Find(name) != nullptr; }
+};
+
+TEST_F(WindowGamepadTest, APadMovesTheFocusOverTheMainMenuPressesPlayAndGoesBack) {
+    Load("MainMenu");
+    VirtualPad pad;
+    ASSERT_TRUE(pad.plugged()) << SDL_GetError();
+    Frames(2);
+    ASSERT_TRUE(window->gamepadConnected()) << "plugged in while the game runs";
+
+    Tap(pad, SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    EXPECT_EQ(Focused(), "BtnPlay") << "the first press shows the focus on the first button";
+    Tap(pad, SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    EXPECT_EQ(Focused(), "BtnSurvival");
+    pad.Set(SDL_CONTROLLER_AXIS_LEFTY, -1.0f);
+    Frames(1);
+    pad.Set(SDL_CONTROLLER_AXIS_LEFTY, 0.0f);
+    Frames(1);
+    EXPECT_EQ(Focused(), "BtnPlay") << "the left stick moves it too";
+
+    const std::vector<unsigned char> picture = window->Capture();
+    Save("pad-focus", picture);
+    const SDL_Rect play = WindowRect("BtnPlay");
+    EXPECT_TRUE(
+        test::ColoursClose(PixelAt(picture, play.x + play.w / 2, play.y - 2), engine::Color(1.0f, 0.9f, 0.3f), 0.1f))
+        << "the focus is outlined";
+
+    Tap(pad, SDL_CONTROLLER_BUTTON_A);
+    ASSERT_TRUE(FramesUntil([] { return Shown("LevelSelection"); }, 1.0));
+    EXPECT_FALSE(Shown("MainMenu"));
+    Frames(2);
+    EXPECT_NE(Focused(), "BtnBack") << "a new screen's focus starts on its first button that is no way back";
+    EXPECT_NE(Focused(), "none");
+    Tap(pad, SDL_CONTROLLER_BUTTON_B);
+    EXPECT_TRUE(FramesUntil([] { return Shown("MainMenu"); }, 1.0));
+}
+
+TEST_F(WindowGamepadTest, TheKeysMoveTheFocusPressAndGoBack) {
+    Load("MainMenu");
+    const auto tapKey = [this](SDL_Scancode key) {
+        PushKey(key, true);
+        PushKey(key, false);
+        Frames(1);
+    };
+    tapKey(SDL_SCANCODE_DOWN);
+    tapKey(SDL_SCANCODE_DOWN);
+    EXPECT_EQ(Focused(), "BtnSurvival");
+    tapKey(SDL_SCANCODE_UP);
+    tapKey(SDL_SCANCODE_TAB);
+    EXPECT_EQ(Focused(), "BtnSurvival") << "Tab steps to the next button";
+    tapKey(SDL_SCANCODE_UP);
+    tapKey(SDL_SCANCODE_RETURN);
+    ASSERT_TRUE(FramesUntil([] { return Shown("LevelSelection"); }, 1.0));
+    tapKey(SDL_SCANCODE_ESCAPE);
+    EXPECT_TRUE(FramesUntil([] { return Shown("MainMenu"); }, 1.0));
+}
+
+// In a level the pad plays: the left stick walks, the right stick turns the view at its steady
+// rate through the look sensitivity, the right trigger fires; pulled out, it lets go of all.
+TEST_F(WindowGamepadTest, APadMovesThePlayerTurnsTheViewAndFiresAndLetsGoWhenUnplugged) {
+    Load("DreamLand");
+    VirtualPad pad;
+    ASSERT_TRUE(pad.plugged()) << SDL_GetError();
+    ASSERT_TRUE(FramesUntil([this] { return window->mouseCaptured(); }, 8.0)) << "the level is not in play";
+    Frames(30);
+    const auto* mover = engine::GameObject::FindObjectOfType<engine::MovementController>();
+    const engine::LookController* look = engine::LookController::Instance.Get();
+    ASSERT_TRUE(mover != nullptr && look != nullptr);
+
+    const engine::Vector3 start = mover->transform().position();
+    const engine::Vector3 ahead = look->transform().forward();
+    pad.Set(SDL_CONTROLLER_AXIS_LEFTY, -1.0f);
+    Frames(40);
+    pad.Set(SDL_CONTROLLER_AXIS_LEFTY, 0.0f);
+    Frames(2);
+    const engine::Vector3 walked = mover->transform().position() - start;
+    EXPECT_GT(walked.x * ahead.x + walked.z * ahead.z, 0.1f) << "walked forward";
+
+    const float yaw = look->yaw;
+    constexpr int kTurnFrames = 30;
+    pad.Set(SDL_CONTROLLER_AXIS_RIGHTX, 1.0f);
+    Frames(kTurnFrames);
+    pad.Set(SDL_CONTROLLER_AXIS_RIGHTX, 0.0f);
+    Frames(2);
+    const double expected = kTurnFrames * Autoplay::kFrameSeconds * engine::GamepadStick::kLookPixelsPerSecond *
+                            look->sensitivity * engine::LookController::kDegreesPerPixel;
+    EXPECT_NEAR(std::fmod(look->yaw - yaw + 360.0f, 360.0f), expected, expected * 0.1f);
+
+    const int loaded = Constants.bulletsLeft;
+    pad.Set(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 1.0f);
+    EXPECT_TRUE(FramesUntil([loaded] { return Constants.bulletsLeft < loaded; }, 2.0)) << "the trigger fires";
+    pad.Set(SDL_CONTROLLER_AXIS_LEFTX, 1.0f);
+    Frames(2);
+    ASSERT_TRUE(engine::InputMapper::fireHold());
+    ASSERT_GT(engine::InputMapper::moveX(), 0.5f);
+    pad.Unplug();
+    Frames(2);
+    EXPECT_FALSE(window->gamepadConnected());
+    EXPECT_FALSE(engine::InputMapper::fireHold());
+    EXPECT_EQ(engine::InputMapper::moveX(), 0.0f);
+}
+
+}  // namespace
