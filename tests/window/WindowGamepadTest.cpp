@@ -127,6 +127,22 @@ TEST_F(WindowGamepadTest, TheKeysMoveTheFocusPressAndGoBack) {
     EXPECT_TRUE(FramesUntil([] { return Shown("MainMenu"); }, 1.0));
 }
 
+TEST_F(WindowGamepadTest, WhenThePadThatPlaysIsPulledOutTheNextOnePluggedInTakesOver) {
+    Load("MainMenu");
+    VirtualPad first;
+    Frames(2);
+    VirtualPad second;
+    Frames(2);
+    Tap(second, SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    EXPECT_EQ(Focused(), "none") << "only the first pad plugged in plays";
+    first.Unplug();
+    Frames(2);
+    ASSERT_TRUE(window->gamepadConnected());
+    Tap(second, SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    Tap(second, SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    EXPECT_EQ(Focused(), "BtnSurvival");
+}
+
 // In a level the pad plays: the left stick walks, the right stick turns the view at its steady
 // rate through the look sensitivity, the right trigger fires; pulled out, it lets go of all.
 TEST_F(WindowGamepadTest, APadMovesThePlayerTurnsTheViewAndFiresAndLetsGoWhenUnplugged) {
