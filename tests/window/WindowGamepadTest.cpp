@@ -120,6 +120,16 @@ TEST_F(WindowGamepadTest, TheKeysMoveTheFocusPressAndGoBack) {
     tapKey(SDL_SCANCODE_UP);
     tapKey(SDL_SCANCODE_TAB);
     EXPECT_EQ(Focused(), "BtnSurvival") << "Tab steps to the next button";
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.x = 20;
+    motion.motion.y = 300;
+    motion.motion.xrel = 5;
+    SDL_PushEvent(&motion);
+    Frames(1);
+    EXPECT_EQ(Focused(), "none") << "the mouse hides the focus";
+    tapKey(SDL_SCANCODE_UP);
+    EXPECT_EQ(Focused(), "BtnSurvival") << "shown again where it was";
     tapKey(SDL_SCANCODE_UP);
     tapKey(SDL_SCANCODE_RETURN);
     ASSERT_TRUE(FramesUntil([] { return Shown("LevelSelection"); }, 1.0));
@@ -141,6 +151,20 @@ TEST_F(WindowGamepadTest, WhenThePadThatPlaysIsPulledOutTheNextOnePluggedInTakes
     Tap(second, SDL_CONTROLLER_BUTTON_DPAD_DOWN);
     Tap(second, SDL_CONTROLLER_BUTTON_DPAD_DOWN);
     EXPECT_EQ(Focused(), "BtnSurvival");
+}
+
+// A pad player leaving play (here by freeing the mouse) finds the focus shown on the screen,
+// though freeing the mouse moves it.
+TEST_F(WindowGamepadTest, TheFocusShowsWhenAPadPlayerLeavesPlay) {
+    Load("DreamLand");
+    VirtualPad pad;
+    ASSERT_TRUE(FramesUntil([this] { return window->mouseCaptured(); }, 8.0));
+    Frames(2);
+    Tap(pad, SDL_CONTROLLER_BUTTON_X);
+    PushKey(SDL_SCANCODE_LALT, true);
+    Frames(3);
+    ASSERT_FALSE(window->mouseCaptured());
+    EXPECT_NE(Focused(), "none");
 }
 
 // In a level the pad plays: the left stick walks, the right stick turns the view at its steady

@@ -111,12 +111,13 @@ bool Window::PumpEvents(Engine& engine) {
     // The game is in play while the mouse turns the view; otherwise keys and pad work the screens.
     const bool inPlay = input_.captured();
     focus_.Refresh(pointer_, settings_.playerInput && !inPlay);
+    menuKeys_.BeginFrame(!inPlay);
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
         if (event.type == SDL_QUIT) closed_ = true;
         if (event.type == SDL_WINDOWEVENT) WindowEvent(event.window, engine);
         if (!settings_.playerInput) continue;
-        menuKeys_.Handle(event, !inPlay);  // before the input fields take Return
+        menuKeys_.Handle(event);  // before the input fields take Return
         input_.Handle(event);
         gamepad_.Handle(event, inPlay);
     }

@@ -6,14 +6,25 @@
 
 namespace engine {
 
-void WindowMenuKeys::Handle(const SDL_Event& event, bool onScreen) {
+void WindowMenuKeys::BeginFrame(bool onScreen) {
+    if (onScreen && !onScreen_) {
+        settlingFrames_ = kSettlingFrames;
+    } else if (settlingFrames_ > 0) {
+        --settlingFrames_;
+    }
+    onScreen_ = onScreen;
+}
+
+void WindowMenuKeys::Handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_MOUSEMOTION:
+            if (settlingFrames_ == 0) focus_.Hide();
+            break;
         case SDL_MOUSEBUTTONDOWN:
             focus_.Hide();
             break;
         case SDL_KEYDOWN:
-            if (onScreen && !pointer_.hasFocus()) Key(event.key);
+            if (onScreen_ && !pointer_.hasFocus()) Key(event.key);
             break;
         default:
             break;
