@@ -94,7 +94,7 @@ TEST_F(WindowGamepadTest, APadMovesTheFocusOverTheMainMenuPressesPlayAndGoesBack
     Save("pad-focus", picture);
     const SDL_Rect play = WindowRect("BtnPlay");
     EXPECT_TRUE(
-        test::ColoursClose(PixelAt(picture, play.x + play.w / 2, play.y - 2), engine::Color(1.0f, 0.9f, 0.3f), 0.1f))
+        test::ColoursClose(PixelAt(picture, play.x + play.w / 2, play.y - 1), engine::Color(1.0f, 0.9f, 0.3f), 0.1f))
         << "the focus is outlined";
 
     Tap(pad, SDL_CONTROLLER_BUTTON_A);
