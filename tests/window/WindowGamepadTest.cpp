@@ -10,56 +10,15 @@
 #include "platform/input/GamepadStick.h"
 #include "platform/input/InputMapper.h"
 #include "profile/Constants.h"
+#include "window/VirtualPad.h"
 #include "window/WindowFixture.h"
 
 namespace {
 
-// A pad of SDL's virtual joysticks, laid out as a game controller, plugged in while it lives.
-class VirtualPad {
-public:
-    VirtualPad() {
-        SDL_VirtualJoystickDesc pad{};
-        pad.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-        pad.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-        pad.naxes = SDL_CONTROLLER_AXIS_MAX;
-        pad.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-        pad.name = "virtual pad";
-        const int index = SDL_JoystickAttachVirtualEx(&pad);
-        joystick_ = index >= 0 ? SDL_JoystickOpen(index) : nullptr;
-    }
-    ~VirtualPad() { Unplug(); }
-    VirtualPad(const VirtualPad&) = delete;
-    VirtualPad& operator=(const VirtualPad&) = delete;
-
-    bool plugged() const { return joystick_ != nullptr; }
-    void Set(SDL_GameControllerButton button, bool down) {
-        SDL_JoystickSetVirtualButton(joystick_, button, down ? 1 : 0);
-    }
-    // `tilt` -1 to 1; for the sticks' y, -1 is up (SDL's way).
-    void Set(SDL_GameControllerAxis axis, float tilt) {
-        SDL_JoystickSetVirtualAxis(joystick_, axis, static_cast<Sint16>(std::lround(tilt * 32767.0f)));
-    }
-    void Unplug() {
-        if (joystick_ == nullptr) return;
-        const SDL_JoystickID id = SDL_JoystickInstanceID(joystick_);
-        SDL_JoystickClose(joystick_);
-        joystick_ = nullptr;
-        for (int index = 0; index < SDL_NumJoysticks(); ++index) {
-            if (SDL_JoystickGetDeviceInstanceID(index) == id) SDL_JoystickDetachVirtual(index);
-        }
-    }
-
-private:
-    SDL_Joystick* joystick_ = nullptr;
-};
+using test::VirtualPad;
 
 class WindowGamepadTest : public test::WindowFixture {
 protected:
-    void SetUp() override {
-        WindowFixture::SetUp();
-        // The virtual display's window need not have the focus for the pad to reach it.
-        SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
-    }
     void Tap(VirtualPad& pad, SDL_GameControllerButton button) {
         pad.Set(button, true);
         Frames(1);
