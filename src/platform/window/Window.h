@@ -1,11 +1,11 @@
 #pragma once
 // Window: one more driver of the running engine, on SDL2 and OpenGL 3.3 core. It shows the
 // engine's scene (SceneRenderer) and interface (UiRenderer, through Dear ImGui), feeds the
-// keyboard, mouse and touches (WindowInput), the interface's pointer events (UiPointer), the
-// game controller (WindowGamepad) and the keys and pad on the interface's focus (UiFocus), plays the engine's sound,
-// pauses and resumes the application with the window's focus, and reports when it was closed. The caller steps the
-// engine between PumpEvents and Render. The program reaches it as a GameWindow, through the window module's entry
-// point.
+// keyboard, mouse and touches (WindowInput), the interface's pointer events (UiPointer) and the
+// game controller (WindowGamepad), lets keys and pad work the screens' focus (UiFocus), plays
+// the engine's sound, pauses and resumes the application with the window's focus, and reports
+// when it was closed. The caller steps the engine between PumpEvents and Render. The program
+// reaches it as a GameWindow, through the window module's entry point.
 
 #include <SDL.h>
 
