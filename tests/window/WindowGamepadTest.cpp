@@ -96,6 +96,22 @@ TEST_F(WindowGamepadTest, TheKeysMoveTheFocusPressAndGoBack) {
     EXPECT_TRUE(FramesUntil([] { return Shown("MainMenu"); }, 1.0));
 }
 
+// While a text field has the keyboard its keys are the field's: the arrows move no focus.
+TEST_F(WindowGamepadTest, TheKeysLeaveTheFocusAloneWhileATextFieldHasTheKeyboard) {
+    Load("MainMenu");
+    Click("BtnChallenges");
+    ASSERT_TRUE(FramesUntil([] { return Shown("BtnEditName"); }, 1.0));
+    Click("BtnEditName");
+    Click("NameInput");
+    ASSERT_TRUE(window->pointer().hasFocus());
+    for (const SDL_Scancode key : {SDL_SCANCODE_DOWN, SDL_SCANCODE_TAB, SDL_SCANCODE_DOWN}) {
+        PushKey(key, true);
+        PushKey(key, false);
+    }
+    Frames(2);
+    EXPECT_EQ(Focused(), "none");
+}
+
 TEST_F(WindowGamepadTest, WhenThePadThatPlaysIsPulledOutTheNextOnePluggedInTakesOver) {
     Load("MainMenu");
     VirtualPad first;
