@@ -38,6 +38,7 @@ public:
     // A screen was drawn in the last frame: the mouse is a pointer, and its presses are the
     // interface's.
     bool screenUp() const { return screenFrom_ != kNoScreen; }
+    const std::vector<UiHit>& hits() const { return hits_; }
 
     // The pointer in window pixels; hover follows it (enter, exit), a pressed slider slides.
     void Move(Vector2 windowPoint);
@@ -57,9 +58,11 @@ public:
     const Selectable* pressed() const { return pressed_.Get(); }
     const InputField* focused() const { return focused_.Get(); }
 
-private:
-    // The control under the pointer, or null; `blocked` tells whether any target was hit.
+    // The control that takes a press at `point` (window pixels), or null; `blocked` tells
+    // whether any target was hit.
     Selectable* HandlerAt(Vector2 point, bool& blocked) const;
+
+private:
     void Hover(Selectable* handler);
     void Drag(Selectable* control) const;
 
