@@ -2,21 +2,23 @@
 // UiRenderer: every active canvas of the running engine drawn over the 3D view with Dear
 // ImGui's draw list, lower sorting orders first and each element after its parent: images as
 // rectangles of their colour (a partial fill from the left), texts centred in their
-// rectangles, buttons lighter while hovered and darker while pressed, greyed when they cannot
-// be operated, slider fills cut at the value, the focused input field outlined. The canvases'
-// pixels are stretched over the window. What it draws as a raycast target goes to the
-// pointer's hit list.
+// rectangles (fitted by TextFit), buttons lighter while hovered and darker while pressed, greyed
+// when they cannot be operated, slider fills cut at the value, the focused input field
+// outlined. Each canvas covers the window at one scale (CanvasMapping). What it draws as a
+// raycast target goes to the pointer's hit list.
 
 #include <vector>
 
 #include "platform/core/MathTypes.h"
+#include "platform/window/CanvasMapping.h"
 
 struct ImDrawList;
-struct ImFont;
 
 namespace engine {
 
 class Canvas;
+class Text;
+class TextFit;
 class Transform;
 class UiPointer;
 
@@ -24,21 +26,22 @@ class UiRenderer {
 public:
     UiRenderer() { canvases_.reserve(kCanvasCapacity); }
 
-    void Draw(ImDrawList& drawList, ImFont& font, Vector2 windowSize, UiPointer& pointer);
+    void Draw(ImDrawList& drawList, const TextFit& fit, Vector2 windowSize, UiPointer& pointer);
 
 private:
     static constexpr std::size_t kCanvasCapacity = 64;
 
     struct Frame {
         ImDrawList* drawList;
-        ImFont* font;
+        const TextFit* fit;
         UiPointer* pointer;
-        Vector2 scale;  // window pixels per canvas pixel
+        CanvasMapping mapping;
         float windowHeight;
     };
 
     void DrawElement(const Frame& frame, const Transform& element) const;
     void DrawComponents(const Frame& frame, const Transform& element) const;
+    static void DrawText(const Frame& frame, const Text& text, const CanvasMapping::Area& area);
 
     struct Layer {
         int order;

@@ -15,7 +15,7 @@ RectTransform* Element(const char* name, Transform* parent) {
 TEST(RectTransform, ElementsAreLaidOutThroughTheirParentsUpToTheCanvas) {
     Engine engine;
     GameObject* root = GameObject::Create("Canvas");
-    root->AddComponent<Canvas>()->size = {1280, 720};
+    root->AddComponent<Canvas>();
     RectTransform* rootRect = root->AddComponent<RectTransform>();
     EXPECT_EQ(rootRect->ScreenRect(), (Rect{{0, 0}, {1280, 720}}));
 
