@@ -20,8 +20,8 @@ namespace test {
 void WindowFixture::SetUp() {
     SKIP_WITHOUT_DISPLAY();
     engine::WindowSettings settings;
-    settings.width = kWidth;
-    settings.height = kHeight;
+    settings.width = windowSize.x;
+    settings.height = windowSize.y;
     settings.vsync = false;
     std::string error;
     window = engine::Window::Open(settings, error);
