@@ -100,4 +100,11 @@ TEST_F(TextFitTest, AMonospacedTextKeepsEveryCharactersWidth) {
     EXPECT_LT(Fit("il1", 24, box).extent.x, Fit("MW8", 24, box).extent.x) << "the words' face is proportional";
 }
 
+TEST(UiFonts, AMissingFaceIsAnErrorNamingItsPackage) {
+    engine::UiFonts fonts;
+    std::string error;
+    EXPECT_FALSE(fonts.Load("no-such-font.ttf", "no-such-font.ttf", error));
+    EXPECT_EQ(error, "the interface's font no-such-font.ttf is missing (Debian's fonts-dejavu-core)");
+}
+
 }  // namespace

@@ -18,8 +18,10 @@ constexpr float kSmallestPixels = 4.0f;
 
 }  // namespace
 
-bool UiFonts::Load(std::string& error) {
-    return Read(FPS_FONT_SANS, sans_.file, error) && Read(FPS_FONT_MONO, mono_.file, error);
+bool UiFonts::Load(std::string& error) { return Load(FPS_FONT_SANS, FPS_FONT_MONO, error); }
+
+bool UiFonts::Load(const char* sansPath, const char* monoPath, std::string& error) {
+    return Read(sansPath, sans_.file, error) && Read(monoPath, mono_.file, error);
 }
 
 bool UiFonts::Read(const char* path, std::vector<char>& file, std::string& error) {

@@ -22,8 +22,10 @@ public:
     static constexpr std::array<float, 11> kLadder{12.0f, 14.0f, 16.0f, 19.0f, 22.0f, 26.0f,
                                                    31.0f, 37.0f, 44.0f, 52.0f, 62.0f};
 
-    // Reads both faces' files; false, with the reason in `error`, when one is missing.
+    // Reads both faces' files where Debian installs them; false, with the reason in `error`, when
+    // one is missing.
     bool Load(std::string& error);
+    bool Load(const char* sansPath, const char* monoPath, std::string& error);
     // Rasterises the ladder into `atlas` for `pixelsPerTextPixel` (the drawable's pixels per
     // canvas pixel of text) unless it already is; true when the atlas was built again.
     bool Prepare(ImFontAtlas& atlas, float pixelsPerTextPixel, float density);

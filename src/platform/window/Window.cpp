@@ -85,6 +85,7 @@ Window::~Window() {
 }
 
 bool Window::InitDrawing(std::string& error) {
+    if (!fonts_.Load(error)) return false;
     scene_ = std::make_unique<SceneRenderer>();
     if (!scene_->Init(error)) {
         error = "the 3D view's shaders failed: " + error;
@@ -95,7 +96,6 @@ bool Window::InitDrawing(std::string& error) {
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;
     io.ConfigFlags |= ImGuiConfigFlags_NoMouseCursorChange;
-    if (!fonts_.Load(error)) return false;
     ScaleInterface();
     ImGui_ImplSDL2_InitForOpenGL(window_, context_);
     ImGui_ImplOpenGL3_Init("#version 330 core");
