@@ -69,6 +69,7 @@ TEST_F(TextFitTest, ATextKeepsItsSizeShrinksToTheMinimumThenEndsWithAnEllipsis) 
          {300, 120},
          28,
          "Your settings are kept|with your profile"},
+        {"shrinks rather than break a word", "Anti-Materiel Rifle", 24, {120, 60}, 0, "Anti-Materiel|Rifle"},
         {"line breaks always break", "one\ntwo", 20, {200, 50}, 20, "one|two"},
         {"lines beyond the room are cut", "one\ntwo\nthree\nfour", 16, {200, 40}, 16, "one|two…"},
     };

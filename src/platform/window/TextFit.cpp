@@ -3,6 +3,7 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cfloat>
 #include <cmath>
 
@@ -17,6 +18,12 @@ constexpr float kSlack = 0.01f;  // window pixels a measure may exceed its room 
 constexpr int kSearchSteps = 8;  // halvings between the minimum and the wanted size
 
 bool Blank(char c) { return c == ' ' || c == '\t'; }
+
+// A letter or digit (any byte of a UTF-8 sequence counts as one).
+bool WordCharacter(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte >= 0x80u || std::isalnum(byte) != 0;
+}
 
 const char* TrimmedEnd(const char* begin, const char* end) {
     while (end > begin && Blank(end[-1])) --end;
@@ -77,6 +84,7 @@ bool TextFit::LayOut(std::string_view text, bool monospace, float size, Vector2 
     const bool wrap = box.y + kSlack >= 2.0f * size;
     const float scale = size / font.FontSize;
     bool overflow = false;
+    bool brokenWord = false;  // a word wider than the box was broken: a smaller size may keep it whole
     const char* at = text.data();
     const char* end = at + text.size();
     while (true) {
@@ -86,6 +94,7 @@ bool TextFit::LayOut(std::string_view text, bool monospace, float size, Vector2 
             if (wrap) {
                 eol = font.CalcWordWrapPositionA(scale, at, lineEnd, box.x);
                 if (eol <= at) eol = NextCharacter(at, lineEnd);  // a word wider than the box
+                brokenWord = brokenWord || (eol < lineEnd && WordCharacter(eol[-1]) && WordCharacter(*eol));
             }
             if (out.lineCount == kMaxLines) {
                 overflow = true;
@@ -102,7 +111,7 @@ bool TextFit::LayOut(std::string_view text, bool monospace, float size, Vector2 
     float widest = 0.0f;
     for (std::size_t n = 0; n < out.lineCount; ++n) widest = std::max(widest, out.lines[n].width);
     out.extent = Vector2(widest, size * static_cast<float>(out.lineCount));
-    return !overflow && widest <= box.x + kSlack && out.extent.y <= box.y + kSlack;
+    return !overflow && !brokenWord && widest <= box.x + kSlack && out.extent.y <= box.y + kSlack;
 }
 
 void TextFit::Cut(Vector2 box, Fitted& fitted) {

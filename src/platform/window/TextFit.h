@@ -4,9 +4,9 @@
 // text is drawn at its font size (never under the minimum of 16 canvas pixels) times the text
 // scale. Its line breaks always break; it also wraps at its rectangle's width when the
 // rectangle is tall enough for two of its lines at the size tried, and is one line otherwise.
-// A text too large for its rectangle shrinks, down to the minimum; one that does not fit even
-// then keeps the lines the rectangle has room for, each cut to the width with an ellipsis ("…"),
-// and the last one also when lines were left out.
+// A text too large for its rectangle (or with a word wrapped in two) shrinks, down to the minimum; one that does not
+// fit even then keeps the lines the rectangle has room for, each cut to the width with an ellipsis ("…"), and the last
+// one also when lines were left out.
 
 #include <array>
 #include <cstddef>
