@@ -20,6 +20,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/window/PngFile.h"
 #include "platform/world/WorldTags.h"
@@ -38,6 +39,7 @@ constexpr std::string_view kTabButtons[] = {"BtnSelectMode", "BtnShowPanel"};
 constexpr double kSequenceSeconds = 6.0;  // longer than the fail and clear sequences' waits
 constexpr int kPlainLevel = 5;            // a mission level without an opening cutscene
 constexpr int kMountedGunLevel = 3;
+constexpr int kFewestColours = 8;  // a picture of fewer is blank (a fade's black)
 
 struct WindowSize {
     int width;
@@ -64,7 +66,9 @@ protected:
         std::filesystem::create_directories(folder);
         const glm::ivec2 size = window->drawableSize();
         const std::string file = (folder / (screen + "-" + SizeName() + ".png")).string();
-        EXPECT_TRUE(engine::PngFile::Write(file, size.x, size.y, window->Capture())) << file;
+        const std::vector<unsigned char> picture = window->Capture();
+        EXPECT_GT(DistinctColours(picture), kFewestColours) << screen << " shows a blank window";
+        EXPECT_TRUE(engine::PngFile::Write(file, size.x, size.y, picture)) << file;
         screens_.insert(screen);
     }
 
@@ -156,7 +160,18 @@ protected:
         };
         if (!Advance(hudOrSkip, kSequenceSeconds)) return false;
         Press("BtnSkipCutScene");
-        return Advance([] { return GameObject::Find("BtnPause") != nullptr; }, kSequenceSeconds);
+        return Advance([] { return GameObject::Find("BtnPause") != nullptr; }, kSequenceSeconds) && FadedIn();
+    }
+
+    // Game time until the level's fade panel has cleared.
+    bool FadedIn() {
+        return Advance(
+            [] {
+                const GameObject* fade = GameObject::Find("Fade Panel");
+                const auto* panel = fade != nullptr ? fade->GetComponent<engine::Image>() : nullptr;
+                return panel == nullptr || !panel->isActiveAndEnabled() || panel->color.a <= 0.0f;
+            },
+            kSequenceSeconds);
     }
 
     void MissionScreens() {
@@ -201,6 +216,7 @@ protected:
             guns.front()->OnTriggerEnter(*body);
         }
         ASSERT_TRUE(Advance(mounted, kSequenceSeconds));
+        ASSERT_TRUE(FadedIn());
         Look("Hud-MountedGun");
     }
 
