@@ -10,8 +10,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/prefs/Prefs.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/window/CanvasMapping.h"
 #include "platform/window/PngFile.h"
 #include "profile/ModeTable.h"
 
@@ -20,8 +20,8 @@ namespace test {
 void WindowFixture::SetUp() {
     SKIP_WITHOUT_DISPLAY();
     engine::WindowSettings settings;
-    settings.width = kWidth;
-    settings.height = kHeight;
+    settings.width = windowSize.x;
+    settings.height = windowSize.y;
     settings.vsync = false;
     std::string error;
     window = engine::Window::Open(settings, error);
@@ -64,15 +64,13 @@ SDL_Rect WindowFixture::WindowRect(const std::string& name) const {
     const engine::GameObject* object = engine::GameObject::Find(name);
     if (object == nullptr) ADD_FAILURE() << "no active " << name;
     const auto* element = object != nullptr ? object->GetComponent<engine::RectTransform>() : nullptr;
-    const auto* canvas = object != nullptr ? object->GetComponentInParent<engine::Canvas>() : nullptr;
-    if (element == nullptr || canvas == nullptr) return SDL_Rect{0, 0, 0, 0};
-    // The canvas's pixels stretch over the window, its y up, the window's down.
-    const engine::Rect rect = element->ScreenRect();
-    const float sx = static_cast<float>(kWidth) / canvas->size.x;
-    const float sy = static_cast<float>(kHeight) / canvas->size.y;
-    const int left = static_cast<int>(std::lround(rect.min.x * sx));
-    const int top = static_cast<int>(std::lround(kHeight - rect.max().y * sy));
-    return SDL_Rect{left, top, static_cast<int>(rect.size.x * sx), static_cast<int>(rect.size.y * sy)};
+    if (element == nullptr) return SDL_Rect{0, 0, 0, 0};
+    const engine::CanvasMapping::Area area =
+        engine::CanvasMapping::Of(*element, static_cast<float>(window->size().y)).ToWindow(element->ScreenRect());
+    const int left = static_cast<int>(std::lround(area.min.x));
+    const int top = static_cast<int>(std::lround(area.min.y));
+    return SDL_Rect{left, top, static_cast<int>(std::lround(area.max.x)) - left,
+                    static_cast<int>(std::lround(area.max.y)) - top};
 }
 
 void WindowFixture::Click(const std::string& name) {

@@ -51,6 +51,7 @@ protected:
 
     std::unique_ptr<engine::Engine> engine;
     std::unique_ptr<engine::Window> window;
+    glm::ivec2 windowSize{kWidth, kHeight};  // the window SetUp opens: a fixture may set another
 };
 
 // Whether two colours agree within `tolerance` on each of red, green and blue.

@@ -16,6 +16,14 @@ const Template& Resources::Load(std::string_view path) {
     return found == templates.end() ? kNone : found->second;
 }
 
+std::vector<std::string> Resources::PathsUnder(std::string_view prefix) {
+    std::vector<std::string> paths;
+    for (const auto& [path, found] : Engine::Current().resources_.templates_) {
+        if (std::string_view(path).starts_with(prefix)) paths.push_back(path);
+    }
+    return paths;
+}
+
 GameObject* Resources::Instantiate(std::string_view path, Transform* parent) {
     const Template& found = Load(path);
     if (!found) {

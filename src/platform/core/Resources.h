@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -17,6 +18,8 @@ public:
     static void Register(std::string_view path, Template::Builder builder);
     // The template at `path`, or an empty one.
     static const Template& Load(std::string_view path);
+    // Every registered path that starts with `prefix` ("Menus/"), in alphabetical order.
+    static std::vector<std::string> PathsUnder(std::string_view prefix);
     // Builds the template at `path`; logs an error and returns null when there is none.
     static GameObject* Instantiate(std::string_view path, Transform* parent = nullptr);
 

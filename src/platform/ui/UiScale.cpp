@@ -22,7 +22,9 @@ float UiScale::factor() const {
     return std::min(ratio.x, ratio.y);
 }
 
-Vector2 UiScale::canvasSize(bool hud) const { return windowSize_ / (factor() * (hud ? hudScale_ : 1.0f)); }
+float UiScale::canvasScale(bool hud) const { return factor() * (hud ? hudScale_ : 1.0f); }
+
+Vector2 UiScale::canvasSize(bool hud) const { return windowSize_ / canvasScale(hud); }
 
 void UiScale::SetHudScale(float scale) { hudScale_ = Clamped(scale, kMinHudScale, kMaxHudScale); }
 

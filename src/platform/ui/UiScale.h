@@ -26,6 +26,8 @@ public:
     Vector2 windowSize() const { return windowSize_; }
     // Window pixels per canvas pixel.
     float factor() const;
+    // Window pixels per canvas pixel of a canvas (a HUD's at the HUD scale too).
+    float canvasScale(bool hud) const;
     // A canvas's size in its own pixels: the window at the scale (and a HUD's at the HUD scale too).
     Vector2 canvasSize(bool hud) const;
 

@@ -3,7 +3,6 @@
 #include <imgui.h>
 
 #include <algorithm>
-#include <cfloat>
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/Canvas.h"
@@ -14,6 +13,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiScale.h"
 #include "platform/window/SpriteShapes.h"
+#include "platform/window/TextFit.h"
 #include "platform/window/UiFocus.h"
 #include "platform/window/UiPointer.h"
 
@@ -48,7 +48,7 @@ float StateTint(const GameObject& object, const UiPointer& pointer) {
 
 }  // namespace
 
-void UiRenderer::Draw(ImDrawList& drawList, ImFont& font, Vector2 windowSize, UiPointer& pointer) {
+void UiRenderer::Draw(ImDrawList& drawList, const TextFit& fit, Vector2 windowSize, UiPointer& pointer) {
     pointer.hits().clear();
     canvases_.clear();
     GameObject::ForEachObjectOfType<Canvas>([this](const Canvas& canvas) {
@@ -61,8 +61,7 @@ void UiRenderer::Draw(ImDrawList& drawList, ImFont& font, Vector2 windowSize, Ui
         return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
     });
     for (const Layer& layer : canvases_) {
-        const Vector2 size = glm::max(layer.canvas->size, Vector2(1.0f));
-        const Frame frame{&drawList, &font, &pointer, windowSize / size, windowSize.y};
+        const Frame frame{&drawList, &fit, &pointer, CanvasMapping(*layer.canvas, windowSize.y), windowSize.y};
         DrawElement(frame, layer.canvas->transform());
     }
     pointer.FrameDrawn();
@@ -95,8 +94,8 @@ void UiRenderer::DrawElement(const Frame& frame, const Transform& element) const
         // A slider's children (its fill) show only up to its value.
         const Rect area = rect->ScreenRect();
         const float right = area.min.x + area.size.x * slider->normalizedValue();
-        frame.drawList->PushClipRect(ImVec2(area.min.x * frame.scale.x, 0.0f),
-                                     ImVec2(right * frame.scale.x, frame.windowHeight), true);
+        const float scale = frame.mapping.scale();
+        frame.drawList->PushClipRect(ImVec2(area.min.x * scale, 0.0f), ImVec2(right * scale, frame.windowHeight), true);
     }
     for (const Transform* child : element.children()) {
         if (child->GetComponent<Canvas>() == nullptr) DrawElement(frame, *child);  // nested canvases sort on their own
@@ -107,9 +106,9 @@ void UiRenderer::DrawElement(const Frame& frame, const Transform& element) const
 void UiRenderer::DrawComponents(const Frame& frame, const Transform& element) const {
     const auto* rect = element.GetComponent<RectTransform>();
     if (rect == nullptr || element.GetComponent<Canvas>() != nullptr) return;
-    const Rect area = rect->ScreenRect();
-    const ImVec2 low(area.min.x * frame.scale.x, frame.windowHeight - area.max().y * frame.scale.y);
-    const ImVec2 high(area.max().x * frame.scale.x, frame.windowHeight - area.min.y * frame.scale.y);
+    const CanvasMapping::Area area = frame.mapping.ToWindow(rect->ScreenRect());
+    const ImVec2 low(area.min.x, area.min.y);
+    const ImVec2 high(area.max.x, area.max.y);
     for (const auto& component : element.gameObject().components()) {
         const auto* graphic = dynamic_cast<const Graphic*>(component.get());
         if (graphic == nullptr || !graphic->isActiveAndEnabled()) continue;
@@ -120,13 +119,7 @@ void UiRenderer::DrawComponents(const Frame& frame, const Transform& element) co
                 frame.drawList->AddRectFilled(low, ImVec2(right, high.y), colour);
             }
         } else if (const auto* text = dynamic_cast<const Text*>(graphic); text != nullptr && !text->text.empty()) {
-            const float size = static_cast<float>(std::max(text->fontSize, 1)) * frame.scale.y;
-            const float width = high.x - low.x;
-            const char* begin = text->text.c_str();
-            const char* end = begin + text->text.size();
-            const ImVec2 extent = frame.font->CalcTextSizeA(size, FLT_MAX, width, begin, end);
-            const ImVec2 at(low.x + (width - extent.x) * 0.5f, low.y + (high.y - low.y - extent.y) * 0.5f);
-            frame.drawList->AddText(frame.font, size, at, Packed(text->color), begin, end, width);
+            DrawText(frame, *text, area);
         }
         if (graphic->raycastTarget && frame.pointer->hits().size() < UiPointer::kHitCapacity) {
             frame.pointer->hits().push_back(
@@ -135,6 +128,23 @@ void UiRenderer::DrawComponents(const Frame& frame, const Transform& element) co
     }
     if (const auto* field = element.GetComponent<InputField>(); field != nullptr && frame.pointer->focused() == field) {
         frame.drawList->AddRect(low, high, Packed(Color::white), 0.0f, 0, 2.0f);
+    }
+}
+
+// The block of fitted lines centred in the text's rectangle, each line from the block's left.
+void UiRenderer::DrawText(const Frame& frame, const Text& text, const CanvasMapping::Area& area) {
+    const Vector2 box = area.max - area.min;
+    const TextFit::Fitted fitted = frame.fit->Fit(text, box, frame.mapping.textPixel());
+    const Vector2 corner = area.min + (box - fitted.extent) * 0.5f;
+    const ImU32 colour = Packed(text.color);
+    for (std::size_t n = 0; n < fitted.lineCount; ++n) {
+        const TextFit::Line& line = fitted.lines[n];
+        const ImVec2 at(corner.x, corner.y + fitted.size * static_cast<float>(n));
+        frame.drawList->AddText(fitted.font, fitted.size, at, colour, line.begin, line.end);
+        if (line.ellipsis) {
+            frame.drawList->AddText(fitted.font, fitted.size, ImVec2(at.x + line.width, at.y), colour,
+                                    TextFit::kEllipsis.data(), TextFit::kEllipsis.data() + TextFit::kEllipsis.size());
+        }
     }
 }
 

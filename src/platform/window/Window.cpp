@@ -8,6 +8,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/services/Screen.h"
+#include "platform/ui/UiScale.h"
 #include "platform/window/GlApi.h"
 #include "platform/window/LoadedLibraries.h"
 #include "platform/window/PngFile.h"
@@ -16,7 +17,6 @@ namespace engine {
 
 namespace {
 
-constexpr float kFontPixels = 26.0f;  // the interface's font, drawn at each text's own size
 constexpr double kMinRenderScale = 0.25;
 
 // The share of the display the game renders at (the resolution scaler's 0.75).
@@ -85,6 +85,7 @@ Window::~Window() {
 }
 
 bool Window::InitDrawing(std::string& error) {
+    if (!fonts_.Load(error)) return false;
     scene_ = std::make_unique<SceneRenderer>();
     if (!scene_->Init(error)) {
         error = "the 3D view's shaders failed: " + error;
@@ -95,11 +96,10 @@ bool Window::InitDrawing(std::string& error) {
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;
     io.ConfigFlags |= ImGuiConfigFlags_NoMouseCursorChange;
-    ImFontConfig font;
-    font.SizePixels = kFontPixels;
-    font_ = io.Fonts->AddFontDefault(&font);
+    ScaleInterface();
     ImGui_ImplSDL2_InitForOpenGL(window_, context_);
     ImGui_ImplOpenGL3_Init("#version 330 core");
+    ImGui_ImplOpenGL3_CreateDeviceObjects();  // with the fonts' texture, which ScaleInterface renews
     SDL_StartTextInput();
     if (settings_.sound) sound_.Open();
     lastFrame_ = SDL_GetPerformanceCounter();
@@ -122,6 +122,7 @@ bool Window::PumpEvents(Engine& engine) {
         gamepad_.Handle(event, inPlay);
     }
     if (settings_.playerInput) gamepad_.Update(inPlay);
+    ScaleInterface();                             // the frame lays out at the window's size, a resize at once
     input_.UpdateCapture(settings_.playerInput);  // at once for Left Alt and for the game's new state
     return !closed_;
 }
@@ -134,6 +135,18 @@ void Window::WindowEvent(const SDL_WindowEvent& event, Engine& engine) {
     if ((lost && !focusPaused_) || (gained && focusPaused_)) {
         focusPaused_ = lost;
         engine.SetApplicationPaused(lost);
+    }
+}
+
+void Window::ScaleInterface() {
+    UiScale opening;  // before an engine runs: the window's size at the default settings
+    UiScale& scale = Engine::Exists() ? UiScale::Current() : opening;
+    scale.SetWindowSize(Vector2(size()));
+    const float density = static_cast<float>(drawableSize().x) / static_cast<float>(size().x);
+    const bool rebuilt = fonts_.Prepare(*ImGui::GetIO().Fonts, scale.factor() * scale.textScale() * density, density);
+    if (rebuilt && ImGui::GetIO().BackendRendererUserData != nullptr) {
+        ImGui_ImplOpenGL3_DestroyFontsTexture();
+        ImGui_ImplOpenGL3_CreateFontsTexture();
     }
 }
 
@@ -155,10 +168,11 @@ void Window::Draw() {
     const glm::ivec2 renderSize =
         glm::max(glm::ivec2(static_cast<int>(drawable.x * scale), static_cast<int>(drawable.y * scale)), glm::ivec2(1));
     scene_->Render(renderSize, drawable);
+    ScaleInterface();
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
-    ui_.Draw(*ImGui::GetBackgroundDrawList(), *font_, Vector2(size()), pointer_);
+    ui_.Draw(*ImGui::GetBackgroundDrawList(), textFit_, Vector2(size()), pointer_);
     UiRenderer::DrawFocus(*ImGui::GetBackgroundDrawList(), pointer_, focus_);
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());

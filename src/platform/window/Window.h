@@ -16,15 +16,15 @@
 #include "platform/display/GameWindow.h"
 #include "platform/display/WindowSettings.h"
 #include "platform/window/SceneRenderer.h"
+#include "platform/window/TextFit.h"
 #include "platform/window/UiFocus.h"
+#include "platform/window/UiFonts.h"
 #include "platform/window/UiPointer.h"
 #include "platform/window/UiRenderer.h"
 #include "platform/window/WindowGamepad.h"
 #include "platform/window/WindowInput.h"
 #include "platform/window/WindowMenuKeys.h"
 #include "platform/window/sound/WindowSound.h"
-
-struct ImFont;
 
 namespace engine {
 
@@ -53,6 +53,8 @@ public:
     UiPointer& pointer() { return pointer_; }
     const UiFocus& focus() const { return focus_; }
     bool gamepadConnected() const { return gamepad_.connected(); }
+    // How the interface's texts are fitted to their rectangles, with the fonts drawn last.
+    const TextFit& textFit() const { return textFit_; }
     bool mouseCaptured() const { return input_.captured(); }
     const WindowSettings& settings() const { return settings_; }
 
@@ -61,11 +63,14 @@ private:
     bool InitDrawing(std::string& error);
     void Draw();
     void WindowEvent(const SDL_WindowEvent& event, Engine& engine);
+    // The interface's scale follows the window's size, and its fonts the scale.
+    void ScaleInterface();
 
     WindowSettings settings_;
     SDL_Window* window_;
     SDL_GLContext context_;
-    ImFont* font_ = nullptr;
+    UiFonts fonts_;
+    TextFit textFit_{fonts_};
     std::unique_ptr<SceneRenderer> scene_;  // its GL objects go before the context
     UiRenderer ui_;
     UiPointer pointer_;

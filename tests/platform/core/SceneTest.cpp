@@ -132,6 +132,10 @@ TEST(Templates, AreCreatedByPathAtAPlaceUnderAParent) {
     LogCapture log;
     EXPECT_EQ(Resources::Instantiate("Menus/Nope"), nullptr);
     EXPECT_TRUE(log.Contains("no template at 'Menus/Nope'"));
+
+    Resources::Register("Menus/Inventory", [] { return GameObject::Create("Inventory"); });
+    Resources::Register("MenusOld", [] { return GameObject::Create("Old"); });
+    EXPECT_EQ(Resources::PathsUnder("Menus/"), (std::vector<std::string>{"Menus/Inventory", "Menus/StoreMenu"}));
 }
 
 }  // namespace
