@@ -17,12 +17,16 @@
 
 namespace test {
 
-void WindowFixture::SetUp() {
-    SKIP_WITHOUT_DISPLAY();
+engine::WindowSettings WindowFixture::DefaultSettings() {
     engine::WindowSettings settings;
     settings.width = kWidth;
     settings.height = kHeight;
     settings.vsync = false;
+    return settings;
+}
+
+void WindowFixture::SetUp() {
+    SKIP_WITHOUT_DISPLAY();
     std::string error;
     window = engine::Window::Open(settings, error);
     ASSERT_TRUE(window) << error;

@@ -45,8 +45,13 @@ protected:
     // Writes the picture beside the test program (screenshots/NAME.png).
     void Save(const std::string& name, const std::vector<unsigned char>& picture) const;
 
+    // How SetUp opens the window; a test's constructor may change it.
+    engine::WindowSettings settings = DefaultSettings();
     std::unique_ptr<engine::Engine> engine;
     std::unique_ptr<engine::Window> window;
+
+private:
+    static engine::WindowSettings DefaultSettings();
 };
 
 // Whether two colours agree within `tolerance` on each of red, green and blue.

@@ -10,6 +10,9 @@
 namespace engine {
 
 struct WindowSettings {
+    // The longest side a window takes, past the widest displays made (the GL limits may be less).
+    static constexpr int kMaxSide = 8192;
+
     int width = 1280;
     int height = 720;
     bool fullScreen = false;  // the desktop's own mode

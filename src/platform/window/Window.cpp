@@ -5,8 +5,13 @@
 #include <imgui_impl_sdl.h>
 
 #include <algorithm>
+#include <utility>
+
+#include <glm/common.hpp>
 
 #include "platform/core/Engine.h"
+#include "platform/core/Time.h"
+#include "platform/services/DisplayOptions.h"
 #include "platform/services/Screen.h"
 #include "platform/window/GlApi.h"
 #include "platform/window/LoadedLibraries.h"
@@ -18,6 +23,7 @@ namespace {
 
 constexpr float kFontPixels = 26.0f;  // the interface's font, drawn at each text's own size
 constexpr double kMinRenderScale = 0.25;
+constexpr int kRestWaitMilliseconds = 500;  // how long a resting window sleeps between looks
 
 // The share of the display the game renders at (the resolution scaler's 0.75).
 double RenderScale() {
@@ -61,7 +67,6 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    SDL_GL_SetSwapInterval(settings.vsync ? 1 : 0);
     std::unique_ptr<Window> opened(new Window(settings, window, context));
     if (!opened->InitDrawing(error)) return nullptr;
     LoadedLibraries::KeepUntilExit();
@@ -69,7 +74,17 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
 }
 
 Window::Window(const WindowSettings& settings, SDL_Window* window, SDL_GLContext context)
-    : settings_(settings), window_(window), context_(context), input_(window, pointer_), sound_(settings.clips) {}
+    : settings_(settings),
+      window_(window),
+      context_(context),
+      limits_(GlLimits::Read()),
+      display_(window, pacer_, settings),
+      input_(window, pointer_),
+      sound_(settings.clips) {
+    const glm::ivec2 largest = MaxWindowSize();
+    SDL_SetWindowMaximumSize(window, largest.x, largest.y);
+    KeepWithinLimits();
+}
 
 Window::~Window() {
     sound_.Close();
@@ -102,31 +117,79 @@ bool Window::InitDrawing(std::string& error) {
     ImGui_ImplOpenGL3_Init("#version 330 core");
     SDL_StartTextInput();
     if (settings_.sound) sound_.Open();
-    lastFrame_ = SDL_GetPerformanceCounter();
+    pacer_.Restart();
     return true;
 }
 
 bool Window::PumpEvents(Engine& engine) {
     input_.UpdateCapture(settings_.playerInput);
+    PollEvents(engine);
+    RestWhileAway(engine);
+    KeepWithinLimits();
+    display_.Follow(engine.System<DisplayOptions>());
+    input_.UpdateCapture(settings_.playerInput);  // at once for Left Alt and for the game's new state
+    return !closed_;
+}
+
+void Window::PollEvents(Engine& engine) {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
         if (event.type == SDL_QUIT) closed_ = true;
         if (event.type == SDL_WINDOWEVENT) WindowEvent(event.window, engine);
         if (settings_.playerInput) input_.Handle(event);
     }
-    input_.UpdateCapture(settings_.playerInput);  // at once for Left Alt and for the game's new state
-    return !closed_;
 }
 
 void Window::WindowEvent(const SDL_WindowEvent& event, Engine& engine) {
     if (event.event == SDL_WINDOWEVENT_CLOSE) closed_ = true;
+    if (event.event == SDL_WINDOWEVENT_EXPOSED) exposed_ = true;
     if (!settings_.followFocus) return;
-    const bool lost = event.event == SDL_WINDOWEVENT_FOCUS_LOST;
-    const bool gained = event.event == SDL_WINDOWEVENT_FOCUS_GAINED;
-    if ((lost && !focusPaused_) || (gained && focusPaused_)) {
-        focusPaused_ = lost;
-        engine.SetApplicationPaused(lost);
+    if (event.event == SDL_WINDOWEVENT_FOCUS_LOST) unfocused_ = true;
+    if (event.event == SDL_WINDOWEVENT_FOCUS_GAINED) unfocused_ = false;
+    SyncApplicationPause(engine);
+}
+
+void Window::SyncApplicationPause(Engine& engine) {
+    const bool paused = unfocused_ || resting_;
+    if (paused == applicationPaused_) return;
+    applicationPaused_ = paused;
+    engine.SetApplicationPaused(paused);
+}
+
+bool Window::Away() const {
+    if (!settings_.followFocus) return false;
+    if ((SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0) return true;
+    return unfocused_ && Time::timeScale() == 0.0f;
+}
+
+void Window::RestWhileAway(Engine& engine) {
+    if (!Away()) return;
+    resting_ = true;
+    SyncApplicationPause(engine);
+    sound_.SetPaused(true);
+    while (!closed_ && Away()) {
+        // Nothing changes in the game meanwhile: only the window's events end the rest, and an
+        // uncovered picture is drawn again as it was.
+        SDL_WaitEventTimeout(nullptr, kRestWaitMilliseconds);
+        PollEvents(engine);
+        if (std::exchange(exposed_, false) && Away()) {
+            Draw();
+            SDL_GL_SwapWindow(window_);
+        }
     }
+    sound_.SetPaused(false);
+    resting_ = false;
+    SyncApplicationPause(engine);
+    pacer_.Restart();
+}
+
+glm::ivec2 Window::MaxWindowSize() const { return glm::min(limits_.maxSize(), glm::ivec2(WindowSettings::kMaxSide)); }
+
+void Window::KeepWithinLimits() {
+    glm::ivec2 current(1);
+    SDL_GetWindowSize(window_, &current.x, &current.y);
+    const glm::ivec2 allowed = glm::min(current, MaxWindowSize());
+    if (allowed != current) SDL_SetWindowSize(window_, allowed.x, allowed.y);
 }
 
 glm::ivec2 Window::size() const {
@@ -145,8 +208,8 @@ void Window::Draw() {
     const glm::ivec2 drawable = drawableSize();
     const double scale = RenderScale();
     const glm::ivec2 renderSize =
-        glm::max(glm::ivec2(static_cast<int>(drawable.x * scale), static_cast<int>(drawable.y * scale)), glm::ivec2(1));
-    scene_->Render(renderSize, drawable);
+        limits_.Fit(glm::ivec2(static_cast<int>(drawable.x * scale), static_cast<int>(drawable.y * scale)));
+    scene_->Render(renderSize, limits_.Fit(drawable));
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
@@ -182,17 +245,6 @@ bool Window::WritePicture(const std::string& path) {
     return PngFile::Write(path, size.x, size.y, Capture());
 }
 
-double Window::PaceFrame(double seconds) {
-    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    if (seconds > 0.0) {
-        const double due = static_cast<double>(lastFrame_) + frequency * seconds;
-        const double now = static_cast<double>(SDL_GetPerformanceCounter());
-        if (due > now) SDL_Delay(static_cast<Uint32>((due - now) * 1000.0 / frequency));
-    }
-    const Uint64 now = SDL_GetPerformanceCounter();
-    const double passed = static_cast<double>(now - lastFrame_) / frequency;
-    lastFrame_ = now;
-    return passed;
-}
+double Window::PaceFrame(double seconds) { return pacer_.Pace(seconds); }
 
 }  // namespace engine

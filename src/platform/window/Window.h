@@ -2,9 +2,10 @@
 // Window: one more driver of the running engine, on SDL2 and OpenGL 3.3 core. It shows the
 // engine's scene (SceneRenderer) and interface (UiRenderer, through Dear ImGui), feeds the
 // keyboard, mouse and touches (WindowInput) and the interface's pointer events (UiPointer),
-// plays the engine's sound, pauses and resumes the application with the window's focus, and
-// reports when it was closed. The caller steps the engine between PumpEvents and Render. The
-// program reaches it as a GameWindow, through the window module's entry point.
+// plays the engine's sound, pauses and resumes the application with the window's focus, rests
+// while the player is away, follows the display options, keeps every drawn size within the GL
+// limits, and reports when it was closed. The caller steps the engine between PumpEvents and
+// Render. The program reaches it as a GameWindow, through the window module's entry point.
 
 #include <SDL.h>
 
@@ -14,6 +15,9 @@
 
 #include "platform/display/GameWindow.h"
 #include "platform/display/WindowSettings.h"
+#include "platform/window/DisplayOptionsApplier.h"
+#include "platform/window/FramePacer.h"
+#include "platform/window/GlLimits.h"
 #include "platform/window/SceneRenderer.h"
 #include "platform/window/UiPointer.h"
 #include "platform/window/UiRenderer.h"
@@ -49,16 +53,32 @@ public:
     UiPointer& pointer() { return pointer_; }
     bool mouseCaptured() const { return input_.captured(); }
     const WindowSettings& settings() const { return settings_; }
+    // The least seconds PaceFrame(`seconds`) lets a frame last (the frame cap, vsync's stand-in).
+    double FrameSeconds(double seconds) const { return pacer_.FrameSeconds(seconds); }
 
 private:
     Window(const WindowSettings& settings, SDL_Window* window, SDL_GLContext context);
     bool InitDrawing(std::string& error);
     void Draw();
+    void PollEvents(Engine& engine);
     void WindowEvent(const SDL_WindowEvent& event, Engine& engine);
+    // The largest window: within the GL limits and WindowSettings::kMaxSide.
+    glm::ivec2 MaxWindowSize() const;
+    // The window system may size a window past its maximum: it is sized back within it.
+    void KeepWithinLimits();
+    // Minimised or hidden, or unfocused with the game paused, in a window that follows the focus.
+    bool Away() const;
+    // While away: the application paused, the sound held, nothing drawn (but for an exposed
+    // picture), waiting for the window's events until the player is back.
+    void RestWhileAway(Engine& engine);
+    void SyncApplicationPause(Engine& engine);
 
     WindowSettings settings_;
     SDL_Window* window_;
     SDL_GLContext context_;
+    GlLimits limits_;
+    FramePacer pacer_;
+    DisplayOptionsApplier display_;
     ImFont* font_ = nullptr;
     std::unique_ptr<SceneRenderer> scene_;  // its GL objects go before the context
     UiRenderer ui_;
@@ -66,8 +86,10 @@ private:
     WindowInput input_;
     WindowSound sound_;
     bool closed_ = false;
-    bool focusPaused_ = false;
-    Uint64 lastFrame_ = 0;
+    bool unfocused_ = false;
+    bool resting_ = false;
+    bool exposed_ = false;
+    bool applicationPaused_ = false;
 };
 
 }  // namespace engine
