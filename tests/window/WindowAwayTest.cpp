@@ -13,6 +13,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
+#include "screens/HudMenuListener.h"
 #include "window/WindowFixture.h"
 
 namespace {
@@ -105,7 +106,7 @@ TEST_F(WindowAwayTest, AHiddenOrUnfocusedPausedWindowRestsUntilThePlayerIsBack) 
         {"unfocused with the game paused",
          [this] {
              PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
-             engine::Time::SetTimeScale(0.0f);
+             engine::Time::SetTimeScale(HudMenuListener::kPausedTimeScale);  // the pause screen's
          },
          [this] { PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED); }},
     };

@@ -22,6 +22,7 @@ engine::WindowSettings WindowFixture::DefaultSettings() {
     settings.width = kWidth;
     settings.height = kHeight;
     settings.vsync = false;
+    settings.followFocus = false;  // keeps drawing whatever the virtual display's focus does
     return settings;
 }
 

@@ -24,6 +24,7 @@ namespace {
 constexpr float kFontPixels = 26.0f;  // the interface's font, drawn at each text's own size
 constexpr double kMinRenderScale = 0.25;
 constexpr int kRestWaitMilliseconds = 500;  // how long a resting window sleeps between looks
+constexpr float kStandingStill = 0.01f;     // a time scale the pause screens hold the game at, or below
 
 // The share of the display the game renders at (the resolution scaler's 0.75).
 double RenderScale() {
@@ -159,7 +160,7 @@ void Window::SyncApplicationPause(Engine& engine) {
 bool Window::Away() const {
     if (!settings_.followFocus) return false;
     if ((SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0) return true;
-    return unfocused_ && Time::timeScale() == 0.0f;
+    return unfocused_ && Time::timeScale() < kStandingStill;
 }
 
 void Window::RestWhileAway(Engine& engine) {
@@ -209,7 +210,7 @@ void Window::Draw() {
     const double scale = RenderScale();
     const glm::ivec2 renderSize =
         limits_.Fit(glm::ivec2(static_cast<int>(drawable.x * scale), static_cast<int>(drawable.y * scale)));
-    scene_->Render(renderSize, limits_.Fit(drawable));
+    scene_->Render(renderSize, glm::min(drawable, limits_.maxSize()));
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
