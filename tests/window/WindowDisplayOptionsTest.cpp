@@ -59,6 +59,7 @@ TEST_F(WindowDisplayOptionsTest, TheFrameCapAndARefusedVsyncPaceTheFrames) {
     Frames(1);
     EXPECT_DOUBLE_EQ(window->FrameSeconds(kAsked), 1.0 / 30.0);
     EXPECT_DOUBLE_EQ(window->FrameSeconds(0.1), 0.1) << "a longer frame than the cap's";
+    EXPECT_DOUBLE_EQ(window->FrameSeconds(0.0), 0.0) << "no wait asked for (the bot's fast frames)";
 
     const engine::LogCapture log;
     Options().SetFrameCap(engine::DisplayOptions::kNoFrameCap);
@@ -68,17 +69,17 @@ TEST_F(WindowDisplayOptionsTest, TheFrameCapAndARefusedVsyncPaceTheFrames) {
         Frames(1);
         if (!vsync) {
             EXPECT_EQ(SDL_GL_GetSwapInterval(), 0);
-            EXPECT_DOUBLE_EQ(window->FrameSeconds(0.0), 0.0);
+            EXPECT_DOUBLE_EQ(window->FrameSeconds(kAsked), kAsked);
         } else if (SDL_GL_GetSwapInterval() == 1) {
-            EXPECT_DOUBLE_EQ(window->FrameSeconds(0.0), 0.0) << "the swaps wait for the display";
+            EXPECT_DOUBLE_EQ(window->FrameSeconds(kAsked), kAsked) << "the swaps wait for the display";
         } else {
             // Refused (as under Xvfb): a refresh of the display, here one that does not say its
             // rate; a cap takes its place.
             refused = true;
-            EXPECT_DOUBLE_EQ(window->FrameSeconds(0.0), 1.0 / 60.0);
+            EXPECT_DOUBLE_EQ(window->FrameSeconds(kAsked), 1.0 / 60.0);
             Options().SetFrameCap(40);
             Frames(1);
-            EXPECT_DOUBLE_EQ(window->FrameSeconds(0.0), 1.0 / 40.0);
+            EXPECT_DOUBLE_EQ(window->FrameSeconds(kAsked), 1.0 / 40.0);
             Options().SetFrameCap(engine::DisplayOptions::kNoFrameCap);
             Frames(1);
         }

@@ -25,9 +25,9 @@ public:
     virtual bool PumpEvents(Engine& engine) = 0;
     // After a frame: the engine's sound, then the picture, shown on screen.
     virtual void Render() = 0;
-    // Waits until `seconds` have passed since the previous call (none for 0 or less), or longer
-    // for the display options' frame cap or in place of a vsync the driver refused; returns the
-    // real seconds since the previous call, at most kLongestFrame.
+    // Waits until `seconds` have passed since the previous call, or longer for the display
+    // options' frame cap or in place of a vsync the driver refused (no wait at all for 0 or
+    // less); returns the real seconds since the previous call, at most kLongestFrame.
     virtual double PaceFrame(double seconds) = 0;
     // Draws the picture without showing it and writes it as a PNG file; false when it cannot.
     virtual bool WritePicture(const std::string& path) = 0;

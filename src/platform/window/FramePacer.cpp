@@ -11,6 +11,7 @@ FramePacer::FramePacer() : lastFrame_(SDL_GetPerformanceCounter()) {}
 void FramePacer::Restart() { lastFrame_ = SDL_GetPerformanceCounter(); }
 
 double FramePacer::FrameSeconds(double seconds) const {
+    if (seconds <= 0.0) return 0.0;  // asked for no wait at all (the bot's fast frames)
     // The cap, where the player set one, stands in for vsync too.
     const int atMost = frameCap_ > 0 ? frameCap_ : vsyncStandIn_;
     return atMost > 0 ? std::max(seconds, 1.0 / atMost) : seconds;

@@ -1,9 +1,9 @@
 #pragma once
 // FramePacer: the window's frame clock. It waits out what is left of each frame's time, which
 // is the caller's, or longer where the player capped the frame rate, or one refresh of the
-// display where vsync was asked for and the driver refused it; and it hands the game the real
-// time of the frame, never more than GameWindow::kLongestFrame (a rest or a stall is not a
-// jump in game time).
+// display where vsync was asked for and the driver refused it (a caller that asks for no wait
+// gets none); and it hands the game the real time of the frame, never more than
+// GameWindow::kLongestFrame (a rest or a stall is not a jump in game time).
 
 #include <SDL.h>
 
