@@ -17,8 +17,8 @@ namespace {
 
 class WindowSizeTest : public test::WindowFixture {
 protected:
-    // Resizes the window through the X server, as the window system does, and lets the window
-    // see the change.
+    // Resizes the window through the X server, as the window system does at any time: here
+    // after the window's events were pumped, before the picture.
     void ResizeByWindowSystem(int width, int height) {
         SDL_SysWMinfo info;
         SDL_VERSION(&info.version);
@@ -27,7 +27,6 @@ protected:
         XResizeWindow(info.info.x11.display, info.info.x11.window, static_cast<unsigned>(width),
                       static_cast<unsigned>(height));
         XSync(info.info.x11.display, False);
-        Frames(3);
     }
 };
 
@@ -41,6 +40,8 @@ TEST_F(WindowSizeTest, AWindowResizedToAnySizeKeepsDrawingAndCapturing) {
     for (const Case& size : {Case{32767, 32767}, Case{1, 1}, Case{32767, 2}, Case{kWidth, kHeight}}) {
         SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
         ResizeByWindowSystem(size.width, size.height);
+        window->Render();
+        Frames(2);
         EXPECT_EQ(window->size(),
                   glm::min(glm::ivec2(size.width, size.height), glm::ivec2(engine::WindowSettings::kMaxSide)));
         const glm::ivec2 drawable = window->drawableSize();

@@ -84,7 +84,6 @@ Window::Window(const WindowSettings& settings, SDL_Window* window, SDL_GLContext
       sound_(settings.clips) {
     const glm::ivec2 largest = MaxWindowSize();
     SDL_SetWindowMaximumSize(window, largest.x, largest.y);
-    KeepWithinLimits();
 }
 
 Window::~Window() {
@@ -126,7 +125,6 @@ bool Window::PumpEvents(Engine& engine) {
     input_.UpdateCapture(settings_.playerInput);
     PollEvents(engine);
     RestWhileAway(engine);
-    KeepWithinLimits();
     display_.Follow(engine.System<DisplayOptions>());
     input_.UpdateCapture(settings_.playerInput);  // at once for Left Alt and for the game's new state
     return !closed_;
@@ -187,6 +185,7 @@ void Window::RestWhileAway(Engine& engine) {
 glm::ivec2 Window::MaxWindowSize() const { return glm::min(limits_.maxSize(), glm::ivec2(WindowSettings::kMaxSide)); }
 
 void Window::KeepWithinLimits() {
+    SDL_PumpEvents();  // the window system's latest size, which may have come since the events were polled
     glm::ivec2 current(1);
     SDL_GetWindowSize(window_, &current.x, &current.y);
     const glm::ivec2 allowed = glm::min(current, MaxWindowSize());
@@ -206,6 +205,7 @@ glm::ivec2 Window::drawableSize() const {
 }
 
 void Window::Draw() {
+    KeepWithinLimits();
     const glm::ivec2 drawable = drawableSize();
     const double scale = RenderScale();
     const glm::ivec2 renderSize =

@@ -64,7 +64,8 @@ private:
     void WindowEvent(const SDL_WindowEvent& event, Engine& engine);
     // The largest window: within the GL limits and WindowSettings::kMaxSide.
     glm::ivec2 MaxWindowSize() const;
-    // The window system may size a window past its maximum: it is sized back within it.
+    // The window system may size a window past its maximum (at any time): before each picture
+    // the window is sized back within it, or the driver would draw at that size.
     void KeepWithinLimits();
     // Minimised or hidden, or unfocused with the game paused, in a window that follows the focus.
     bool Away() const;
