@@ -89,9 +89,17 @@ protected:
     Uint32 windowId = 0;
 };
 
-class WindowNotFollowingFocusTest : public WindowAwayTest {
+// Windows that keep drawing while hidden and unfocused: one that does not follow the focus (the
+// bot's), and one opened hidden (screenshots), which is never shown to come back to.
+struct DrawingWindow {
+    const char* name;
+    bool followFocus;
+    bool openedHidden;
+};
+
+class WindowKeepsDrawingTest : public WindowAwayTest, public ::testing::WithParamInterface<DrawingWindow> {
 protected:
-    WindowNotFollowingFocusTest() : WindowAwayTest(false) {}
+    WindowKeepsDrawingTest() : WindowAwayTest(GetParam().followFocus) { settings.hidden = GetParam().openedHidden; }
 };
 
 TEST_F(WindowAwayTest, AHiddenOrUnfocusedPausedWindowRestsUntilThePlayerIsBack) {
@@ -132,13 +140,18 @@ TEST_F(WindowAwayTest, AnUnfocusedWindowOfARunningGameKeepsDrawing) {
     EXPECT_GT(DistinctColours(window->Capture()), 8);
 }
 
-TEST_F(WindowNotFollowingFocusTest, AHiddenWindowThatDoesNotFollowTheFocusKeepsDrawing) {
+TEST_P(WindowKeepsDrawingTest, HiddenAndUnfocusedItKeepsDrawing) {
     if (IsSkipped()) return;
     SDL_HideWindow(Shown());
     PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
     Frames(3);
-    EXPECT_TRUE(pauses.empty());
+    EXPECT_EQ(pauses.empty(), !GetParam().followFocus) << "only a window that follows the focus pauses";
     EXPECT_GT(DistinctColours(window->Capture()), 8);
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, WindowKeepsDrawingTest,
+                         ::testing::Values(DrawingWindow{"NotFollowingTheFocus", false, false},
+                                           DrawingWindow{"OpenedHidden", true, true}),
+                         [](const ::testing::TestParamInfo<DrawingWindow>& info) { return info.param.name; });
 
 }  // namespace

@@ -156,7 +156,8 @@ void Window::SyncApplicationPause(Engine& engine) {
 }
 
 bool Window::Away() const {
-    if (!settings_.followFocus) return false;
+    // A window opened hidden is never shown: it would wait for ever.
+    if (!settings_.followFocus || settings_.hidden) return false;
     if ((SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0) return true;
     return unfocused_ && Time::timeScale() < kStandingStill;
 }

@@ -67,7 +67,8 @@ private:
     // The window system may size a window past its maximum (at any time): before each picture
     // the window is sized back within it, or the driver would draw at that size.
     void KeepWithinLimits();
-    // Minimised or hidden, or unfocused with the game paused, in a window that follows the focus.
+    // Minimised or hidden, or unfocused with the game paused, in a shown window that follows the
+    // focus.
     bool Away() const;
     // While away: the application paused, the sound held, nothing drawn (but for an exposed
     // picture), waiting for the window's events until the player is back.
