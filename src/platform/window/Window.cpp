@@ -165,6 +165,7 @@ bool Window::Away() const {
 void Window::RestWhileAway(Engine& engine) {
     if (!Away()) return;
     resting_ = true;
+    exposed_ = false;  // the picture shown is the last one drawn
     SyncApplicationPause(engine);
     sound_.SetPaused(true);
     while (!closed_ && Away()) {
