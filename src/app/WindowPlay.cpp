@@ -1,6 +1,5 @@
 #include "app/WindowPlay.h"
 
-#include <algorithm>
 #include <charconv>
 #include <memory>
 
@@ -18,8 +17,7 @@
 namespace {
 
 constexpr int kMinSide = 64;
-constexpr int kMaxSide = 16384;
-constexpr double kLongestFrame = 0.1;  // a stall (a dragged window) is not a jump in game time
+constexpr int kMaxSide = engine::WindowSettings::kMaxSide;
 constexpr int kDefaultFrameRate = 60;
 constexpr const char* kFirstScene = "MainMenu";
 
@@ -42,7 +40,9 @@ CLI::Validator WindowPlay::SizeArgument() {
         [](const std::string& text) {
             int width = 0;
             int height = 0;
-            return ParseSize(text, width, height) ? std::string() : std::string("write WxH, each 64 to 16384");
+            return ParseSize(text, width, height)
+                       ? std::string()
+                       : "write WxH, each " + std::to_string(kMinSide) + " to " + std::to_string(kMaxSide);
         },
         "WxH");
 }
@@ -54,6 +54,7 @@ int WindowPlay::Run(const WindowPlayOptions& play, AutoplayOptions options, std:
     engine::WindowSettings settings;
     ParseSize(play.windowed, settings.width, settings.height);
     settings.fullScreen = play.fullScreen;
+    settings.vsync = !play.fast;  // as fast as it renders: no wait for the display either
     settings.playerInput = !play.bot;
     settings.followFocus = !play.bot;  // the bot's game does not stop when a watcher looks away
     settings.clips = SoundTable::Clips();
@@ -89,7 +90,7 @@ int WindowPlay::PlayInWindow(engine::GameWindow& window, const AutoplayOptions& 
     double seconds = 1.0 / kDefaultFrameRate;
     while (!engine.HasQuit()) {
         if (!window.PumpEvents(engine)) engine::Application::Quit();
-        engine.Step(std::min(seconds, kLongestFrame));
+        engine.Step(seconds);  // at most GameWindow::kLongestFrame
         window.Render();
         const int rate = engine::Application::targetFrameRate();
         seconds = window.PaceFrame(1.0 / (rate > 0 ? rate : kDefaultFrameRate));

@@ -26,7 +26,7 @@ struct WindowPlayOptions {
 
 class WindowPlay {
 public:
-    // Parses "WxH" (each 64 to 16384); false for anything else.
+    // Parses "WxH" (each 64 to WindowSettings::kMaxSide); false for anything else.
     static bool ParseSize(const std::string& text, int& width, int& height);
     // The command-line check of a "WxH" option.
     static CLI::Validator SizeArgument();

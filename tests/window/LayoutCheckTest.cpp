@@ -50,9 +50,12 @@ struct WindowSize {
 
 class LayoutCheck : public test::WindowFixture, public ::testing::WithParamInterface<WindowSize> {
 protected:
-    LayoutCheck() { windowSize = glm::ivec2(GetParam().width, GetParam().height); }
+    LayoutCheck() {
+        settings.width = GetParam().width;
+        settings.height = GetParam().height;
+    }
 
-    std::string SizeName() const { return fmt::format("{}x{}", windowSize.x, windowSize.y); }
+    std::string SizeName() const { return fmt::format("{}x{}", settings.width, settings.height); }
 
     // Checks what the window shows as `screen` and writes its picture.
     void Look(const std::string& screen) {

@@ -17,12 +17,17 @@
 
 namespace test {
 
+engine::WindowSettings WindowFixture::DefaultSettings() {
+    engine::WindowSettings settings;
+    settings.width = kWidth;
+    settings.height = kHeight;
+    settings.vsync = false;
+    settings.followFocus = false;  // keeps drawing whatever the virtual display's focus does
+    return settings;
+}
+
 void WindowFixture::SetUp() {
     SKIP_WITHOUT_DISPLAY();
-    engine::WindowSettings settings;
-    settings.width = windowSize.x;
-    settings.height = windowSize.y;
-    settings.vsync = false;
     std::string error;
     window = engine::Window::Open(settings, error);
     ASSERT_TRUE(window) << error;

@@ -49,9 +49,13 @@ protected:
     // Writes the picture beside the test program (screenshots/NAME.png).
     void Save(const std::string& name, const std::vector<unsigned char>& picture) const;
 
+    // How SetUp opens the window; a test's constructor may change it (its size, say).
+    engine::WindowSettings settings = DefaultSettings();
     std::unique_ptr<engine::Engine> engine;
     std::unique_ptr<engine::Window> window;
-    glm::ivec2 windowSize{kWidth, kHeight};  // the window SetUp opens: a fixture may set another
+
+private:
+    static engine::WindowSettings DefaultSettings();
 };
 
 // Whether two colours agree within `tolerance` on each of red, green and blue.

@@ -17,7 +17,10 @@ struct Proportions {
 
 class WindowScaleTest : public test::WindowFixture, public ::testing::WithParamInterface<Proportions> {
 protected:
-    WindowScaleTest() { windowSize = glm::ivec2(GetParam().width, GetParam().height); }
+    WindowScaleTest() {
+        settings.width = GetParam().width;
+        settings.height = GetParam().height;
+    }
 
     // Checks the main menu's Play button (260 x 56 at the reference) and gold (160 px in from the
     // top right corner) at the window's scale, then opens the settings with a click.

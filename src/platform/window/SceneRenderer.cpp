@@ -99,7 +99,14 @@ void SceneRenderer::InitLineBuffer() {
 }
 
 void SceneRenderer::Render(glm::ivec2 renderSize, glm::ivec2 windowSize) {
-    target_.Bind(renderSize);
+    // Without complete off-screen buffers the view is drawn straight to the window, without
+    // the post effects, rather than into buffers the driver cannot draw.
+    const bool offScreen = target_.Bind(renderSize);
+    if (!offScreen) {
+        renderSize = windowSize;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, windowSize.x, windowSize.y);
+    }
     glClearColor(kSky.r, kSky.g, kSky.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     const Camera* camera = ViewCamera();
@@ -115,7 +122,7 @@ void SceneRenderer::Render(glm::ivec2 renderSize, glm::ivec2 windowSize) {
         DrawDebugLines(viewProjection);
         glDisable(GL_DEPTH_TEST);
     }
-    ScreenPass(camera, windowSize);
+    if (offScreen) ScreenPass(camera, windowSize);
 }
 
 void SceneRenderer::DrawMeshes(const Matrix4x4& viewProjection, int cullingMask) {

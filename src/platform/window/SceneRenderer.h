@@ -28,7 +28,8 @@ public:
 
     // Needs the window's GL context current; false with the reason in `error`.
     bool Init(std::string& error);
-    // Draws the frame: the scene at `renderSize`, shown over the window's `windowSize`.
+    // Draws the frame: the scene at `renderSize`, shown over the window's `windowSize` (both
+    // within the GL limits).
     void Render(glm::ivec2 renderSize, glm::ivec2 windowSize);
 
 private:

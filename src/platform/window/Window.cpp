@@ -5,8 +5,13 @@
 #include <imgui_impl_sdl.h>
 
 #include <algorithm>
+#include <utility>
+
+#include <glm/common.hpp>
 
 #include "platform/core/Engine.h"
+#include "platform/core/Time.h"
+#include "platform/services/DisplayOptions.h"
 #include "platform/services/Screen.h"
 #include "platform/ui/UiScale.h"
 #include "platform/window/GlApi.h"
@@ -18,6 +23,8 @@ namespace engine {
 namespace {
 
 constexpr double kMinRenderScale = 0.25;
+constexpr int kRestWaitMilliseconds = 500;  // how long a resting window sleeps between looks
+constexpr float kStandingStill = 0.01f;     // a time scale the pause screens hold the game at, or below
 
 // The share of the display the game renders at (the resolution scaler's 0.75).
 double RenderScale() {
@@ -61,7 +68,6 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    SDL_GL_SetSwapInterval(settings.vsync ? 1 : 0);
     std::unique_ptr<Window> opened(new Window(settings, window, context));
     if (!opened->InitDrawing(error)) return nullptr;
     LoadedLibraries::KeepUntilExit();
@@ -69,7 +75,16 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
 }
 
 Window::Window(const WindowSettings& settings, SDL_Window* window, SDL_GLContext context)
-    : settings_(settings), window_(window), context_(context), input_(window, pointer_), sound_(settings.clips) {}
+    : settings_(settings),
+      window_(window),
+      context_(context),
+      limits_(GlLimits::Read()),
+      display_(window, pacer_, settings),
+      input_(window, pointer_),
+      sound_(settings.clips) {
+    const glm::ivec2 largest = MaxWindowSize();
+    SDL_SetWindowMaximumSize(window, largest.x, largest.y);
+}
 
 Window::~Window() {
     sound_.Close();
@@ -102,12 +117,21 @@ bool Window::InitDrawing(std::string& error) {
     ImGui_ImplOpenGL3_CreateDeviceObjects();  // with the fonts' texture, which ScaleInterface renews
     SDL_StartTextInput();
     if (settings_.sound) sound_.Open();
-    lastFrame_ = SDL_GetPerformanceCounter();
+    pacer_.Restart();
     return true;
 }
 
 bool Window::PumpEvents(Engine& engine) {
     input_.UpdateCapture(settings_.playerInput);
+    PollEvents(engine);
+    RestWhileAway(engine);
+    display_.Follow(engine.System<DisplayOptions>());
+    ScaleInterface();                             // the frame lays out at the window's size, a resize at once
+    input_.UpdateCapture(settings_.playerInput);  // at once for Left Alt and for the game's new state
+    return !closed_;
+}
+
+void Window::PollEvents(Engine& engine) {
     // The game is in play while the mouse turns the view; otherwise keys and pad work the screens.
     const bool inPlay = input_.captured();
     focus_.Refresh(pointer_, settings_.playerInput && !inPlay);
@@ -122,20 +146,61 @@ bool Window::PumpEvents(Engine& engine) {
         gamepad_.Handle(event, inPlay);
     }
     if (settings_.playerInput) gamepad_.Update(inPlay);
-    ScaleInterface();                             // the frame lays out at the window's size, a resize at once
-    input_.UpdateCapture(settings_.playerInput);  // at once for Left Alt and for the game's new state
-    return !closed_;
 }
 
 void Window::WindowEvent(const SDL_WindowEvent& event, Engine& engine) {
     if (event.event == SDL_WINDOWEVENT_CLOSE) closed_ = true;
+    if (event.event == SDL_WINDOWEVENT_EXPOSED) exposed_ = true;
     if (!settings_.followFocus) return;
-    const bool lost = event.event == SDL_WINDOWEVENT_FOCUS_LOST;
-    const bool gained = event.event == SDL_WINDOWEVENT_FOCUS_GAINED;
-    if ((lost && !focusPaused_) || (gained && focusPaused_)) {
-        focusPaused_ = lost;
-        engine.SetApplicationPaused(lost);
+    if (event.event == SDL_WINDOWEVENT_FOCUS_LOST) unfocused_ = true;
+    if (event.event == SDL_WINDOWEVENT_FOCUS_GAINED) unfocused_ = false;
+    SyncApplicationPause(engine);
+}
+
+void Window::SyncApplicationPause(Engine& engine) {
+    const bool paused = unfocused_ || resting_;
+    if (paused == applicationPaused_) return;
+    applicationPaused_ = paused;
+    engine.SetApplicationPaused(paused);
+}
+
+bool Window::Away() const {
+    // A window opened hidden is never shown: it would wait for ever.
+    if (!settings_.followFocus || settings_.hidden) return false;
+    if ((SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0) return true;
+    return unfocused_ && Time::timeScale() < kStandingStill;
+}
+
+void Window::RestWhileAway(Engine& engine) {
+    if (!Away()) return;
+    resting_ = true;
+    exposed_ = false;  // the picture shown is the last one drawn
+    SyncApplicationPause(engine);
+    sound_.SetPaused(true);
+    while (!closed_ && Away()) {
+        // Nothing changes in the game meanwhile: only the window's events end the rest, and an
+        // uncovered picture is drawn again as it was.
+        SDL_WaitEventTimeout(nullptr, kRestWaitMilliseconds);
+        PollEvents(engine);
+        if (std::exchange(exposed_, false) && Away()) {
+            Draw();
+            SDL_GL_SwapWindow(window_);
+        }
     }
+    sound_.SetPaused(false);
+    resting_ = false;
+    SyncApplicationPause(engine);
+    pacer_.Restart();
+}
+
+glm::ivec2 Window::MaxWindowSize() const { return glm::min(limits_.maxSize(), glm::ivec2(WindowSettings::kMaxSide)); }
+
+void Window::KeepWithinLimits() {
+    SDL_PumpEvents();  // the window system's latest size, which may have come since the events were polled
+    glm::ivec2 current(1);
+    SDL_GetWindowSize(window_, &current.x, &current.y);
+    const glm::ivec2 allowed = glm::min(current, MaxWindowSize());
+    if (allowed != current) SDL_SetWindowSize(window_, allowed.x, allowed.y);
 }
 
 void Window::ScaleInterface() {
@@ -163,11 +228,12 @@ glm::ivec2 Window::drawableSize() const {
 }
 
 void Window::Draw() {
+    KeepWithinLimits();
     const glm::ivec2 drawable = drawableSize();
     const double scale = RenderScale();
     const glm::ivec2 renderSize =
-        glm::max(glm::ivec2(static_cast<int>(drawable.x * scale), static_cast<int>(drawable.y * scale)), glm::ivec2(1));
-    scene_->Render(renderSize, drawable);
+        limits_.Fit(glm::ivec2(static_cast<int>(drawable.x * scale), static_cast<int>(drawable.y * scale)));
+    scene_->Render(renderSize, glm::min(drawable, limits_.maxSize()));
     ScaleInterface();
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
@@ -205,17 +271,6 @@ bool Window::WritePicture(const std::string& path) {
     return PngFile::Write(path, size.x, size.y, Capture());
 }
 
-double Window::PaceFrame(double seconds) {
-    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    if (seconds > 0.0) {
-        const double due = static_cast<double>(lastFrame_) + frequency * seconds;
-        const double now = static_cast<double>(SDL_GetPerformanceCounter());
-        if (due > now) SDL_Delay(static_cast<Uint32>((due - now) * 1000.0 / frequency));
-    }
-    const Uint64 now = SDL_GetPerformanceCounter();
-    const double passed = static_cast<double>(now - lastFrame_) / frequency;
-    lastFrame_ = now;
-    return passed;
-}
+double Window::PaceFrame(double seconds) { return pacer_.Pace(seconds); }
 
 }  // namespace engine

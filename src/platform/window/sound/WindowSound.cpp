@@ -57,6 +57,10 @@ void WindowSound::Update() {
     if (isOpen()) mixer_.Sync(AudioSystem::Current(), *bank_);
 }
 
+void WindowSound::SetPaused(bool paused) {
+    if (isOpen()) SDL_PauseAudioDevice(device_, paused ? 1 : 0);
+}
+
 void WindowSound::Close() {
     if (device_ != 0) SDL_CloseAudioDevice(device_);  // waits for the callback to return
     device_ = 0;

@@ -29,6 +29,8 @@ public:
     // Called once per frame after the engine's step: starts, stops and updates voices so the
     // device plays what the engine's AudioSystem sounds now. Does nothing while closed.
     void Update();
+    // Holds the device's output while the window rests (the game stands still), and resumes it.
+    void SetPaused(bool paused);
     void Close();
 
     bool isOpen() const { return device_ != 0; }
