@@ -10,6 +10,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/window/SpriteShapes.h"
@@ -54,7 +55,7 @@ void UiRenderer::Draw(ImDrawList& drawList, ImFont& font, Vector2 windowSize, Ui
     });
     for (const Layer& layer : canvases_) {
         const Vector2 size = glm::max(layer.canvas->size, Vector2(1.0f));
-        const Frame frame{&drawList, &font, &pointer, windowSize / size, windowSize.y};
+        const Frame frame{&drawList, &font, &pointer, windowSize / size, windowSize.y, Vector2(0.0f), windowSize};
         DrawElement(frame, layer.canvas->transform());
     }
 }
@@ -73,10 +74,26 @@ void UiRenderer::DrawElement(const Frame& frame, const Transform& element) const
         frame.drawList->PushClipRect(ImVec2(area.min.x * frame.scale.x, 0.0f),
                                      ImVec2(right * frame.scale.x, frame.windowHeight), true);
     }
+    Frame inside = frame;
+    const bool viewport = ClipToViewport(inside, object);
     for (const Transform* child : element.children()) {
-        if (child->GetComponent<Canvas>() == nullptr) DrawElement(frame, *child);  // nested canvases sort on their own
+        if (child->GetComponent<Canvas>() == nullptr) DrawElement(inside, *child);  // nested canvases sort on their own
     }
+    if (viewport) frame.drawList->PopClipRect();
     if (clip) frame.drawList->PopClipRect();
+}
+
+bool UiRenderer::ClipToViewport(Frame& frame, const GameObject& object) {
+    const auto* rect = object.GetComponent<RectTransform>();
+    if (rect == nullptr || object.GetComponent<ScrollRect>() == nullptr) return false;
+    const Rect area = rect->ScreenRect();
+    frame.clipLow =
+        glm::max(frame.clipLow, Vector2(area.min.x, frame.windowHeight / frame.scale.y - area.max().y) * frame.scale);
+    frame.clipHigh =
+        glm::min(frame.clipHigh, Vector2(area.max().x, frame.windowHeight / frame.scale.y - area.min.y) * frame.scale);
+    frame.drawList->PushClipRect(ImVec2(frame.clipLow.x, frame.clipLow.y), ImVec2(frame.clipHigh.x, frame.clipHigh.y),
+                                 true);
+    return true;
 }
 
 void UiRenderer::DrawComponents(const Frame& frame, const Transform& element) const {
@@ -103,9 +120,11 @@ void UiRenderer::DrawComponents(const Frame& frame, const Transform& element) co
             const ImVec2 at(low.x + (width - extent.x) * 0.5f, low.y + (high.y - low.y - extent.y) * 0.5f);
             frame.drawList->AddText(frame.font, size, at, Packed(text->color), begin, end, width);
         }
-        if (graphic->raycastTarget && frame.pointer->hits().size() < UiPointer::kHitCapacity) {
-            frame.pointer->hits().push_back(
-                UiHit{graphic, Vector2(low.x, low.y), Vector2(high.x, high.y), graphic->color.a});
+        const Vector2 hitLow(std::max(low.x, frame.clipLow.x), std::max(low.y, frame.clipLow.y));
+        const Vector2 hitHigh(std::min(high.x, frame.clipHigh.x), std::min(high.y, frame.clipHigh.y));
+        const bool shown = hitLow.x < hitHigh.x && hitLow.y < hitHigh.y;
+        if (graphic->raycastTarget && shown && frame.pointer->hits().size() < UiPointer::kHitCapacity) {
+            frame.pointer->hits().push_back(UiHit{graphic, hitLow, hitHigh, graphic->color.a});
         }
     }
     if (const auto* field = element.GetComponent<InputField>(); field != nullptr && frame.pointer->focused() == field) {

@@ -3,9 +3,10 @@
 // ImGui's draw list, lower sorting orders first and each element after its parent: images as
 // rectangles of their colour (a partial fill from the left), texts centred in their
 // rectangles, buttons lighter while hovered and darker while pressed, greyed when they cannot
-// be operated, slider fills cut at the value, the focused input field outlined. The canvases'
-// pixels are stretched over the window. What it draws as a raycast target goes to the
-// pointer's hit list.
+// be operated, slider fills cut at the value, the focused input field outlined, a scroll rect's
+// content shown only inside its viewport. The canvases' pixels are stretched over the window.
+// What it draws as a raycast target goes to the pointer's hit list, cut to the viewport it shows
+// in (a row scrolled out of a list cannot be pressed).
 
 #include <vector>
 
@@ -17,6 +18,7 @@ struct ImFont;
 namespace engine {
 
 class Canvas;
+class GameObject;
 class Transform;
 class UiPointer;
 
@@ -35,9 +37,13 @@ private:
         UiPointer* pointer;
         Vector2 scale;  // window pixels per canvas pixel
         float windowHeight;
+        Vector2 clipLow;  // what may show, in window pixels (y down)
+        Vector2 clipHigh;
     };
 
     void DrawElement(const Frame& frame, const Transform& element) const;
+    // Narrows `frame` to a scroll rect's viewport and pushes that clip; false for any other element.
+    static bool ClipToViewport(Frame& frame, const GameObject& object);
     void DrawComponents(const Frame& frame, const Transform& element) const;
 
     struct Layer {
