@@ -56,6 +56,11 @@ engine::Image* UiKit::Backdrop(engine::Transform& parent, engine::Color color) {
     return backdrop;
 }
 
+engine::Transform& UiKit::DimmedPanel(engine::Transform& root, Vector2 size) {
+    Backdrop(root, kDim);
+    return Picture("Panel", root, Inside(size), kPanel)->transform();
+}
+
 engine::Color UiKit::ColourOf(Currency currency) {
     switch (currency) {
         case Currency::Gold:

@@ -67,6 +67,9 @@ public:
     // A full-screen backdrop of `color` that takes every tap not on a control drawn above it,
     // so nothing below the overlay shows through or answers.
     static engine::Image* Backdrop(engine::Transform& parent, engine::Color color);
+    // An overlay's base on `root`: a dimming backdrop (see Backdrop) and the opaque "Panel" of
+    // `size` in the middle that its controls sit on.
+    static engine::Transform& DimmedPanel(engine::Transform& root, engine::Vector2 size);
     // An empty layout group covering its parent.
     static engine::GameObject* Group(std::string name, engine::Transform& parent);
     static engine::Image* Picture(std::string name, engine::Transform& parent, UiPlace place, engine::Color color,
