@@ -31,9 +31,10 @@ namespace {
 // on the right; below them the scrolling list down to the message at the bottom.
 constexpr float kRowPitch = 64.0f;
 const Vector2 kRowSize(944.0f, 56.0f);
-const Vector2 kListSize(960.0f, 456.0f);
+const Vector2 kChallengeListSize(960.0f, 0.0f);  // its height spans the screen down to the message
 constexpr float kNameRowTop = MenuFrame::kContentTop;
-constexpr float kListTop = kNameRowTop + UiKit::kButtonHeight + UiKit::kGap;
+constexpr float kChallengeListTop = kNameRowTop + UiKit::kButtonHeight + UiKit::kGap;
+constexpr float kChallengeListBottom = UiKit::kMargin + UiKit::kButtonHeight + UiKit::kGap;  // over the message
 constexpr Color kRowColor{0.12f, 0.14f, 0.17f, 1.0f};
 constexpr Color kHolderColor{0.06f, 0.07f, 0.09f, 1.0f};
 
@@ -72,9 +73,10 @@ GameObject* ChallengeScreen::Build() {
     UiKit::Picture("AchievementTrack", parent, bar, UiKit::kProgressTrack)->raycastTarget = false;
     screen->achievedFillBar = UiKit::Bar("AchievementBar", parent, bar, Color::green);
 
-    engine::Image* viewport =
-        UiKit::Picture("ScrollView", parent, UiKit::Pinned(Vector2(0.5f, 1.0f), Vector2(0.0f, -kListTop), kListSize),
-                       Color(0.0f, 0.0f, 0.0f, 0.3f));
+    engine::Image* viewport = UiKit::Picture(
+        "ScrollView", parent, UiKit::Pinned(Vector2(0.5f, 1.0f), Vector2(0.0f, -kChallengeListTop), kChallengeListSize),
+        Color(0.0f, 0.0f, 0.0f, 0.3f));
+    UiKit::SpanHeight(viewport->gameObject(), kChallengeListTop, kChallengeListBottom);
     GameObject* list = UiKit::Group("Rows", viewport->transform());
     list->AddComponent<VerticalStack>()->rowSpacing = kRowPitch;
     auto* scroll = viewport->gameObject().AddComponent<engine::ScrollRect>();

@@ -90,6 +90,7 @@ GameObject* EndScreens::BuildLevelClear() {
     const float rowsBottom = kRewardsTop + kRewardPitch * 4.0f + kRewardHeight;
     RewardedAdA* doubleReward =
         RewardButtons::NetworkA("BtnDoubleReward", panel, BelowRows(rowsBottom + UiKit::kMargin, 320.0f), "0  x 2", {});
+    UiKit::CurrencyIcon(*doubleReward->GetComponent<engine::Button>(), Currency::Gold);
     screen->doubleRewardButton = &doubleReward->gameObject();
     screen->doubleRewardButtonText = doubleReward->GetComponentInChildren<engine::Text>();
 

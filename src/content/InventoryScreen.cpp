@@ -21,6 +21,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include "content/MenuFrame.h"
@@ -48,11 +49,11 @@ namespace {
 
 const Vector2 kInventoryButtonSize(184.0f, UiKit::kButtonHeight);
 const Vector2 kListButtonSize(352.0f, 48.0f);
-const Vector2 kListSize(400.0f, 424.0f);
+const Vector2 kWeaponListSize(400.0f, 0.0f);  // its height spans the screen down to the bottom row
 const Vector2 kDetailsSize(416.0f, 352.0f);
-constexpr float kListPitch = 64.0f;     // a list button and the space below it
-constexpr float kVideoRowTop = 128.0f;  // under the title row and the two balances
-constexpr float kListTop = kVideoRowTop + UiKit::kButtonHeight + UiKit::kGap;
+constexpr float kWeaponListPitch = 64.0f;  // a list button and the space below it
+constexpr float kVideoRowTop = 128.0f;     // under the title row and the two balances
+constexpr float kWeaponListTop = kVideoRowTop + UiKit::kButtonHeight + UiKit::kGap;
 constexpr Color kHighlight{1.0f, 0.85f, 0.2f, 0.5f};
 // The display objects stand in front of the camera's start; its end is close to the weapon.
 const Vector3 kDisplayPosition(0.0f, 0.0f, 3.0f);
@@ -146,13 +147,15 @@ void InventoryScreen::BuildPreview(InventoryManager& inventory, engine::Transfor
 // A scrolling column of list buttons, one per weapon of the store; the level's own slots get none
 // (a null entry keeps the list in step with the elements).
 void InventoryScreen::BuildWeaponList(InventoryManager& inventory, engine::Transform& ui) {
-    const UiPlace area = UiKit::Pinned(Vector2(0.0f, 1.0f), Vector2(UiKit::kMargin, -kListTop), kListSize);
+    const UiPlace area = UiKit::Pinned(Vector2(0.0f, 1.0f), Vector2(UiKit::kMargin, -kWeaponListTop), kWeaponListSize);
     GameObject& viewport = UiKit::Picture("WeaponList", ui, area, Color(0.0f, 0.0f, 0.0f, 0.4f))->gameObject();
+    UiKit::SpanHeight(viewport, kWeaponListTop,
+                      UiKit::kMargin + kInventoryButtonSize.y + UiKit::kGap);  // over the bottom row
     inventory.scrollView = &viewport;
     GameObject& list = *UiKit::Group("Content", viewport.transform());
     auto* scroll = viewport.AddComponent<engine::ScrollRect>();
     scroll->content = list.GetComponent<engine::RectTransform>();
-    scroll->lineStep = kListPitch;
+    scroll->lineStep = kWeaponListPitch;
     InventoryManager* screen = &inventory;
     int shown = 0;
     for (int e = 0; e < static_cast<int>(inventory.StoreElements.size()); ++e) {
@@ -161,8 +164,9 @@ void InventoryScreen::BuildWeaponList(InventoryManager& inventory, engine::Trans
             inventory.weaponButtonsScrollview.emplace_back();
             continue;
         }
-        const UiPlace place = UiKit::Pinned(
-            Vector2(0.5f, 1.0f), Vector2(0.0f, -UiKit::kGap - kListPitch * static_cast<float>(shown)), kListButtonSize);
+        const UiPlace place =
+            UiKit::Pinned(Vector2(0.5f, 1.0f),
+                          Vector2(0.0f, -UiKit::kGap - kWeaponListPitch * static_cast<float>(shown)), kListButtonSize);
         engine::Button* button = UiKit::MakeButton(
             "BtnShowGun" + std::to_string(e), list.transform(), place, element._Name,
             [screen, e] { screen->ShowGun(e); }, screen);
@@ -179,7 +183,8 @@ void InventoryScreen::BuildWeaponList(InventoryManager& inventory, engine::Trans
 
 void InventoryScreen::BuildDetails(InventoryManager& inventory, engine::Transform& ui) {
     GameObject& details =
-        UiKit::Picture("Details", ui, UiKit::Pinned(Vector2(1.0f), Vector2(-UiKit::kMargin, -kListTop), kDetailsSize),
+        UiKit::Picture("Details", ui,
+                       UiKit::Pinned(Vector2(1.0f), Vector2(-UiKit::kMargin, -kWeaponListTop), kDetailsSize),
                        Color(0.0f, 0.0f, 0.0f, 0.4f))
             ->gameObject();
     engine::Transform& parent = details.transform();
@@ -252,24 +257,26 @@ void InventoryScreen::BuildButtons(InventoryManager& inventory, engine::Transfor
         UiPlace place;
         Action action;
         Field field;
+        std::optional<Currency> currency = std::nullopt;  // what it costs or pays
     };
     const std::array<Control, 10> controls{{
         {"BtnPrevious", "<", Bottom(0), &InventoryManager::Previous, nullptr},
         {"BtnNext", ">", Bottom(1), &InventoryManager::Next, nullptr},
-        {"BtnBuyGold", "Buy", Bottom(2), &InventoryManager::Buy, &InventoryManager::btnBuyGold},
-        {"BtnBuyGems", "Buy (Gems)", Bottom(3), &InventoryManager::BuyWithGem, nullptr},
+        {"BtnBuyGold", "Buy", Bottom(2), &InventoryManager::Buy, &InventoryManager::btnBuyGold, Currency::Gold},
+        {"BtnBuyGems", "Buy (Gems)", Bottom(3), &InventoryManager::BuyWithGem, nullptr, Currency::Gems},
         {"BtnSelect", "Select", Bottom(4), &InventoryManager::Buy, &InventoryManager::btnSelect},
         {"BtnEquip", "Equip", Bottom(5), &InventoryManager::EquipWeapon, &InventoryManager::btnEquip},
         {"BtnPrimary", "Primary", RightRow(2), &InventoryManager::SetPrimaryWeapon, &InventoryManager::PrimaryButton},
         {"BtnSecondary", "Secondary", RightRow(1), &InventoryManager::SetSecondaryWeapon,
          &InventoryManager::SecondaryButton},
-        {"BtnAddCash", "Cash", TopRow(3), &InventoryManager::AddCashWatchVideo, nullptr},
+        {"BtnAddCash", "Cash", TopRow(3), &InventoryManager::AddCashWatchVideo, nullptr, Currency::Cash},
         {"BtnPlay", "Play", RightRow(0), &InventoryManager::Play, nullptr},
     }};
     for (const Control& control : controls) {
         engine::Button* button =
             UiKit::ActionButton(control.name, ui, control.place, control.caption, inventory, control.action);
         if (control.field) inventory.*control.field = button;
+        if (control.currency) UiKit::CurrencyIcon(*button, *control.currency);
     }
     UiKit::ActionButton("BtnBack", ui, MenuFrame::BackPlace(), "Back", inventory, &InventoryManager::BackToMenu);
     UiKit::PressButton(

@@ -20,6 +20,7 @@
 #include "menus/MainMenuListener.h"
 #include "menus/RewardedAdA.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -91,10 +92,11 @@ GameObject* MainMenuScreen::Build() {
         const MenuButton& button = kButtons[static_cast<std::size_t>(row)];
         UiKit::PressButton(button.name, parent, ColumnPlace(row), button.caption, *menu, button.press);
     }
-    RewardButtons::NetworkA(
+    RewardedAdA* freeCoins = RewardButtons::NetworkA(
         "BtnFreeCoins", parent,
         UiKit::Pinned(Vector2(1.0f), Vector2(-UiKit::kMargin, -128.0f), Vector2(240.0f, UiKit::kButtonHeight)),
         "Free 100 Coins", {&MainMenuListener::FreeCoins});
+    UiKit::CurrencyIcon(*freeCoins->GetComponent<engine::Button>(), Currency::Gold);
     menu->nameDialoguePanel = UiKit::MessagePanel("DialoguePanel", parent, MenuFrame::MessagePlace());
     return root;
 }

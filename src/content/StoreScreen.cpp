@@ -71,6 +71,7 @@ GameObject* StoreScreen::Build() {
         videos[n] = RewardButtons::NetworkB(each.rewardButton, panel.transform(),
                                             UiPlace{Vector2(0.5f), Vector2(0.0f, -24.0f), Vector2(420.0f, 64.0f)},
                                             "Watch a video: 200 Gold", {each.reward});
+        UiKit::CurrencyIcon(*videos[n]->GetComponent<engine::Button>(), Currency::Gold);
         panel.SetActive(false);  // the store opens on the panel it is asked for
         store->panel.push_back(&panel);
     }

@@ -61,6 +61,15 @@ engine::Transform& UiKit::DimmedPanel(engine::Transform& root, Vector2 size) {
     return Picture("Panel", root, Inside(size), kPanel)->transform();
 }
 
+void UiKit::SpanHeight(GameObject& element, float top, float bottom) {
+    auto* rect = element.GetComponent<engine::RectTransform>();
+    rect->anchorMin.y = 0.0f;
+    rect->anchorMax.y = 1.0f;
+    rect->pivot.y = 1.0f;
+    rect->anchoredPosition.y = -top;
+    rect->sizeDelta.y = -(top + bottom);
+}
+
 engine::Color UiKit::ColourOf(Currency currency) {
     switch (currency) {
         case Currency::Gold:
@@ -107,13 +116,31 @@ engine::Text* UiKit::Label(std::string name, engine::Transform& parent, UiPlace 
     return label;
 }
 
+namespace {
+
+constexpr std::array kCurrencySprites{"gold", "gems", "cash"};
+
+const char* SpriteOf(Currency currency) { return kCurrencySprites.at(static_cast<std::size_t>(currency)); }
+
+}  // namespace
+
+void UiKit::CurrencyIcon(engine::Button& button, Currency currency) {
+    constexpr float kInset = 12.0f;
+    const UiPlace icon{Vector2(0.0f, 0.5f), Vector2(kInset, 0.0f), Vector2(kIconSize), Vector2(0.0f, 0.5f)};
+    Picture("Icon", button.transform(), icon, ColourOf(currency), SpriteOf(currency))->raycastTarget = false;
+    // The caption keeps to the part of the button right of the icon.
+    if (engine::Transform* caption = button.transform().Find("Label")) {
+        auto* rect = caption->GetComponent<engine::RectTransform>();
+        rect->anchoredPosition.x += (kInset + kIconSize) / 2.0f;
+        rect->sizeDelta.x -= kInset + kIconSize;
+    }
+}
+
 engine::Text* UiKit::Amount(std::string name, engine::Transform& parent, UiPlace place, Currency currency,
                             std::string text, int fontSize) {
-    static constexpr std::array kSprites{"gold", "gems", "cash"};
     engine::Text* amount = Label(std::move(name), parent, place, std::move(text), fontSize, ColourOf(currency));
     const UiPlace icon{Vector2(0.0f, 0.5f), Vector2(-8.0f, 0.0f), Vector2(kIconSize), Vector2(1.0f, 0.5f)};
-    Picture("Icon", amount->transform(), icon, ColourOf(currency), kSprites.at(static_cast<std::size_t>(currency)))
-        ->raycastTarget = false;
+    Picture("Icon", amount->transform(), icon, ColourOf(currency), SpriteOf(currency))->raycastTarget = false;
     return amount;
 }
 

@@ -59,6 +59,9 @@ public:
     static UiPlace Inside(engine::Vector2 size) { return UiPlace{engine::Vector2(0.5f), engine::Vector2(0.0f), size}; }
 
     static engine::Color ColourOf(Currency currency);
+    // Makes `element` reach from `top` pixels below its parent's top to `bottom` pixels above its
+    // bottom, whatever the parent's height (a list that shows more rows on a taller window).
+    static void SpanHeight(engine::GameObject& element, float top, float bottom);
 
     // A screen root: a Canvas drawn above those with a lower `sortingOrder`.
     static engine::GameObject* Canvas(std::string name, int sortingOrder, engine::Transform* parent = nullptr);
@@ -80,6 +83,8 @@ public:
     // child just left of its box.
     static engine::Text* Amount(std::string name, engine::Transform& parent, UiPlace place, Currency currency,
                                 std::string text, int fontSize = kButtonFont);
+    // Gives `button` the icon of the `currency` it pays or costs, inside its left edge.
+    static void CurrencyIcon(engine::Button& button, Currency currency);
     // A button with a "Label" child showing `caption`; a click runs `onClick` while `owner`
     // (the component it calls) exists.
     static engine::Button* MakeButton(std::string name, engine::Transform& parent, UiPlace place, std::string caption,
