@@ -188,7 +188,12 @@ void LevelSelectionScreen::BuildModeButton(LevelSelectionListener& selection, en
     const UiPlace bar = UiKit::Pinned(Vector2(0.5f, 0.0f), Vector2(0.0f, 10.0f), Vector2(200.0f, 8.0f));
     UiKit::Picture("ProgressTrack", inside, bar, UiKit::kProgressTrack)->raycastTarget = false;
     record.ProgressBars(mode).push_back(UiKit::Bar("ProgressBar", inside, bar, Color::green));
-    if (row.levelsToOpen > 0) Cover(selection, inside, mode, "Locked");
+    if (row.levelsToOpen > 0) {
+        // Over the progress, below the mode's name, which stays readable.
+        Cover(selection, inside, mode, "Locked");
+        auto* cover = inside.Find("Cover")->GetComponent<engine::RectTransform>();
+        cover->anchorMax.y = 0.5f;
+    }
 }
 
 void LevelSelectionScreen::Cover(LevelSelectionListener& selection, engine::Transform& parent, int mode,
