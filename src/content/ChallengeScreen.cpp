@@ -37,6 +37,7 @@ constexpr float kChallengeListTop = kNameRowTop + UiKit::kButtonHeight + UiKit::
 constexpr float kChallengeListBottom = UiKit::kMargin + UiKit::kButtonHeight + UiKit::kGap;  // over the message
 constexpr Color kRowColor{0.12f, 0.14f, 0.17f, 1.0f};
 constexpr Color kHolderColor{0.06f, 0.07f, 0.09f, 1.0f};
+constexpr Color kPendingColor{0.65f, 0.65f, 0.65f, 1.0f};  // quiet, and still 4.5:1 on the row
 
 // A part of a row, its left edge `x` pixels into the row.
 UiPlace InRow(float x, float width) {
@@ -111,7 +112,7 @@ GameObject* ChallengeScreen::BuildRow(ChallengeListener& screen, engine::Transfo
     UiKit::MakeButton(
         "BtnCollect", inside, state, "Collect", [owner, n] { owner->CollectReward(n); }, owner);
     UiKit::Label("Collected", inside, state, "Collected", UiKit::kBodyFont, Color::green);
-    UiKit::Label("Pending", inside, state, "Pending", UiKit::kBodyFont, Color::gray);
+    UiKit::Label("Pending", inside, state, "Pending", UiKit::kBodyFont, kPendingColor);
     ValueHolder("Points", inside, 688.0f, Color::yellow, "trophy");
     ValueHolder("Gold", inside, 816.0f, UiKit::ColourOf(Currency::Gold), "gold");
     return &row;

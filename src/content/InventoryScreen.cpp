@@ -83,6 +83,17 @@ UiPlace DetailLine(float y, float height = 28.0f) {
     return UiKit::Pinned(Vector2(0.5f, 1.0f), Vector2(0.0f, y), Vector2(kDetailsSize.x - 2.0f * UiKit::kGap, height));
 }
 
+// A price right of the lock's line, `y` pixels below it, with its currency's icon and `word`.
+engine::Text* Price(const char* name, engine::Transform& lock, float y, Currency currency, const char* word) {
+    engine::Text* price = UiKit::Amount(
+        name, lock, UiPlace{Vector2(1.0f, 0.5f), Vector2(56.0f, y), Vector2(96.0f, 28.0f), Vector2(0.0f, 0.5f)},
+        currency, "", UiKit::kBodyFont);
+    UiKit::Label("Unit", price->transform(),
+                 UiPlace{Vector2(1.0f, 0.5f), Vector2(8.0f, 0.0f), Vector2(64.0f, 28.0f), Vector2(0.0f, 0.5f)}, word,
+                 UiKit::kBodyFont, UiKit::ColourOf(currency));
+    return price;
+}
+
 engine::Text* Line(const char* name, engine::Transform& parent, float y) {
     return UiKit::Label(name, parent, DetailLine(y), "", UiKit::kBodyFont);
 }
@@ -192,19 +203,15 @@ void InventoryScreen::BuildDetails(InventoryManager& inventory, engine::Transfor
         UiKit::Label("WeaponName", parent, DetailLine(-UiKit::kGap, 40.0f), "", UiKit::kTitleFont - 8);
     inventory._WeaponType = Line("WeaponType", parent, -60.0f);
     inventory._ClipSize = Line("ClipSize", parent, -92.0f);
-    // A locked weapon's line: "Locked", then its price with the coin and the word beside it. The
-    // price belongs to the lock's line, so it shows exactly while the weapon is locked.
+    // A locked weapon's lines: "Locked", then its prices in gold and in gems, each with its icon
+    // and its word beside the number. The prices belong to the lock's line, so they show exactly
+    // while the weapon is locked.
     engine::Text* lock = UiKit::Label(
         "LockText", parent, UiKit::Pinned(Vector2(0.0f, 1.0f), Vector2(UiKit::kGap, -124.0f), Vector2(160.0f, 28.0f)),
         "", UiKit::kBodyFont);
     inventory.LockText = &lock->gameObject();
-    inventory._PriceTextGold =
-        UiKit::Amount("PriceGold", lock->transform(),
-                      UiPlace{Vector2(1.0f, 0.5f), Vector2(56.0f, 0.0f), Vector2(96.0f, 28.0f), Vector2(0.0f, 0.5f)},
-                      Currency::Gold, "", UiKit::kBodyFont);
-    UiKit::Label("Unit", inventory._PriceTextGold->transform(),
-                 UiPlace{Vector2(1.0f, 0.5f), Vector2(8.0f, 0.0f), Vector2(64.0f, 28.0f), Vector2(0.0f, 0.5f)}, "Gold",
-                 UiKit::kBodyFont, UiKit::ColourOf(Currency::Gold));
+    inventory._PriceTextGold = Price("PriceGold", lock->transform(), 0.0f, Currency::Gold, "Gold");
+    inventory._PriceTextGems = Price("PriceGems", lock->transform(), -32.0f, Currency::Gems, "Gems");
     inventory.LockText->GetComponent<engine::Text>()->text = "Locked";
     struct Stat {
         const char* name;

@@ -22,7 +22,7 @@ constexpr engine::Color kPanelColor{0.0f, 0.0f, 0.0f, 0.85f};
 constexpr float kIconSize = 32.0f;
 constexpr engine::Color kTrackColor{0.08f, 0.08f, 0.1f, 0.9f};
 constexpr engine::Color kFieldColor{0.95f, 0.95f, 0.95f, 1.0f};
-constexpr engine::Color kPlaceholderColor{0.5f, 0.5f, 0.5f, 1.0f};
+constexpr engine::Color kPlaceholderColor{0.4f, 0.4f, 0.4f, 1.0f};  // 4.5:1 on the field
 
 engine::RectTransform& Stretch(GameObject& object) {
     auto* rect = object.AddComponent<engine::RectTransform>();
