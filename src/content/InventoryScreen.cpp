@@ -199,8 +199,7 @@ void InventoryScreen::BuildDetails(InventoryManager& inventory, engine::Transfor
                        Color(0.0f, 0.0f, 0.0f, 0.4f))
             ->gameObject();
     engine::Transform& parent = details.transform();
-    inventory._NameText =
-        UiKit::Label("WeaponName", parent, DetailLine(-UiKit::kGap, 40.0f), "", UiKit::kTitleFont - 8);
+    inventory._NameText = UiKit::Label("WeaponName", parent, DetailLine(-UiKit::kGap, 40.0f), "", UiKit::kHeadingFont);
     inventory._WeaponType = Line("WeaponType", parent, -60.0f);
     inventory._ClipSize = Line("ClipSize", parent, -92.0f);
     // A locked weapon's lines: "Locked", then its prices in gold and in gems, each with its icon

@@ -31,7 +31,7 @@ engine::GameObject* Popups::Build(const char* rootName, const char* message, flo
     const UiPlace place =
         UiKit::Pinned(engine::Vector2(0.5f, 1.0f), engine::Vector2(0.0f, y), engine::Vector2(400.0f, kHeight));
     UiKit::Picture("Backdrop", root->transform(), place, engine::Color(0.0f, 0.0f, 0.0f, 0.7f))->raycastTarget = false;
-    UiKit::Label("Text", root->transform(), place, message, UiKit::kTitleFont - 8, engine::Color::yellow);
+    UiKit::Label("Text", root->transform(), place, message, UiKit::kHeadingFont, engine::Color::yellow);
     root->AddComponent<PopupLifetime>()->seconds = seconds;
     PopupEvents::Get().created.Invoke(rootName);
     return root;

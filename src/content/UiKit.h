@@ -40,9 +40,9 @@ public:
     static constexpr float kGap = 16.0f;
     static constexpr float kButtonHeight = 56.0f;
     static constexpr int kTitleFont = 40;
+    static constexpr int kHeadingFont = 32;  // a weapon's name, a popup
     static constexpr int kButtonFont = 24;
     static constexpr int kBodyFont = 20;
-    static constexpr int kSmallFont = 16;
 
     // The empty part of a progress bar.
     static constexpr engine::Color kProgressTrack{0.1f, 0.1f, 0.1f, 0.9f};
