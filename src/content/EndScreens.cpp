@@ -26,7 +26,7 @@ namespace {
 constexpr int kScreenCanvasOrder = 40;
 constexpr float kPanelWidth = 760.0f;
 constexpr float kClearHeight = 640.0f;
-constexpr float kFailHeight = 472.0f;
+constexpr float kFailHeight = 360.0f;
 const Vector2 kEndButtonSize(160.0f, UiKit::kButtonHeight);
 // From the panel's top: the title, the "Gold" heading, the reward rows.
 constexpr float kHeadingTop = 96.0f;
