@@ -45,7 +45,7 @@ GameObject* AdVideoScreen::Build() {
     close->gameObject().SetActive(false);
     overlay->closeButton = &close->gameObject();
 
-    engine::Text* paid = UiKit::Label("PaidText", parent, Centre(0.5f, 60.0f), "", 40, MenuFrame::kGold);
+    engine::Text* paid = UiKit::Label("PaidText", parent, Centre(0.5f, 60.0f), "", 40, UiKit::ColourOf(Currency::Gold));
     paid->gameObject().SetActive(false);
     overlay->paidText = paid;
     return root;

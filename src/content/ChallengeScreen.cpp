@@ -17,6 +17,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 
 using engine::Color;
@@ -25,16 +27,33 @@ using engine::Vector2;
 
 namespace {
 
-constexpr float kRowHeight = 60.0f;
-const Vector2 kRowSize(900.0f, 54.0f);
-constexpr Color kRowColor{0.12f, 0.14f, 0.17f, 0.95f};
+// Under the title row: the player's name with its edit button on the left, the achievement bar
+// on the right; below them the scrolling list down to the message at the bottom.
+constexpr float kRowPitch = 64.0f;
+const Vector2 kRowSize(944.0f, 56.0f);
+const Vector2 kChallengeListSize(960.0f, 0.0f);  // its height spans the screen down to the message
+constexpr float kNameRowTop = MenuFrame::kContentTop;
+constexpr float kChallengeListTop = kNameRowTop + UiKit::kButtonHeight + UiKit::kGap;
+constexpr float kChallengeListBottom = UiKit::kMargin + UiKit::kButtonHeight + UiKit::kGap;  // over the message
+constexpr Color kRowColor{0.12f, 0.14f, 0.17f, 1.0f};
+constexpr Color kHolderColor{0.06f, 0.07f, 0.09f, 1.0f};
+constexpr Color kPendingColor{0.65f, 0.65f, 0.65f, 1.0f};  // quiet, and still 4.5:1 on the row
 
-UiPlace InRow(float x, float width) { return UiPlace{Vector2(0.0f, 0.5f), Vector2(x, 0.0f), Vector2(width, 48.0f)}; }
+// A part of a row, its left edge `x` pixels into the row.
+UiPlace InRow(float x, float width) {
+    return UiPlace{Vector2(0.0f, 0.5f), Vector2(x, 0.0f), Vector2(width, 48.0f), Vector2(0.0f, 0.5f)};
+}
 
-// A small picture with a value text as its first child.
-void ValueHolder(const char* name, engine::Transform& row, float x, Color color) {
-    engine::Image* holder = UiKit::Picture(name, row, InRow(x, 110.0f), color, name);
-    UiKit::Label("Value", holder->transform(), UiPlace{Vector2(0.5f), Vector2(0.0f), Vector2(110.0f, 48.0f)}, "0", 24);
+// A small plate with a value text as its first child and `sprite` as the icon beside it.
+void ValueHolder(const char* name, engine::Transform& row, float x, Color color, const char* sprite) {
+    engine::Image* holder = UiKit::Picture(name, row, InRow(x, 112.0f), kHolderColor);
+    UiKit::Label("Value", holder->transform(),
+                 UiPlace{Vector2(1.0f, 0.5f), Vector2(-8.0f, 0.0f), Vector2(64.0f, 48.0f), Vector2(1.0f, 0.5f)}, "0",
+                 UiKit::kButtonFont, color);
+    UiKit::Picture("Icon", holder->transform(),
+                   UiPlace{Vector2(0.0f, 0.5f), Vector2(8.0f, 0.0f), Vector2(32.0f), Vector2(0.0f, 0.5f)}, color,
+                   sprite)
+        ->raycastTarget = false;
 }
 
 }  // namespace
@@ -43,30 +62,36 @@ GameObject* ChallengeScreen::Build() {
     GameObject* root = MenuFrame::Screen("ChallengePanel", {}, "Challenges");
     engine::Transform& parent = root->transform();
     auto* screen = root->AddComponent<ChallengeListener>();
-    screen->goldInGameText = UiKit::Label(
-        "TotalGold", parent, UiPlace{Vector2(1.0f, 1.0f), Vector2(-150.0f, -40.0f), Vector2(240.0f, 40.0f)}, "0", 30,
-        MenuFrame::kGold);
+    screen->goldInGameText = UiKit::Amount("TotalGold", parent, MenuFrame::CounterPlace(0), Currency::Gold, "0");
     screen->totalcollectedAchievements =
-        UiKit::Label("AchievementPoints", parent,
-                     UiPlace{Vector2(1.0f, 1.0f), Vector2(-150.0f, -85.0f), Vector2(240.0f, 40.0f)}, "0", 30);
-    const UiPlace bar{Vector2(0.5f, 0.84f), Vector2(0.0f), Vector2(700.0f, 22.0f)};
+        UiKit::Label("AchievementPoints", parent, MenuFrame::CounterPlace(1), "0", UiKit::kButtonFont);
+    UiKit::Picture("Icon", screen->totalcollectedAchievements->transform(),
+                   UiPlace{Vector2(0.0f, 0.5f), Vector2(-8.0f, 0.0f), Vector2(32.0f), Vector2(1.0f, 0.5f)},
+                   Color::yellow, "trophy")
+        ->raycastTarget = false;
+    const UiPlace bar =
+        UiKit::Pinned(Vector2(1.0f), Vector2(-UiKit::kMargin, -kNameRowTop - 17.0f), Vector2(640.0f, 22.0f));
     UiKit::Picture("AchievementTrack", parent, bar, UiKit::kProgressTrack)->raycastTarget = false;
     screen->achievedFillBar = UiKit::Bar("AchievementBar", parent, bar, Color::green);
 
-    GameObject* list =
-        UiKit::Group("Rows", UiKit::Picture("ScrollView", parent,
-                                            UiPlace{Vector2(0.5f, 0.42f), Vector2(0.0f), Vector2(920.0f, 500.0f)},
-                                            Color(0.0f, 0.0f, 0.0f, 0.3f))
-                                 ->transform());
-    list->AddComponent<VerticalStack>()->rowSpacing = kRowHeight;
+    engine::Image* viewport = UiKit::Picture(
+        "ScrollView", parent, UiKit::Pinned(Vector2(0.5f, 1.0f), Vector2(0.0f, -kChallengeListTop), kChallengeListSize),
+        Color(0.0f, 0.0f, 0.0f, 0.3f));
+    UiKit::SpanHeight(viewport->gameObject(), kChallengeListTop, kChallengeListBottom);
+    GameObject* list = UiKit::Group("Rows", viewport->transform());
+    list->AddComponent<VerticalStack>()->rowSpacing = kRowPitch;
+    auto* scroll = viewport->gameObject().AddComponent<engine::ScrollRect>();
+    scroll->content = list->GetComponent<engine::RectTransform>();
+    scroll->lineStep = kRowPitch;
     screen->elementsChallange = ChallengeList::Challenges();
     for (int n = 0; n < static_cast<int>(screen->elementsChallange.size()); ++n) {
         screen->elementsChallange[static_cast<std::size_t>(n)].ChallangeSlot = BuildRow(*screen, list->transform(), n);
     }
-    BuildNameEntry(*screen, parent);
     UiKit::ActionButton("BtnBack", parent, MenuFrame::BackPlace(), "Back", *screen, &ChallengeListener::Back);
     screen->nameDialoguePanel = UiKit::MessagePanel(
-        "DialoguePanel", parent, UiPlace{Vector2(0.5f, 0.5f), Vector2(0.0f), Vector2(640.0f, 90.0f)});
+        "DialoguePanel", parent,
+        UiKit::Pinned(Vector2(0.5f, 0.0f), Vector2(0.0f, UiKit::kMargin), Vector2(720.0f, UiKit::kButtonHeight)));
+    BuildNameEntry(*screen, parent);  // last: drawn over the whole screen while it asks
     return root;
 }
 
@@ -76,44 +101,59 @@ GameObject* ChallengeScreen::BuildRow(ChallengeListener& screen, engine::Transfo
                                      UiPlace{Vector2(0.5f, 1.0f), Vector2(0.0f), kRowSize}, kRowColor)
                           ->gameObject();
     engine::Transform& inside = row.transform();
-    UiKit::Label("Number", inside, InRow(30.0f, 50.0f), std::to_string(n + 1), 24);
-    UiKit::Label("Name", inside, InRow(260.0f, 380.0f), challenge.name, 24);
-    UiKit::Picture("Icon", inside, InRow(480.0f, 48.0f), Color::yellow, "trophy");
+    UiKit::Label("Number", inside, InRow(16.0f, 48.0f), std::to_string(n + 1), UiKit::kButtonFont);
+    UiKit::Label("Name", inside, InRow(72.0f, 360.0f), challenge.name, UiKit::kBodyFont);
+    UiKit::Picture("Icon", inside,
+                   UiPlace{Vector2(0.0f, 0.5f), Vector2(448.0f, 0.0f), Vector2(40.0f), Vector2(0.0f, 0.5f)},
+                   Color::yellow, "trophy")
+        ->raycastTarget = false;
     ChallengeListener* owner = &screen;
+    const UiPlace state = InRow(504.0f, 160.0f);
     UiKit::MakeButton(
-        "BtnCollect", inside, InRow(590.0f, 140.0f), "Collect", [owner, n] { owner->CollectReward(n); }, owner);
-    UiKit::Label("Collected", inside, InRow(590.0f, 140.0f), "Collected", 22, Color::green);
-    UiKit::Label("Pending", inside, InRow(590.0f, 140.0f), "Pending", 22, Color::gray);
-    ValueHolder("Points", inside, 720.0f, Color(0.3f, 0.3f, 0.6f, 1.0f));
-    ValueHolder("Gold", inside, 840.0f, Color(0.5f, 0.4f, 0.1f, 1.0f));
+        "BtnCollect", inside, state, "Collect", [owner, n] { owner->CollectReward(n); }, owner);
+    UiKit::Label("Collected", inside, state, "Collected", UiKit::kBodyFont, Color::green);
+    UiKit::Label("Pending", inside, state, "Pending", UiKit::kBodyFont, kPendingColor);
+    ValueHolder("Points", inside, 688.0f, Color::yellow, "trophy");
+    ValueHolder("Gold", inside, 816.0f, UiKit::ColourOf(Currency::Gold), "gold");
     return &row;
 }
 
 void ChallengeScreen::BuildNameEntry(ChallengeListener& screen, engine::Transform& parent) {
+    const Vector2 nameSize(320.0f, UiKit::kButtonHeight);
     screen.nameDisplayText =
         &UiKit::Label("PlayerName", parent,
-                      UiPlace{Vector2(0.0f, 1.0f), Vector2(400.0f, -50.0f), Vector2(300.0f, 44.0f)},
-                      std::string(ChallengeListener::kNoNamePrompt), 28)
+                      UiKit::Pinned(Vector2(0.0f, 1.0f), Vector2(UiKit::kMargin, -kNameRowTop), nameSize),
+                      std::string(ChallengeListener::kNoNamePrompt), UiKit::kButtonFont)
              ->gameObject();
-    GameObject& panel =
-        UiKit::Picture("NameInputPanel", parent, UiPlace{Vector2(0.5f), Vector2(0.0f), Vector2(560.0f, 240.0f)},
-                       Color(0.1f, 0.12f, 0.15f, 0.97f))
-            ->gameObject();
-    UiKit::Label("Caption", panel.transform(), UiPlace{Vector2(0.5f, 0.85f), Vector2(0.0f), Vector2(500.0f, 40.0f)},
-                 "Enter your name", 28);
+    // The name entry dims the whole screen; its box holds the field and its button.
+    engine::Image* dim = UiKit::FullScreen("NameInputPanel", parent, UiKit::kDim);
+    dim->raycastTarget = true;
+    GameObject& panel = dim->gameObject();
+    engine::Transform& box =
+        UiKit::Picture("Box", panel.transform(), UiKit::Inside(Vector2(560.0f, 240.0f)), UiKit::kPanel)->transform();
+    UiKit::Label("Caption", box,
+                 UiKit::Pinned(Vector2(0.5f, 1.0f), Vector2(0.0f, -UiKit::kMargin), Vector2(500.0f, 40.0f)),
+                 "Enter your name", UiKit::kButtonFont);
     screen.nameInputField =
-        &UiKit::TextEntry("NameInput", panel.transform(),
-                          UiPlace{Vector2(0.5f, 0.55f), Vector2(0.0f), Vector2(440.0f, 56.0f)}, "Your name")
+        &UiKit::TextEntry("NameInput", box, UiPlace{Vector2(0.5f), Vector2(0.0f, 8.0f), Vector2(440.0f, 56.0f)},
+                          "Your name")
              ->gameObject();
-    UiKit::ActionButton("BtnStoreName", panel.transform(),
-                        UiPlace{Vector2(0.5f, 0.2f), Vector2(0.0f), Vector2(200.0f, 60.0f)}, "OK", screen,
-                        &ChallengeListener::StoreName);
+    UiKit::ActionButton(
+        "BtnStoreName", box,
+        UiKit::Pinned(Vector2(0.5f, 0.0f), Vector2(0.0f, UiKit::kMargin), Vector2(200.0f, UiKit::kButtonHeight)), "OK",
+        screen, &ChallengeListener::StoreName);
     screen.NameInputPanel = &panel;
     const engine::Ref<GameObject> entry = &panel;
     UiKit::MakeButton(
-        "BtnEditName", parent, UiPlace{Vector2(0.0f, 1.0f), Vector2(620.0f, -50.0f), Vector2(120.0f, 44.0f)}, "Edit",
+        "BtnEditName", parent,
+        UiKit::Pinned(Vector2(0.0f, 1.0f), Vector2(UiKit::kMargin + nameSize.x + UiKit::kGap, -kNameRowTop),
+                      Vector2(120.0f, UiKit::kButtonHeight)),
+        "Edit",
         [entry] {
             if (entry) entry->SetActive(true);
         },
         &screen);
+    // Made before the button that reopens it, it joins its parent again to be drawn over it.
+    panel.transform().SetParent(nullptr, false);
+    panel.transform().SetParent(&parent, false);
 }

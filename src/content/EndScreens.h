@@ -16,8 +16,9 @@ public:
     static engine::GameObject* BuildLevelFail();
 
 private:
-    // The screen's canvas, backdrop and title.
-    static engine::GameObject* Frame(const char* rootName, const char* title);
-    // A caption and its value text on row `row` of the reward list.
-    static engine::Text* RewardRow(engine::Transform& parent, int row, const char* caption);
+    // The screen's canvas, its dimming backdrop and its panel of `height` with the title on it;
+    // returns the panel.
+    static engine::Transform& Frame(const char* rootName, const char* title, float height);
+    // A caption and its value in gold on row `row` of the reward list, under a "Gold" heading.
+    static engine::Text* RewardRow(engine::Transform& panel, int row, const char* caption);
 };

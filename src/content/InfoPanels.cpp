@@ -26,8 +26,9 @@ GameObject* InfoPanels::BuildPrivacyPolicy() {
 }
 
 GameObject* InfoPanels::Build(const char* name, const char* title, const char* text) {
-    GameObject* root = MenuFrame::Screen(name, {}, title, MenuFrame::kPanelOrder, 0.95f);
-    UiKit::Label("Text", root->transform(), UiPlace{Vector2(0.5f), Vector2(0.0f), Vector2(900.0f, 300.0f)}, text, 28);
+    GameObject* root = MenuFrame::Screen(name, {}, title, MenuFrame::kPanelOrder);
+    UiKit::Label("Text", root->transform(), UiPlace{Vector2(0.5f), Vector2(0.0f), Vector2(900.0f, 300.0f)}, text,
+                 UiKit::kBodyFont);
     const engine::Ref<GameObject> panel = root;
     UiKit::MakeButton(
         "BtnClose", root->transform(), MenuFrame::BackPlace(), "Close",

@@ -21,6 +21,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include "content/MenuFrame.h"
@@ -34,6 +35,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PointerEvents.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
@@ -44,8 +47,13 @@ using engine::Vector3;
 
 namespace {
 
-const Vector2 kInventoryButtonSize(170.0f, 60.0f);
-const Vector2 kListButtonSize(104.0f, 40.0f);
+const Vector2 kInventoryButtonSize(184.0f, UiKit::kButtonHeight);
+const Vector2 kListButtonSize(352.0f, 48.0f);
+const Vector2 kWeaponListSize(400.0f, 0.0f);  // its height spans the screen down to the bottom row
+const Vector2 kDetailsSize(416.0f, 352.0f);
+constexpr float kWeaponListPitch = 64.0f;  // a list button and the space below it
+constexpr float kVideoRowTop = 128.0f;     // under the title row and the two balances
+constexpr float kWeaponListTop = kVideoRowTop + UiKit::kButtonHeight + UiKit::kGap;
 constexpr Color kHighlight{1.0f, 0.85f, 0.2f, 0.5f};
 // The display objects stand in front of the camera's start; its end is close to the weapon.
 const Vector3 kDisplayPosition(0.0f, 0.0f, 3.0f);
@@ -54,15 +62,40 @@ const Vector3 kCameraEnd(0.0f, 0.1f, 1.8f);
 constexpr std::array kWeaponColors{Color(0.3f, 0.32f, 0.3f), Color(0.2f, 0.2f, 0.25f), Color(0.45f, 0.3f, 0.2f),
                                    Color(0.35f, 0.38f, 0.28f)};
 
-// The bottom row of paging and buying, the row above it on the right (marks and play), and the
-// row of video rewards under the title.
-UiPlace Bottom(float x) { return UiPlace{Vector2(0.5f, 0.0f), Vector2(x, 50.0f), kInventoryButtonSize}; }
-UiPlace RightRow(float x) { return UiPlace{Vector2(1.0f, 0.0f), Vector2(x, 150.0f), kInventoryButtonSize}; }
-UiPlace TopRow(float x) { return UiPlace{Vector2(0.5f, 1.0f), Vector2(x, -110.0f), kInventoryButtonSize}; }
+// The bottom row of paging and buying (six buttons centred), the row above it on the right
+// (marks and play), and the row of video rewards under the title, from the left.
+UiPlace Bottom(int column) {
+    const float pitch = kInventoryButtonSize.x + UiKit::kGap;
+    return UiPlace{Vector2(0.5f, 0.0f), Vector2(pitch * (static_cast<float>(column) - 2.5f), UiKit::kMargin),
+                   kInventoryButtonSize, Vector2(0.5f, 0.0f)};
+}
+UiPlace RightRow(int fromRight) {
+    const float x = -UiKit::kMargin - (kInventoryButtonSize.x + UiKit::kGap) * static_cast<float>(fromRight);
+    return UiKit::Pinned(Vector2(1.0f, 0.0f), Vector2(x, UiKit::kMargin + kInventoryButtonSize.y + UiKit::kGap),
+                         kInventoryButtonSize);
+}
+UiPlace TopRow(int column) {
+    const float x = UiKit::kMargin + (kInventoryButtonSize.x + UiKit::kGap) * static_cast<float>(column);
+    return UiKit::Pinned(Vector2(0.0f, 1.0f), Vector2(x, -kVideoRowTop), kInventoryButtonSize);
+}
+// A line of the details panel, `y` pixels from its top.
+UiPlace DetailLine(float y, float height = 28.0f) {
+    return UiKit::Pinned(Vector2(0.5f, 1.0f), Vector2(0.0f, y), Vector2(kDetailsSize.x - 2.0f * UiKit::kGap, height));
+}
 
-engine::Text* Line(const char* name, engine::Transform& parent, float y, int fontSize = 26) {
-    return UiKit::Label(name, parent, UiPlace{Vector2(0.5f, 1.0f), Vector2(0.0f, y), Vector2(420.0f, 36.0f)}, "",
-                        fontSize);
+// A price right of the lock's line, `y` pixels below it, with its currency's icon and `word`.
+engine::Text* Price(const char* name, engine::Transform& lock, float y, Currency currency, const char* word) {
+    engine::Text* price = UiKit::Amount(
+        name, lock, UiPlace{Vector2(1.0f, 0.5f), Vector2(56.0f, y), Vector2(96.0f, 28.0f), Vector2(0.0f, 0.5f)},
+        currency, "", UiKit::kBodyFont);
+    UiKit::Label("Unit", price->transform(),
+                 UiPlace{Vector2(1.0f, 0.5f), Vector2(8.0f, 0.0f), Vector2(64.0f, 28.0f), Vector2(0.0f, 0.5f)}, word,
+                 UiKit::kBodyFont, UiKit::ColourOf(currency));
+    return price;
+}
+
+engine::Text* Line(const char* name, engine::Transform& parent, float y) {
+    return UiKit::Label(name, parent, DetailLine(y), "", UiKit::kBodyFont);
 }
 
 GameObject& Point(const char* name, engine::Transform& parent, Vector3 position) {
@@ -89,13 +122,17 @@ GameObject* InventoryScreen::Build() {
 
     GameObject* ui = UiKit::Group("UI", root->transform());
     inventory->uI = ui;
-    UiKit::Label("Title", ui->transform(), UiPlace{Vector2(0.5f, 0.93f), Vector2(0.0f), Vector2(500.0f, 60.0f)},
-                 "Inventory", 48, Color::yellow);
+    UiKit::Label(
+        "Title", ui->transform(),
+        UiKit::Pinned(Vector2(0.5f, 1.0f), Vector2(0.0f, -UiKit::kMargin), Vector2(320.0f, UiKit::kButtonHeight)),
+        "Inventory", UiKit::kTitleFont, Color::yellow);
     BuildWeaponList(*inventory, ui->transform());
     BuildDetails(*inventory, ui->transform());
     BuildButtons(*inventory, ui->transform());
-    inventory->_DialoguePanel = UiKit::MessagePanel("DialoguePanel", root->transform(),
-                                                    UiPlace{Vector2(0.5f), Vector2(0.0f), Vector2(640.0f, 90.0f)});
+    // Over the 3D view, clear of the list, the details and the buttons.
+    inventory->_DialoguePanel =
+        UiKit::MessagePanel("DialoguePanel", root->transform(),
+                            UiPlace{Vector2(0.5f), Vector2(-24.0f, 96.0f), Vector2(352.0f, UiKit::kButtonHeight)});
     return root;
 }
 
@@ -118,12 +155,18 @@ void InventoryScreen::BuildPreview(InventoryManager& inventory, engine::Transfor
     inventory.camEndPosition = &Point("CamEnd", preview.transform(), kCameraEnd).transform();
 }
 
-// Two columns of list buttons, one per weapon of the store; the level's own slots get none (a
-// null entry keeps the list in step with the elements).
+// A scrolling column of list buttons, one per weapon of the store; the level's own slots get none
+// (a null entry keeps the list in step with the elements).
 void InventoryScreen::BuildWeaponList(InventoryManager& inventory, engine::Transform& ui) {
-    const UiPlace area{Vector2(0.0f, 0.5f), Vector2(130.0f, 0.0f), Vector2(230.0f, 380.0f)};
-    GameObject& list = UiKit::Picture("WeaponList", ui, area, Color(0.0f, 0.0f, 0.0f, 0.4f))->gameObject();
-    inventory.scrollView = &list;
+    const UiPlace area = UiKit::Pinned(Vector2(0.0f, 1.0f), Vector2(UiKit::kMargin, -kWeaponListTop), kWeaponListSize);
+    GameObject& viewport = UiKit::Picture("WeaponList", ui, area, Color(0.0f, 0.0f, 0.0f, 0.4f))->gameObject();
+    UiKit::SpanHeight(viewport, kWeaponListTop,
+                      UiKit::kMargin + kInventoryButtonSize.y + UiKit::kGap);  // over the bottom row
+    inventory.scrollView = &viewport;
+    GameObject& list = *UiKit::Group("Content", viewport.transform());
+    auto* scroll = viewport.AddComponent<engine::ScrollRect>();
+    scroll->content = list.GetComponent<engine::RectTransform>();
+    scroll->lineStep = kWeaponListPitch;
     InventoryManager* screen = &inventory;
     int shown = 0;
     for (int e = 0; e < static_cast<int>(inventory.StoreElements.size()); ++e) {
@@ -132,18 +175,18 @@ void InventoryScreen::BuildWeaponList(InventoryManager& inventory, engine::Trans
             inventory.weaponButtonsScrollview.emplace_back();
             continue;
         }
-        const UiPlace place{Vector2(0.5f, 1.0f),
-                            Vector2(shown % 2 == 0 ? -55.0f : 55.0f, -30.0f - 45.0f * static_cast<float>(shown / 2)),
-                            kListButtonSize};
+        const UiPlace place =
+            UiKit::Pinned(Vector2(0.5f, 1.0f),
+                          Vector2(0.0f, -UiKit::kGap - kWeaponListPitch * static_cast<float>(shown)), kListButtonSize);
         engine::Button* button = UiKit::MakeButton(
             "BtnShowGun" + std::to_string(e), list.transform(), place, element._Name,
             [screen, e] { screen->ShowGun(e); }, screen);
         inventory.weaponButtonsScrollview.push_back(&button->gameObject());
         ++shown;
     }
-    engine::Image* highlighter =
-        UiKit::Picture("Highlighter", list.transform(),
-                       UiPlace{Vector2(0.5f, 1.0f), Vector2(-55.0f, -30.0f), kListButtonSize}, kHighlight, "highlight");
+    engine::Image* highlighter = UiKit::Picture(
+        "Highlighter", list.transform(),
+        UiKit::Pinned(Vector2(0.5f, 1.0f), Vector2(0.0f, -UiKit::kGap), kListButtonSize), kHighlight, "highlight");
     highlighter->raycastTarget = false;
     highlighter->gameObject().SetActive(false);  // placed on the equipped weapon once the screen has opened
     inventory.highlighter = &highlighter->gameObject();
@@ -151,15 +194,23 @@ void InventoryScreen::BuildWeaponList(InventoryManager& inventory, engine::Trans
 
 void InventoryScreen::BuildDetails(InventoryManager& inventory, engine::Transform& ui) {
     GameObject& details =
-        UiKit::Picture("Details", ui, UiPlace{Vector2(1.0f, 0.5f), Vector2(-250.0f, 40.0f), Vector2(460.0f, 400.0f)},
+        UiKit::Picture("Details", ui,
+                       UiKit::Pinned(Vector2(1.0f), Vector2(-UiKit::kMargin, -kWeaponListTop), kDetailsSize),
                        Color(0.0f, 0.0f, 0.0f, 0.4f))
             ->gameObject();
     engine::Transform& parent = details.transform();
-    inventory._NameText = Line("WeaponName", parent, -30.0f, 34);
-    inventory._WeaponType = Line("WeaponType", parent, -70.0f);
-    inventory._ClipSize = Line("ClipSize", parent, -105.0f);
-    inventory._PriceTextGold = Line("PriceGold", parent, -140.0f);
-    inventory.LockText = &Line("LockText", parent, -175.0f)->gameObject();
+    inventory._NameText = UiKit::Label("WeaponName", parent, DetailLine(-UiKit::kGap, 40.0f), "", UiKit::kHeadingFont);
+    inventory._WeaponType = Line("WeaponType", parent, -60.0f);
+    inventory._ClipSize = Line("ClipSize", parent, -92.0f);
+    // A locked weapon's lines: "Locked", then its prices in gold and in gems, each with its icon
+    // and its word beside the number. The prices belong to the lock's line, so they show exactly
+    // while the weapon is locked.
+    engine::Text* lock = UiKit::Label(
+        "LockText", parent, UiKit::Pinned(Vector2(0.0f, 1.0f), Vector2(UiKit::kGap, -124.0f), Vector2(160.0f, 28.0f)),
+        "", UiKit::kBodyFont);
+    inventory.LockText = &lock->gameObject();
+    inventory._PriceTextGold = Price("PriceGold", lock->transform(), 0.0f, Currency::Gold, "Gold");
+    inventory._PriceTextGems = Price("PriceGems", lock->transform(), -32.0f, Currency::Gems, "Gems");
     inventory.LockText->GetComponent<engine::Text>()->text = "Locked";
     struct Stat {
         const char* name;
@@ -170,23 +221,36 @@ void InventoryScreen::BuildDetails(InventoryManager& inventory, engine::Transfor
                                           {"ClipSize", &InventoryManager::clipSizeBar},
                                           {"Range", &InventoryManager::reloadTimeBar}}};
     for (std::size_t row = 0; row < kStats.size(); ++row) {
-        const float y = -220.0f - 45.0f * static_cast<float>(row);
+        const float y = -200.0f - 36.0f * static_cast<float>(row);
         UiKit::Label(std::string(kStats[row].name) + "Caption", parent,
-                     UiPlace{Vector2(0.0f, 1.0f), Vector2(80.0f, y), Vector2(140.0f, 30.0f)}, kStats[row].name, 22);
-        inventory.*kStats[row].bar =
-            UiKit::Gauge(std::string(kStats[row].name) + "Bar", parent,
-                         UiPlace{Vector2(0.0f, 1.0f), Vector2(300.0f, y), Vector2(260.0f, 18.0f)}, Color::green);
+                     UiKit::Pinned(Vector2(0.0f, 1.0f), Vector2(UiKit::kGap, y), Vector2(128.0f, 28.0f)),
+                     kStats[row].name, UiKit::kBodyFont);
+        inventory.*kStats[row].bar = UiKit::Gauge(
+            std::string(kStats[row].name) + "Bar", parent,
+            UiKit::Pinned(Vector2(1.0f, 1.0f), Vector2(-UiKit::kGap, y - 6.0f), Vector2(240.0f, 16.0f)), Color::green);
     }
-    inventory.TotalGold =
-        UiKit::Label("TotalGold", ui, UiPlace{Vector2(1.0f, 1.0f), Vector2(-150.0f, -40.0f), Vector2(240.0f, 40.0f)},
-                     "0", 30, MenuFrame::kGold);
-    inventory.TotalGems =
-        UiKit::Label("TotalGems", ui, UiPlace{Vector2(1.0f, 1.0f), Vector2(-150.0f, -85.0f), Vector2(240.0f, 40.0f)},
-                     "0", 30, MenuFrame::kGems);
-    inventory.totalGranadesText = UiKit::Label(
-        "TotalGrenades", ui, UiPlace{Vector2(0.0f, 1.0f), Vector2(120.0f, -110.0f), Vector2(200.0f, 36.0f)}, "0", 26);
-    inventory.totalMedikitsText = UiKit::Label(
-        "TotalMedkits", ui, UiPlace{Vector2(0.0f, 1.0f), Vector2(120.0f, -150.0f), Vector2(200.0f, 36.0f)}, "0", 26);
+    inventory.TotalGold = UiKit::Amount("TotalGold", ui, MenuFrame::CounterPlace(0), Currency::Gold, "0");
+    inventory.TotalGems = UiKit::Amount("TotalGems", ui, MenuFrame::CounterPlace(1), Currency::Gems, "0");
+    // The grenades and medkits held, each under its caption, right of the video row.
+    const float x = UiKit::kMargin + (kInventoryButtonSize.x + UiKit::kGap) * 4.0f;
+    const Vector2 captionSize(112.0f, 28.0f);
+    const Vector2 countSize(56.0f, 28.0f);
+    struct Count {
+        const char* caption;
+        const char* name;
+        engine::Ref<engine::Text> InventoryManager::*text;
+    };
+    constexpr std::array<Count, 2> kCounts{{{"Grenades", "TotalGrenades", &InventoryManager::totalGranadesText},
+                                            {"Medkits", "TotalMedkits", &InventoryManager::totalMedikitsText}}};
+    for (std::size_t row = 0; row < kCounts.size(); ++row) {
+        const float y = -kVideoRowTop - captionSize.y * static_cast<float>(row);
+        UiKit::Label(std::string(kCounts[row].caption) + "Caption", ui,
+                     UiKit::Pinned(Vector2(0.0f, 1.0f), Vector2(x, y), captionSize), kCounts[row].caption,
+                     UiKit::kBodyFont);
+        inventory.*kCounts[row].text = UiKit::Label(
+            kCounts[row].name, ui, UiKit::Pinned(Vector2(0.0f, 1.0f), Vector2(x + captionSize.x, y), countSize), "0",
+            UiKit::kBodyFont);
+    }
 }
 
 void InventoryScreen::BuildButtons(InventoryManager& inventory, engine::Transform& ui) {
@@ -199,31 +263,32 @@ void InventoryScreen::BuildButtons(InventoryManager& inventory, engine::Transfor
         UiPlace place;
         Action action;
         Field field;
+        std::optional<Currency> currency = std::nullopt;  // what it costs or pays
     };
     const std::array<Control, 10> controls{{
-        {"BtnPrevious", "<", Bottom(-480.0f), &InventoryManager::Previous, nullptr},
-        {"BtnNext", ">", Bottom(-290.0f), &InventoryManager::Next, nullptr},
-        {"BtnBuyGold", "Buy", Bottom(-100.0f), &InventoryManager::Buy, &InventoryManager::btnBuyGold},
-        {"BtnBuyGems", "Buy (Gems)", Bottom(90.0f), &InventoryManager::BuyWithGem, nullptr},
-        {"BtnSelect", "Select", Bottom(280.0f), &InventoryManager::Buy, &InventoryManager::btnSelect},
-        {"BtnEquip", "Equip", Bottom(470.0f), &InventoryManager::EquipWeapon, &InventoryManager::btnEquip},
-        {"BtnPrimary", "Primary", RightRow(-500.0f), &InventoryManager::SetPrimaryWeapon,
-         &InventoryManager::PrimaryButton},
-        {"BtnSecondary", "Secondary", RightRow(-310.0f), &InventoryManager::SetSecondaryWeapon,
+        {"BtnPrevious", "<", Bottom(0), &InventoryManager::Previous, nullptr},
+        {"BtnNext", ">", Bottom(1), &InventoryManager::Next, nullptr},
+        {"BtnBuyGold", "Buy", Bottom(2), &InventoryManager::Buy, &InventoryManager::btnBuyGold, Currency::Gold},
+        {"BtnBuyGems", "Buy (Gems)", Bottom(3), &InventoryManager::BuyWithGem, nullptr, Currency::Gems},
+        {"BtnSelect", "Select", Bottom(4), &InventoryManager::Buy, &InventoryManager::btnSelect},
+        {"BtnEquip", "Equip", Bottom(5), &InventoryManager::EquipWeapon, &InventoryManager::btnEquip},
+        {"BtnPrimary", "Primary", RightRow(2), &InventoryManager::SetPrimaryWeapon, &InventoryManager::PrimaryButton},
+        {"BtnSecondary", "Secondary", RightRow(1), &InventoryManager::SetSecondaryWeapon,
          &InventoryManager::SecondaryButton},
-        {"BtnAddCash", "Cash", TopRow(285.0f), &InventoryManager::AddCashWatchVideo, nullptr},
-        {"BtnPlay", "Play", RightRow(-120.0f), &InventoryManager::Play, nullptr},
+        {"BtnAddCash", "Cash", TopRow(3), &InventoryManager::AddCashWatchVideo, nullptr, Currency::Cash},
+        {"BtnPlay", "Play", RightRow(0), &InventoryManager::Play, nullptr},
     }};
     for (const Control& control : controls) {
         engine::Button* button =
             UiKit::ActionButton(control.name, ui, control.place, control.caption, inventory, control.action);
         if (control.field) inventory.*control.field = button;
+        if (control.currency) UiKit::CurrencyIcon(*button, *control.currency);
     }
     UiKit::ActionButton("BtnBack", ui, MenuFrame::BackPlace(), "Back", inventory, &InventoryManager::BackToMenu);
     UiKit::PressButton(
-        "BtnStore", ui, UiPlace{Vector2(0.0f, 0.0f), Vector2(120.0f, 130.0f), kInventoryButtonSize}, "Store", inventory,
-        +[](InventoryManager& screen) { screen.Store(0); });
-    engine::Button* unEquip = UiKit::UnboundButton("BtnUnEquip", ui, Bottom(470.0f), "Unequip");
+        "BtnStore", ui, UiKit::Pinned(Vector2(1.0f), Vector2(-UiKit::kMargin, -kVideoRowTop), kInventoryButtonSize),
+        "Store", inventory, +[](InventoryManager& screen) { screen.Store(0); });
+    engine::Button* unEquip = UiKit::UnboundButton("BtnUnEquip", ui, Bottom(5), "Unequip");
     unEquip->gameObject().SetActive(false);
     inventory.btnUnEquip = unEquip;
 
@@ -244,7 +309,7 @@ void InventoryScreen::BuildButtons(InventoryManager& inventory, engine::Transfor
                                             {"BtnFreeGrenade", "Free Grenade", &InventoryManager::GiveOneGrenade},
                                             {"BtnFreeMedkit", "Free Medkit", &InventoryManager::GiveOneMedikit}}};
     for (std::size_t n = 0; n < kVideos.size(); ++n) {
-        RewardButtons::NetworkA(kVideos[n].name, ui, TopRow(-285.0f + 190.0f * static_cast<float>(n)),
-                                kVideos[n].caption, {kVideos[n].reward});
+        RewardButtons::NetworkA(kVideos[n].name, ui, TopRow(static_cast<int>(n)), kVideos[n].caption,
+                                {kVideos[n].reward});
     }
 }

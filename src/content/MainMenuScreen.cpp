@@ -20,6 +20,7 @@
 #include "menus/MainMenuListener.h"
 #include "menus/RewardedAdA.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -30,7 +31,8 @@ using engine::Vector2;
 
 namespace {
 
-const Vector2 kMainMenuButtonSize(260.0f, 56.0f);
+const Vector2 kMainMenuButtonSize(280.0f, UiKit::kButtonHeight);
+constexpr int kColumnRows = 5;
 
 struct MenuButton {
     const char* name;
@@ -38,7 +40,7 @@ struct MenuButton {
     void (*press)(MainMenuListener&);
 };
 
-// The column of buttons down the middle of the menu, top to bottom.
+// The two columns of buttons in the middle of the menu, left then right, top to bottom.
 constexpr std::array<MenuButton, 10> kButtons{{
     {"BtnPlay", "Play", [](MainMenuListener& menu) { menu.Play(); }},
     {"BtnSurvival", "Survival", [](MainMenuListener& menu) { menu.StartSsurvival(); }},
@@ -52,11 +54,14 @@ constexpr std::array<MenuButton, 10> kButtons{{
     {"BtnExit", "Exit", [](MainMenuListener& menu) { menu.Exit(); }},
 }};
 
-UiPlace ColumnPlace(int row) {
-    return UiPlace{Vector2(0.5f, 0.78f), Vector2(0.0f, -62.0f * static_cast<float>(row)), kMainMenuButtonSize};
+// Button `index` of the two columns, centred on the canvas.
+UiPlace ColumnPlace(int index) {
+    const float pitch = kMainMenuButtonSize.y + UiKit::kGap;
+    const float x = (index < kColumnRows ? -0.5f : 0.5f) * (kMainMenuButtonSize.x + UiKit::kGap);
+    const auto row = static_cast<float>(index % kColumnRows);
+    return UiPlace{Vector2(0.5f), Vector2(x, pitch * (static_cast<float>(kColumnRows - 1) / 2.0f - row)),
+                   kMainMenuButtonSize};
 }
-
-UiPlace TopRight(float y, Vector2 size) { return UiPlace{Vector2(1.0f, 1.0f), Vector2(-160.0f, y), size}; }
 
 }  // namespace
 
@@ -68,27 +73,30 @@ GameObject* MainMenuScreen::Build() {
     auto* menu = root->AddComponent<MainMenuListener>();
     menu->can = canvas;
 
-    menu->nameDisplayText = UiKit::Label("PlayerName", parent,
-                                         UiPlace{Vector2(0.0f, 1.0f), Vector2(180.0f, -40.0f), Vector2(320.0f, 50.0f)},
-                                         std::string(MainMenuListener::kNoNamePrompt), 28);
-    menu->totalGold =
-        UiKit::Label("TotalGold", parent, TopRight(-40.0f, Vector2(260.0f, 44.0f)), "0", 30, MenuFrame::kGold);
-    menu->totalGems =
-        UiKit::Label("TotalGems", parent, TopRight(-90.0f, Vector2(260.0f, 44.0f)), "0", 30, MenuFrame::kGems);
+    menu->nameDisplayText = UiKit::Label(
+        "PlayerName", parent,
+        UiKit::Pinned(Vector2(0.0f, 1.0f), Vector2(UiKit::kMargin, -UiKit::kMargin), Vector2(320.0f, 40.0f)),
+        std::string(MainMenuListener::kNoNamePrompt), UiKit::kButtonFont);
+    menu->totalGold = UiKit::Amount("TotalGold", parent, MenuFrame::CounterPlace(0), Currency::Gold, "0");
+    menu->totalGems = UiKit::Amount("TotalGems", parent, MenuFrame::CounterPlace(1), Currency::Gems, "0");
 
-    const UiPlace progress{Vector2(0.5f, 0.08f), Vector2(0.0f), Vector2(600.0f, 24.0f)};
+    // The loading bar along the bottom, its text above it, both clear of the buttons.
+    const UiPlace progress = UiKit::Pinned(Vector2(0.5f, 0.0f), Vector2(0.0f, UiKit::kMargin), Vector2(600.0f, 24.0f));
     UiKit::Picture("ProgressTrack", parent, progress, UiKit::kProgressTrack);
     menu->progressFillbar = UiKit::Bar("ProgressFill", parent, progress, Color::green);
-    menu->progressText =
-        UiKit::Label("ProgressText", parent, UiPlace{progress.anchor, Vector2(0.0f, 34.0f), progress.size}, "0.0%", 24);
+    menu->progressText = UiKit::Label("ProgressText", parent,
+                                      UiKit::Pinned(Vector2(0.5f, 0.0f), Vector2(0.0f, 56.0f), Vector2(600.0f, 32.0f)),
+                                      "0.0%", UiKit::kBodyFont);
 
     for (int row = 0; row < static_cast<int>(kButtons.size()); ++row) {
         const MenuButton& button = kButtons[static_cast<std::size_t>(row)];
         UiKit::PressButton(button.name, parent, ColumnPlace(row), button.caption, *menu, button.press);
     }
-    RewardButtons::NetworkA("BtnFreeCoins", parent, TopRight(-150.0f, Vector2(260.0f, 56.0f)), "Free 100 Coins",
-                            {&MainMenuListener::FreeCoins});
-    menu->nameDialoguePanel = UiKit::MessagePanel("DialoguePanel", parent,
-                                                  UiPlace{Vector2(0.5f, 0.5f), Vector2(0.0f), Vector2(760.0f, 90.0f)});
+    RewardedAdA* freeCoins = RewardButtons::NetworkA(
+        "BtnFreeCoins", parent,
+        UiKit::Pinned(Vector2(1.0f), Vector2(-UiKit::kMargin, -128.0f), Vector2(240.0f, UiKit::kButtonHeight)),
+        "Free 100 Coins", {&MainMenuListener::FreeCoins});
+    UiKit::CurrencyIcon(*freeCoins->GetComponent<engine::Button>(), Currency::Gold);
+    menu->nameDialoguePanel = UiKit::MessagePanel("DialoguePanel", parent, MenuFrame::MessagePlace());
     return root;
 }

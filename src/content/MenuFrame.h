@@ -1,12 +1,12 @@
 #pragma once
-// MenuFrame: what the menu screens share: a canvas with its tag, a backdrop and a title, the
-// drawing order of screens and overlays, the corner of the back button and the balance colours.
+// MenuFrame: what the menu screens share: a canvas with its tag, an opaque backdrop and a title,
+// the drawing order of screens and overlays, and the places every screen keeps free for the
+// same things: the back button top left, the balances top right, a message under the title.
 
 #include <string>
 #include <string_view>
 
 #include "content/UiKit.h"
-#include "platform/core/Color.h"
 
 namespace engine {
 class GameObject;
@@ -20,13 +20,16 @@ public:
     static constexpr int kPanelOrder = 50;
     static constexpr int kStoreOrder = 60;
 
-    static constexpr engine::Color kGold{1.0f, 0.85f, 0.2f, 1.0f};
-    static constexpr engine::Color kGems{0.3f, 0.9f, 1.0f, 1.0f};
-
-    // A canvas called `name`, tagged `tag` (none when empty), with an backdrop of opacity `backdropAlpha`
-    // and `title` at the top.
+    // A canvas called `name`, tagged `tag` (none when empty), with an opaque backdrop that takes
+    // the taps meant for the screens below and `title` at the top.
     static engine::GameObject* Screen(std::string name, std::string_view tag, std::string title,
-                                      int order = kScreenOrder, float backdropAlpha = 1.0f);
+                                      int order = kScreenOrder);
     // The top-left corner, where every screen has its back or close button.
     static UiPlace BackPlace();
+    // Row `row` (0 at the top) of the balances in the top-right corner.
+    static UiPlace CounterPlace(int row);
+    // Under the title: where a screen's message shows, clear of its controls.
+    static UiPlace MessagePlace();
+    // The band between the title row and the canvas's bottom margin, for a screen's content.
+    static constexpr float kContentTop = UiKit::kMargin + UiKit::kButtonHeight + UiKit::kGap;
 };

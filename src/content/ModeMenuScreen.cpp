@@ -15,6 +15,7 @@ using engine::Vector2;
 namespace {
 
 const Vector2 kChoiceSize(360.0f, 200.0f);
+constexpr float kChoiceX = (360.0f + UiKit::kGap) / 2.0f;  // the two choices side by side
 
 }  // namespace
 
@@ -22,9 +23,9 @@ GameObject* ModeMenuScreen::Build() {
     GameObject* root = MenuFrame::Screen("ModeSelectionMenu", ModeSelectionListner::kTag, "Select Mode");
     engine::Transform& parent = root->transform();
     auto* modes = root->AddComponent<ModeSelectionListner>();
-    UiKit::ActionButton("BtnLevelSelection", parent, UiPlace{Vector2(0.5f), Vector2(-210.0f, 0.0f), kChoiceSize},
+    UiKit::ActionButton("BtnLevelSelection", parent, UiPlace{Vector2(0.5f), Vector2(-kChoiceX, 0.0f), kChoiceSize},
                         "Missions", *modes, &ModeSelectionListner::LevelSelection);
-    UiKit::ActionButton("BtnSurvival", parent, UiPlace{Vector2(0.5f), Vector2(210.0f, 0.0f), kChoiceSize}, "Survival",
+    UiKit::ActionButton("BtnSurvival", parent, UiPlace{Vector2(0.5f), Vector2(kChoiceX, 0.0f), kChoiceSize}, "Survival",
                         *modes, &ModeSelectionListner::SurvivalMode);
     UiKit::ActionButton("BtnBack", parent, MenuFrame::BackPlace(), "Back", *modes, &ModeSelectionListner::Back);
     return root;

@@ -18,5 +18,6 @@ public:
     static engine::GameObject* BuildScoreCounterTop();
 
 private:
-    static engine::GameObject* Build(const char* rootName, const char* message, float seconds, float height);
+    // A popup in slot `slot` (0 at the top) of the top centre.
+    static engine::GameObject* Build(const char* rootName, const char* message, float seconds, int slot);
 };

@@ -39,17 +39,16 @@ constexpr std::array<StorePanel, 3> kPanels{{
     {"MedkitsPanel", "Medkits", "BtnFreeMedkitReward", &StoreMenuListner::FreeMedkitReward},
 }};
 
-const Vector2 kTabSize(200.0f, 60.0f);
+const Vector2 kTabSize(200.0f, UiKit::kButtonHeight);
+const Vector2 kPanelSize(700.0f, 340.0f);
 
 }  // namespace
 
 GameObject* StoreScreen::Build() {
-    GameObject* root = MenuFrame::Screen("StoreMenu", StoreMenuListner::kTag, "Store", MenuFrame::kStoreOrder, 0.92f);
+    GameObject* root = MenuFrame::Screen("StoreMenu", StoreMenuListner::kTag, "Store", MenuFrame::kStoreOrder);
     engine::Transform& parent = root->transform();
     auto* store = root->AddComponent<StoreMenuListner>();
-    store->cashGold =
-        UiKit::Label("CashGold", parent, UiPlace{Vector2(1.0f, 1.0f), Vector2(-150.0f, -50.0f), Vector2(240.0f, 44.0f)},
-                     "0", 30, MenuFrame::kGold);
+    store->cashGold = UiKit::Amount("CashGold", parent, MenuFrame::CounterPlace(0), Currency::Gold, "0");
     std::array<RewardedAdsButton*, kPanels.size()> videos{};
     StoreMenuListner* screen = store;
     for (std::size_t n = 0; n < kPanels.size(); ++n) {
@@ -57,26 +56,30 @@ GameObject* StoreScreen::Build() {
         const int number = static_cast<int>(n);
         engine::Button* tab = UiKit::MakeButton(
             "BtnShowPanel" + std::to_string(n), parent,
-            UiPlace{Vector2(0.5f, 0.78f), Vector2(-220.0f + 220.0f * static_cast<float>(n), 0.0f), kTabSize}, each.tab,
-            [screen, number] { screen->ShowPanel(number); }, screen);
+            UiKit::Pinned(Vector2(0.5f, 1.0f),
+                          Vector2((kTabSize.x + UiKit::kGap) * (static_cast<float>(n) - 1.0f), -MenuFrame::kContentTop),
+                          kTabSize),
+            each.tab, [screen, number] { screen->ShowPanel(number); }, screen);
         store->buttons.push_back(&tab->gameObject());
 
         GameObject& panel =
-            UiKit::Picture(each.name, parent, UiPlace{Vector2(0.5f, 0.45f), Vector2(0.0f), Vector2(700.0f, 340.0f)},
-                           Color(0.0f, 0.0f, 0.0f, 0.4f))
+            UiKit::Picture(each.name, parent, UiPlace{Vector2(0.5f), Vector2(0.0f, -24.0f), kPanelSize}, UiKit::kPanel)
                 ->gameObject();
-        UiKit::Label("Caption", panel.transform(), UiPlace{Vector2(0.5f, 0.8f), Vector2(0.0f), Vector2(600.0f, 50.0f)},
-                     std::string("Free ") + each.tab, 36);
+        UiKit::Label("Caption", panel.transform(),
+                     UiKit::Pinned(Vector2(0.5f, 1.0f), Vector2(0.0f, -UiKit::kMargin), Vector2(600.0f, 56.0f)),
+                     std::string("Free ") + each.tab, UiKit::kTitleFont);
         videos[n] = RewardButtons::NetworkB(each.rewardButton, panel.transform(),
-                                            UiPlace{Vector2(0.5f, 0.4f), Vector2(0.0f), Vector2(420.0f, 80.0f)},
+                                            UiPlace{Vector2(0.5f), Vector2(0.0f, -24.0f), Vector2(420.0f, 64.0f)},
                                             "Watch a video: 200 Gold", {each.reward});
+        UiKit::CurrencyIcon(*videos[n]->GetComponent<engine::Button>(), Currency::Gold);
         panel.SetActive(false);  // the store opens on the panel it is asked for
         store->panel.push_back(&panel);
     }
     UiKit::ActionButton("BtnClose", parent, MenuFrame::BackPlace(), "Close", *store, &StoreMenuListner::Close);
     // Drawn over the panels: it tells the player when no video is ready.
-    GameObject* dialogue = UiKit::MessagePanel("DialoguePanel", parent,
-                                               UiPlace{Vector2(0.5f, 0.2f), Vector2(0.0f), Vector2(900.0f, 80.0f)});
+    GameObject* dialogue = UiKit::MessagePanel(
+        "DialoguePanel", parent,
+        UiKit::Pinned(Vector2(0.5f, 0.0f), Vector2(0.0f, UiKit::kMargin), Vector2(720.0f, UiKit::kButtonHeight)));
     for (RewardedAdsButton* video : videos) video->dialoguePanel = dialogue;
     return root;
 }

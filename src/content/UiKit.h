@@ -20,29 +20,71 @@ class Text;
 class Transform;
 }  // namespace engine
 
-// Where an element sits: its pivot at `position` pixels from the `anchor` point of its parent
-// (0,0 bottom-left, 1,1 top-right), `size` pixels large.
+// Where an element sits: its pivot (a fraction of its own size) at `position` pixels from the
+// `anchor` point of its parent (0,0 bottom-left, 1,1 top-right), `size` pixels large.
 struct UiPlace {
     engine::Vector2 anchor{0.5f};
     engine::Vector2 position{0.0f};
     engine::Vector2 size{100.0f, 100.0f};
+    engine::Vector2 pivot{0.5f};
 };
+
+// The three amounts a player holds; each has one colour and one icon wherever it is shown.
+enum class Currency { Gold, Gems, Cash };
 
 class UiKit {
 public:
+    // The layout grid at the reference size (1280x720): margins to the canvas's edges, the space
+    // between controls, a button's height (a finger's target) and the text sizes.
+    static constexpr float kMargin = 24.0f;
+    static constexpr float kGap = 16.0f;
+    static constexpr float kButtonHeight = 56.0f;
+    static constexpr int kTitleFont = 40;
+    static constexpr int kHeadingFont = 32;  // a weapon's name, a popup
+    static constexpr int kButtonFont = 24;
+    static constexpr int kBodyFont = 20;
+
     // The empty part of a progress bar.
     static constexpr engine::Color kProgressTrack{0.1f, 0.1f, 0.1f, 0.9f};
+    // What an overlay lays over the screen below it, and the opaque panel its controls sit on.
+    static constexpr engine::Color kDim{0.0f, 0.0f, 0.0f, 0.6f};
+    static constexpr engine::Color kPanel{0.1f, 0.12f, 0.15f, 1.0f};
+
+    // An element pinned by the point `corner` of itself to the same point of its parent, `offset`
+    // pixels away (a top-right corner at (1,1) with offset (-24,-24) keeps a 24 px margin).
+    static UiPlace Pinned(engine::Vector2 corner, engine::Vector2 offset, engine::Vector2 size) {
+        return UiPlace{corner, offset, size, corner};
+    }
+    // A place inside a parent of `size`, covering it.
+    static UiPlace Inside(engine::Vector2 size) { return UiPlace{engine::Vector2(0.5f), engine::Vector2(0.0f), size}; }
+
+    static engine::Color ColourOf(Currency currency);
+    // Makes `element` reach from `top` pixels below its parent's top to `bottom` pixels above its
+    // bottom, whatever the parent's height (a list that shows more rows on a taller window).
+    static void SpanHeight(engine::GameObject& element, float top, float bottom);
 
     // A screen root: a Canvas drawn above those with a lower `sortingOrder`.
     static engine::GameObject* Canvas(std::string name, int sortingOrder, engine::Transform* parent = nullptr);
     // An element stretched over its whole parent, with a plain image of `color` that takes no taps.
     static engine::Image* FullScreen(std::string name, engine::Transform& parent, engine::Color color);
+    // A full-screen backdrop of `color` that takes every tap not on a control drawn above it,
+    // so nothing below the overlay shows through or answers.
+    static engine::Image* Backdrop(engine::Transform& parent, engine::Color color);
+    // An overlay's base on `root`: a dimming backdrop (see Backdrop) and the opaque "Panel" of
+    // `size` in the middle that its controls sit on.
+    static engine::Transform& DimmedPanel(engine::Transform& root, engine::Vector2 size);
     // An empty layout group covering its parent.
     static engine::GameObject* Group(std::string name, engine::Transform& parent);
     static engine::Image* Picture(std::string name, engine::Transform& parent, UiPlace place, engine::Color color,
                                   std::string sprite = {});
     static engine::Text* Label(std::string name, engine::Transform& parent, UiPlace place, std::string text,
                                int fontSize = 24, engine::Color color = engine::Color::white);
+    // A label showing an amount of `currency`, in its colour, with the currency's "Icon" as its
+    // child just left of its box.
+    static engine::Text* Amount(std::string name, engine::Transform& parent, UiPlace place, Currency currency,
+                                std::string text, int fontSize = kButtonFont);
+    // Gives `button` the icon of the `currency` it pays or costs, inside its left edge.
+    static void CurrencyIcon(engine::Button& button, Currency currency);
     // A button with a "Label" child showing `caption`; a click runs `onClick` while `owner`
     // (the component it calls) exists.
     static engine::Button* MakeButton(std::string name, engine::Transform& parent, UiPlace place, std::string caption,

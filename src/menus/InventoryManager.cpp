@@ -166,6 +166,7 @@ void InventoryManager::ShowBuyState() {
 
 void InventoryManager::ShowOwned() {
     ScreenServices::SetText(_PriceTextGold, "");
+    ScreenServices::SetText(_PriceTextGems, "");
     SetShown(btnBuyGold, false);
     SetShown(btnSelect, true);
     SetShown(btnEquip, true);
@@ -182,6 +183,7 @@ void InventoryManager::ShowOwned() {
 void InventoryManager::ShowLocked() {
     const _StoreElementProperties& element = *Selected();
     ScreenServices::SetText(_PriceTextGold, NumberLabel(element._PriceGold));
+    ScreenServices::SetText(_PriceTextGems, NumberLabel(element._PriceGems));
     SetShown(btnBuyGold, !element.isGold);
     SetShown(btnSelect, false);
     SetShown(btnEquip, false);

@@ -49,6 +49,7 @@ public:
     engine::Ref<engine::Text> _WeaponType;
     engine::Ref<engine::Text> _ClipSize;
     engine::Ref<engine::Text> _PriceTextGold;
+    engine::Ref<engine::Text> _PriceTextGems;  // what the gems button asks: shown beside the gold price
     engine::Ref<engine::Button> btnBuyGold;
     engine::Ref<engine::Button> btnEquip;
     engine::Ref<engine::Button> btnUnEquip;

@@ -177,7 +177,16 @@ const Press kPresses[] = {
      }},
 
     // The inventory.
-    {"Menus/Inventory", "BtnNext", nullptr, nullptr, kTap, [](T&) { EXPECT_EQ(T::Inventory().Index, 1); }},
+    {"Menus/Inventory", "BtnNext", nullptr, nullptr, kTap,
+     [](T&) {
+         // A locked weapon: its prices in gold and in gems, each with its word.
+         EXPECT_EQ(T::Inventory().Index, 1);
+         EXPECT_EQ(T::Inventory()._PriceTextGold->text, InventoryManager::NumberLabel(T::Element(1)._PriceGold));
+         EXPECT_EQ(T::Inventory()._PriceTextGems->text, InventoryManager::NumberLabel(T::Element(1)._PriceGems));
+         EXPECT_TRUE(T::Inventory()._PriceTextGold->gameObject().activeInHierarchy());
+         EXPECT_EQ(T::Named(T::Inventory()._PriceTextGems->gameObject(), "Unit")->GetComponent<engine::Text>()->text,
+                   "Gems");
+     }},
     {"Menus/Inventory", "BtnPrevious", nullptr, nullptr, kTap,
      [](T&) {
          EXPECT_GT(T::Inventory().Index, 1);

@@ -160,6 +160,7 @@ TEST_F(MenuContentTest, TheInventoryHasEveryElementAndItsViewTakesPresses) {
                                                   inventory._WeaponType.Get(),
                                                   inventory._ClipSize.Get(),
                                                   inventory._PriceTextGold.Get(),
+                                                  inventory._PriceTextGems.Get(),
                                                   inventory.btnBuyGold.Get(),
                                                   inventory.btnEquip.Get(),
                                                   inventory.btnUnEquip.Get(),

@@ -101,6 +101,7 @@ protected:
         s._WeaponType = TextChild(*root, "Type");
         s._ClipSize = TextChild(*root, "Clip");
         s._PriceTextGold = TextChild(*root, "Price");
+        s._PriceTextGems = TextChild(*root, "PriceGems");
         s.btnBuyGold = ButtonChild(*root, "BuyGold");
         s.btnEquip = ButtonChild(*root, "Equip");
         s.btnUnEquip = ButtonChild(*root, "UnEquip");
@@ -260,6 +261,7 @@ TEST_F(InventoryManagerTest, ShowingAnElementFillsItsTextsAndItsOwnedOrLockedSta
     EXPECT_EQ(s._WeaponType->text, "SMG type");
     EXPECT_EQ(s._ClipSize->text, "30 / 120");
     EXPECT_EQ(s._PriceTextGold->text, "1000");
+    EXPECT_EQ(s._PriceTextGems->text, "50") << "the gems button's price";
     EXPECT_TRUE(s.isBuy);
     EXPECT_TRUE(Shown(s.btnBuyGold));
     EXPECT_FALSE(Shown(s.btnSelect));
@@ -282,6 +284,7 @@ TEST_F(InventoryManagerTest, ShowingAnElementFillsItsTextsAndItsOwnedOrLockedSta
     s.ShowGun(0);
     EXPECT_FALSE(s.isBuy);
     EXPECT_EQ(s._PriceTextGold->text, "");
+    EXPECT_EQ(s._PriceTextGems->text, "");
     EXPECT_FALSE(Shown(s.btnBuyGold));
     EXPECT_TRUE(Shown(s.btnSelect));
     EXPECT_TRUE(Shown(s.btnEquip));

@@ -3,9 +3,8 @@
 // folder (SCREEN-WxH.png). The screens are every interface resource under "Menus/" (opened over
 // the main menu, as the menus do, each tab button of it pressed in turn), the challenges after a
 // name is stored, and in the levels the mission, mounted-gun and survival HUDs, the pause screen,
-// the in-game menu and the fail and clear screens as their sequences show them. A fault the
-// check finds fails the test unless KnownLayoutFaults lists it; a listed fault it no longer finds
-// fails it as stale, so the list only shrinks.
+// the in-game menu and the fail and clear screens as their sequences show them. Every fault the
+// check finds fails the test, named once, on the first screen that shows it.
 
 #include <fmt/format.h>
 
@@ -26,7 +25,6 @@
 #include "platform/world/WorldTags.h"
 #include "profile/ModeTable.h"
 #include "session/GameManager.h"
-#include "window/KnownLayoutFaults.h"
 #include "window/LayoutRules.h"
 #include "window/WindowFixture.h"
 
@@ -228,29 +226,14 @@ protected:
         Look("Hud-Survival");
     }
 
-    // The faults seen that the list does not know, and the listed ones of this size not seen.
-    void Compare() const {
-        std::set<std::string> known;
-        const std::string size = " " + SizeName() + " ";
-        for (std::string_view line : test::KnownLayoutFaults()) {
-            if (line.find(size) != std::string_view::npos) known.insert(std::string(line));
-        }
-        std::string unexpected;
-        std::set<std::string> matched;
+    // Every fault seen, as "screen, size, element, rule, rectangles".
+    void Report() const {
+        std::string faults;
         for (const test::LayoutViolation& found : seen_) {
-            if (known.contains(found.Key())) {
-                matched.insert(found.Key());
-            } else {
-                unexpected += fmt::format("\n  {}, {}, {}, {}, {}", found.screen, found.size, found.path, found.rule,
-                                          found.rectangles);
-            }
+            faults += fmt::format("\n  {}, {}, {}, {}, {}", found.screen, found.size, found.path, found.rule,
+                                  found.rectangles);
         }
-        std::string stale;
-        for (const std::string& line : known) {
-            if (!matched.contains(line)) stale += "\n  " + line;
-        }
-        EXPECT_TRUE(unexpected.empty()) << "layout faults (screen, size, element, rule, rectangles):" << unexpected;
-        EXPECT_TRUE(stale.empty()) << "stale entries of KnownLayoutFaults, no longer found:" << stale;
+        EXPECT_TRUE(faults.empty()) << "layout faults (screen, size, element, rule, rectangles):" << faults;
     }
 
     std::vector<test::LayoutViolation> seen_;
@@ -265,7 +248,7 @@ TEST_P(LayoutCheck, EveryScreenFitsTheWindow) {
     MountedGunHud();
     SurvivalHud();
     EXPECT_GE(screens_.size(), 25u);
-    Compare();
+    Report();
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, LayoutCheck,

@@ -11,6 +11,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -28,8 +29,9 @@ constexpr float kInvisible = 0.01f;
 
 struct Element {
     std::string path;
-    Area area;
+    Area area;  // what shows of it: a scrolled list's rows are cut to the list's viewport
     const engine::GameObject* object;
+    bool cut = false;  // partly scrolled out of its list, so its text is not whole on screen
 };
 
 struct Layer {
@@ -65,20 +67,33 @@ class LayerWalk {
 public:
     LayerWalk(Layer& layer, glm::vec2 window) : layer_(layer), window_(window) {}
 
-    void Walk(const engine::Transform& element, const std::string& path) {
+    void Walk(const engine::Transform& element, const std::string& path, const std::optional<Area>& clip = {}) {
         const engine::GameObject& object = element.gameObject();
         if (!object.activeInHierarchy() || object.IsDestroyed()) return;
         const auto* rect = element.GetComponent<engine::RectTransform>();
-        if (rect != nullptr && element.GetComponent<engine::Canvas>() == nullptr) Add(*rect, path);
+        std::optional<Area> inside = clip;
+        if (rect != nullptr && element.GetComponent<engine::Canvas>() == nullptr) {
+            const Area area = engine::CanvasMapping(*layer_.canvas, window_.y).ToWindow(rect->ScreenRect());
+            Add(object, area, clip, path);
+            // A list shows its rows only inside its viewport, as the renderer clips them.
+            if (object.GetComponent<engine::ScrollRect>() != nullptr) inside = clip ? Intersection(*clip, area) : area;
+        }
         for (const engine::Transform* child : element.children()) {
-            if (child->GetComponent<engine::Canvas>() == nullptr) Walk(*child, path + "/" + child->gameObject().name());
+            if (child->GetComponent<engine::Canvas>() == nullptr) {
+                Walk(*child, path + "/" + child->gameObject().name(), inside);
+            }
         }
     }
 
 private:
-    void Add(const engine::RectTransform& rect, const std::string& path) {
-        const engine::GameObject& object = rect.gameObject();
-        const Area area = engine::CanvasMapping(*layer_.canvas, window_.y).ToWindow(rect.ScreenRect());
+    static Area Intersection(const Area& a, const Area& b) {
+        return Area{glm::max(a.min, b.min), glm::min(a.max, b.max)};
+    }
+
+    void Add(const engine::GameObject& object, const Area& whole, const std::optional<Area>& clip,
+             const std::string& path) {
+        const Area area = clip ? Intersection(whole, *clip) : whole;
+        if (area.min.x >= area.max.x || area.min.y >= area.max.y) return;  // scrolled out of sight
         bool drawn = Interactive(object) != nullptr;
         layer_.content = layer_.content || drawn;
         for (const auto& component : object.components()) {
@@ -93,7 +108,8 @@ private:
                                     area.max.x >= window_.x - kTolerance && area.max.y >= window_.y - kTolerance;
             if (fullWindow) layer_.backdropAlpha = std::max(layer_.backdropAlpha, graphic->color.a);
         }
-        if (drawn) layer_.elements.push_back(Element{path, area, &object});
+        const bool cut = area.min != whole.min || area.max != whole.max;
+        if (drawn) layer_.elements.push_back(Element{path, area, &object, cut});
     }
 
     Layer& layer_;
@@ -157,7 +173,7 @@ private:
 
     void TextFits(const Element& element, const engine::Canvas& canvas) {
         const auto* text = element.object->GetComponent<engine::Text>();
-        if (text == nullptr || !Visible(*text)) return;
+        if (text == nullptr || !Visible(*text) || element.cut) return;
         const engine::CanvasMapping mapping(canvas, static_cast<float>(window_.y));
         const glm::vec2 box = element.area.max - element.area.min;
         const engine::TextFit::Fitted fitted = fit_.Fit(*text, box, mapping.textPixel());

@@ -31,9 +31,6 @@ struct LayoutViolation {
     std::string path;  // element names from the canvas down, "A & B" for an overlap
     std::string rule;
     std::string rectangles;  // in window pixels, x0,y0 x1,y1 with y down
-
-    // What the list of known faults names: everything but the rectangles.
-    std::string Key() const { return screen + " " + size + " " + path + " " + rule; }
 };
 
 class LayoutRules {

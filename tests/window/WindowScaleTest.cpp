@@ -22,16 +22,17 @@ protected:
         settings.height = GetParam().height;
     }
 
-    // Checks the main menu's Play button (260 x 56 at the reference) and gold (160 px in from the
-    // top right corner) at the window's scale, then opens the settings with a click.
+    // Checks the main menu's Play button (280 x 56 at the reference) and gold (its centre 96 px in
+    // from the right edge: a 24 px margin and half its 144 px box) at the window's scale, then
+    // opens the settings with a click.
     void ExpectTheMainMenuAtItsScale() {
         const float factor =
             std::min(static_cast<float>(window->size().x) / 1280.0f, static_cast<float>(window->size().y) / 720.0f);
         const SDL_Rect play = WindowRect("BtnPlay");
-        EXPECT_NEAR(play.w, 260.0f * factor, 1.0f);
+        EXPECT_NEAR(play.w, 280.0f * factor, 1.0f);
         EXPECT_NEAR(play.h, 56.0f * factor, 1.0f);
         const SDL_Rect gold = WindowRect("TotalGold");
-        EXPECT_NEAR(window->size().x - (gold.x + gold.w / 2), 160.0f * factor, 1.0f) << "anchored to the right";
+        EXPECT_NEAR(window->size().x - (gold.x + gold.w / 2), 96.0f * factor, 1.0f) << "anchored to the right";
         Click("BtnSettings");
         EXPECT_TRUE(FramesUntil([] { return engine::GameObject::Find("SettingsMenu") != nullptr; }, 1.0))
             << "the click landed on Settings";

@@ -80,9 +80,10 @@ std::string_view KeyName(KeyCode key) {
         "Esc", "Space", "Enter", "Tab", "Backspace", "Left Shift", "Left Ctrl",
         "Up", "Down", "Left", "Right",
         "Left Mouse", "Right Mouse", "Middle Mouse",
+        "Page Up", "Page Down",
     };
     // clang-format on
-    static_assert(kNames.back() == "Middle Mouse", "one name per key");
+    static_assert(kNames.back() == "Page Down", "one name per key");
     const auto index = static_cast<std::size_t>(key);
     return index < kNames.size() ? kNames[index] : std::string_view("?");
 }

@@ -12,6 +12,7 @@ enum class KeyCode {
     Escape, Space, Return, Tab, Backspace, LeftShift, LeftControl,
     UpArrow, DownArrow, LeftArrow, RightArrow,
     Mouse0, Mouse1, Mouse2,
+    PageUp, PageDown,
     Count
 };
 // clang-format on

@@ -11,7 +11,9 @@ constexpr float kLineShare = 0.08f;  // a line's thickness, as a share of the re
 constexpr float kGapShare = 0.3f;    // the open middle of the cross and the X
 constexpr float kMinLine = 1.5f;     // pixels
 
-enum class Shape { Cross, Ex, Ring, SlashedRing };
+constexpr float kShade = 0.55f;  // the darker tone of a filled icon's details
+
+enum class Shape { Cross, Ex, Ring, SlashedRing, Coin, Gem, Banknote, Trophy, Padlock };
 
 struct NamedShape {
     std::string_view sprite;
@@ -23,7 +25,50 @@ constexpr std::array kShapes{
     NamedShape{"pickup", Shape::Ring},       NamedShape{"swap", Shape::Ring},
     NamedShape{"weaponpickup", Shape::Ring}, NamedShape{"ammopickup", Shape::Ring},
     NamedShape{"healthpickup", Shape::Ring}, NamedShape{"nopickup", Shape::SlashedRing},
+    NamedShape{"gold", Shape::Coin},         NamedShape{"gems", Shape::Gem},
+    NamedShape{"cash", Shape::Banknote},     NamedShape{"trophy", Shape::Trophy},
+    NamedShape{"lock", Shape::Padlock},
 };
+
+ImU32 Shaded(ImU32 colour) {
+    ImVec4 tone = ImGui::ColorConvertU32ToFloat4(colour);
+    tone.x *= kShade;
+    tone.y *= kShade;
+    tone.z *= kShade;
+    return ImGui::ColorConvertFloat4ToU32(tone);
+}
+
+// The filled icons, drawn in the square of side 2 * half around `centre`.
+void Icon(ImDrawList& drawList, Shape shape, ImVec2 centre, float half, float line, ImU32 colour) {
+    const auto at = [centre, half](float x, float y) { return ImVec2(centre.x + x * half, centre.y + y * half); };
+    switch (shape) {
+        case Shape::Coin:
+            drawList.AddCircleFilled(centre, half, colour);
+            drawList.AddCircle(centre, half * 0.65f, Shaded(colour), 0, line);
+            break;
+        case Shape::Gem:
+            drawList.AddQuadFilled(at(0.0f, -1.0f), at(0.8f, -0.3f), at(0.0f, 1.0f), at(-0.8f, -0.3f), colour);
+            drawList.AddLine(at(-0.8f, -0.3f), at(0.8f, -0.3f), Shaded(colour), line);
+            break;
+        case Shape::Banknote:
+            drawList.AddRectFilled(at(-1.0f, -0.6f), at(1.0f, 0.6f), colour, line);
+            drawList.AddCircle(centre, half * 0.35f, Shaded(colour), 0, line);
+            break;
+        case Shape::Trophy:
+            drawList.AddRectFilled(at(-0.7f, -0.9f), at(0.7f, -0.2f), colour);
+            drawList.AddCircleFilled(at(0.0f, -0.2f), half * 0.7f, colour);
+            drawList.AddRectFilled(at(-0.12f, 0.3f), at(0.12f, 0.75f), colour);
+            drawList.AddRectFilled(at(-0.5f, 0.75f), at(0.5f, 1.0f), colour);
+            break;
+        case Shape::Padlock:
+            drawList.AddCircle(at(0.0f, -0.35f), half * 0.45f, colour, 0, line * 1.5f);
+            drawList.AddRectFilled(at(-0.7f, -0.2f), at(0.7f, 0.9f), colour, line);
+            drawList.AddCircleFilled(at(0.0f, 0.3f), half * 0.15f, Shaded(colour));
+            break;
+        default:
+            break;
+    }
+}
 
 // Four strokes from the middle outward along the directions (dx, dy), leaving the gap open.
 void Spokes(ImDrawList& drawList, ImVec2 centre, float half, float line, ImU32 colour, float dx, float dy) {
@@ -59,6 +104,9 @@ bool SpriteShapes::Draw(ImDrawList& drawList, std::string_view sprite, ImVec2 lo
             [[fallthrough]];
         case Shape::Ring:
             drawList.AddCircle(centre, half - line * 0.5f, colour, 0, line);
+            break;
+        default:
+            Icon(drawList, named->shape, centre, half, line, colour);
             break;
     }
     return true;

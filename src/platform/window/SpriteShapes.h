@@ -1,7 +1,9 @@
 #pragma once
 // SpriteShapes: the sprites the window draws as line shapes of its own, since the game ships no
 // images: the crosshair as a cross with a gap, the hit marker as an X, the pickup reticles as
-// rings (a slashed ring for "nopickup"). Any other sprite fills its rectangle.
+// rings (a slashed ring for "nopickup"); the amounts' icons as a coin ("gold"), a cut stone
+// ("gems") and a banknote ("cash"); a challenge's "trophy" as a cup and a locked level's "lock" as
+// a padlock. Any other sprite fills its rectangle.
 
 #include <imgui.h>
 

@@ -9,6 +9,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiScale.h"
@@ -61,7 +62,8 @@ void UiRenderer::Draw(ImDrawList& drawList, const TextFit& fit, Vector2 windowSi
         return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
     });
     for (const Layer& layer : canvases_) {
-        const Frame frame{&drawList, &fit, &pointer, CanvasMapping(*layer.canvas, windowSize.y), windowSize.y};
+        const Frame frame{&drawList, &fit, &pointer, CanvasMapping(*layer.canvas, windowSize.y), windowSize.y,
+                          Vector2(0.0f), windowSize};
         DrawElement(frame, layer.canvas->transform());
     }
     pointer.FrameDrawn();
@@ -97,10 +99,24 @@ void UiRenderer::DrawElement(const Frame& frame, const Transform& element) const
         const float scale = frame.mapping.scale();
         frame.drawList->PushClipRect(ImVec2(area.min.x * scale, 0.0f), ImVec2(right * scale, frame.windowHeight), true);
     }
+    Frame inside = frame;
+    const bool viewport = ClipToViewport(inside, object);
     for (const Transform* child : element.children()) {
-        if (child->GetComponent<Canvas>() == nullptr) DrawElement(frame, *child);  // nested canvases sort on their own
+        if (child->GetComponent<Canvas>() == nullptr) DrawElement(inside, *child);  // nested canvases sort on their own
     }
+    if (viewport) frame.drawList->PopClipRect();
     if (clip) frame.drawList->PopClipRect();
+}
+
+bool UiRenderer::ClipToViewport(Frame& frame, const GameObject& object) {
+    const auto* rect = object.GetComponent<RectTransform>();
+    if (rect == nullptr || object.GetComponent<ScrollRect>() == nullptr) return false;
+    const CanvasMapping::Area area = frame.mapping.ToWindow(rect->ScreenRect());
+    frame.clipLow = glm::max(frame.clipLow, area.min);
+    frame.clipHigh = glm::min(frame.clipHigh, area.max);
+    frame.drawList->PushClipRect(ImVec2(frame.clipLow.x, frame.clipLow.y), ImVec2(frame.clipHigh.x, frame.clipHigh.y),
+                                 true);
+    return true;
 }
 
 void UiRenderer::DrawComponents(const Frame& frame, const Transform& element) const {
@@ -121,9 +137,11 @@ void UiRenderer::DrawComponents(const Frame& frame, const Transform& element) co
         } else if (const auto* text = dynamic_cast<const Text*>(graphic); text != nullptr && !text->text.empty()) {
             DrawText(frame, *text, area);
         }
-        if (graphic->raycastTarget && frame.pointer->hits().size() < UiPointer::kHitCapacity) {
-            frame.pointer->hits().push_back(
-                UiHit{graphic, Vector2(low.x, low.y), Vector2(high.x, high.y), graphic->color.a});
+        const Vector2 hitLow(std::max(low.x, frame.clipLow.x), std::max(low.y, frame.clipLow.y));
+        const Vector2 hitHigh(std::min(high.x, frame.clipHigh.x), std::min(high.y, frame.clipHigh.y));
+        const bool shown = hitLow.x < hitHigh.x && hitLow.y < hitHigh.y;
+        if (graphic->raycastTarget && shown && frame.pointer->hits().size() < UiPointer::kHitCapacity) {
+            frame.pointer->hits().push_back(UiHit{graphic, hitLow, hitHigh, graphic->color.a});
         }
     }
     if (const auto* field = element.GetComponent<InputField>(); field != nullptr && frame.pointer->focused() == field) {

@@ -4,9 +4,11 @@
 // rectangles of their colour (a partial fill from the left), texts centred in their
 // rectangles (fitted by TextFit), buttons lighter while hovered and darker while pressed, greyed
 // when they cannot be operated, slider fills cut at the value, the focused input field
-// outlined. Each canvas covers the window at one scale (CanvasMapping). What it draws as a
-// raycast target goes to the pointer's hit list, and the pointer is told once the frame's list
-// is complete. The keyboard and pad focus is an outline drawn over everything.
+// outlined, a scroll rect's content shown only inside its viewport. Each canvas covers the
+// window at one scale (CanvasMapping). What it draws as a raycast target goes to the pointer's
+// hit list, cut to the viewport it shows in (a row scrolled out of a list cannot be pressed),
+// and the pointer is told once the frame's list is complete. The keyboard and pad focus is an
+// outline drawn over everything.
 
 #include <vector>
 
@@ -18,6 +20,7 @@ struct ImDrawList;
 namespace engine {
 
 class Canvas;
+class GameObject;
 class Text;
 class TextFit;
 class Transform;
@@ -41,9 +44,13 @@ private:
         UiPointer* pointer;
         CanvasMapping mapping;
         float windowHeight;
+        Vector2 clipLow;  // what may show, in window pixels (y down)
+        Vector2 clipHigh;
     };
 
     void DrawElement(const Frame& frame, const Transform& element) const;
+    // Narrows `frame` to a scroll rect's viewport and pushes that clip; false for any other element.
+    static bool ClipToViewport(Frame& frame, const GameObject& object);
     void DrawComponents(const Frame& frame, const Transform& element) const;
     static void DrawText(const Frame& frame, const Text& text, const CanvasMapping::Area& area);
 

@@ -45,6 +45,10 @@ KeyCode KeyOf(SDL_Scancode code) {
             return KeyCode::LeftArrow;
         case SDL_SCANCODE_RIGHT:
             return KeyCode::RightArrow;
+        case SDL_SCANCODE_PAGEUP:
+            return KeyCode::PageUp;
+        case SDL_SCANCODE_PAGEDOWN:
+            return KeyCode::PageDown;
         default:
             return KeyCode::None;
     }
