@@ -5,9 +5,11 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/framework/FrameworkEvents.h"
+#include "platform/input/InputMapper.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/services/QualitySettings.h"
 #include "player/FPSPlayer.h"
+#include "player/ScreenHold.h"
 #include "profile/ChallengeLadder.h"
 #include "profile/Constants.h"
 #include "profile/ProfileKeys.h"
@@ -63,6 +65,23 @@ void HudMenuListener::Start() {
     engine::FrameworkEvents::Get().grenadeThrown.AddListener([this] { ConsumeAndUpdateGrenades(); }, this);
 }
 
+void HudMenuListener::Update() {
+    if (engine::InputMapper::Press(engine::InputAction::PauseScreen) && !PauseButtonShown() && InPlay()) PauseScene();
+}
+
+bool HudMenuListener::PauseButtonShown() const {
+    const engine::Button* button = pauseButton.Get();
+    return button && button->gameObject().activeInHierarchy();
+}
+
+// The level is in play: no screen holds it (pause, fail), it is not frozen (the in-game menu, the
+// freeze key), it is not won, and the player lives.
+bool HudMenuListener::InPlay() const {
+    const FPSPlayer* player = playerComponent.Get();
+    return !ScreenHold::held() && engine::Time::timeScale() > 0.0f && !Constants.levelClear && player &&
+           !player->dead();
+}
+
 void HudMenuListener::UpdateTotalEnemies() {
     ScreenServices::SetText(enemiesRemainingText, Constants.enemiesKilled);
     ScreenServices::SetText(totalEnemiesText, Prefixed("/", Constants.totalEnemies));
@@ -84,6 +103,8 @@ void HudMenuListener::HideAllUI() { ShowLayouts(*this, false, false); }
 void HudMenuListener::ShowUIMain() { ShowLayouts(*this, true, false); }
 
 void HudMenuListener::ShowUIMounted() { ShowLayouts(*this, false, true); }
+
+void HudMenuListener::ShowUIBeforePause() { ShowLayouts(*this, mainBeforePause_, mountedBeforePause_); }
 
 void HudMenuListener::ConsumeAndUpdateGrenades() { TakeOne(Keys::TotalGrenades, grenadesRemainingText); }
 
@@ -114,6 +135,8 @@ void HudMenuListener::ShowAutoShoot(bool on) {
 }
 
 void HudMenuListener::PauseScene() {
+    mainBeforePause_ = HUD_Main && HUD_Main->activeSelf();
+    mountedBeforePause_ = HUD_MountedGun && HUD_MountedGun->activeSelf();
     engine::Resources::Instantiate(Paths::LevelPauseMenu);
     HideAllUI();
     engine::Time::SetTimeScale(kPausedTimeScale);
