@@ -18,6 +18,7 @@
 #include "player/AmmoReadoutFeed.h"
 #include "player/FPSPlayer.h"
 #include "player/WeaponNameReadout.h"
+#include "screens/FirstLevelHint.h"
 #include "screens/HudMenuListener.h"
 #include "screens/HudNumberRow.h"
 #include "session/GameManager.h"
@@ -137,6 +138,8 @@ GameObject* HudTemplate::BuildSurvival(FPSPlayer& player) {
     engine::Transform& main = canvas->GetComponentInChildren<HudMenuListener>()->HUD_Main->transform();
     if (engine::Transform* mission = main.Find("MissionNumbers")) mission->gameObject().SetActive(false);
     AddSurvivalPlate(main);
+    if (engine::Transform* hint = main.Find("FirstLevelHint"))
+        hint->GetComponent<FirstLevelHint>()->objective = "Survive the waves";
     return canvas;
 }
 
@@ -205,6 +208,7 @@ void HudTemplate::AddMainLayout(HudMenuListener& hud, engine::Transform& parent)
     use->SetActive(false);  // the player's use step shows it when something usable is in view
     hud.btnUse = use;
     hud.HUD_Interactables = {medkit, pause, hud.AutoOn, hud.AutoOff};
+    AddHint(main);
 }
 
 // The weapon in hand and its "loaded/reserve" bullets, bottom right; `prefix` names the mounted
@@ -237,6 +241,20 @@ void HudTemplate::AddMountedLayout(HudMenuListener& hud, engine::Transform& pare
         &hud);
     layout->SetActive(false);
     hud.HUD_MountedGun = layout;
+}
+
+// Below the crosshair, over the bottom plates: the objective over the keys, for a player
+// who has not cleared a level yet.
+void HudTemplate::AddHint(engine::Transform& parent) {
+    engine::Image* plate = UiKit::Picture(
+        "FirstLevelHint", parent, UiPlace{kBottomMiddle, Vector2(0.0f, 280.0f), Vector2(760.0f, 84.0f)}, kPlateColor);
+    plate->raycastTarget = false;
+    auto* hint = plate->gameObject().AddComponent<FirstLevelHint>();
+    hint->objectiveText = UiKit::Label("Objective", plate->transform(),
+                                       UiPlace{Vector2(0.5f), Vector2(0.0f, 18.0f), Vector2(744.0f, 36.0f)}, {}, 24);
+    hint->keysText =
+        UiKit::Label("Keys", plate->transform(), UiPlace{Vector2(0.5f), Vector2(0.0f, -20.0f), Vector2(744.0f, 30.0f)},
+                     {}, 18, kKeyColor);
 }
 
 void HudTemplate::AddOverlays(HudMenuListener& hud, engine::Transform& parent) {

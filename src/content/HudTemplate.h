@@ -4,7 +4,7 @@
 // level and the kills; bottom right the weapon in hand with its ammunition, the grenades and the
 // medkits), the buttons with their keys printed on them (pause and weapon wheel top right, the
 // medkit bottom right, auto-shoot bottom left), the use button (handed to the player's use step),
-// the toast box, the weapon wheel and the two layouts (normal and mounted
+// the toast box, the weapon wheel, a first-level hint and the two layouts (normal and mounted
 // gun). The survival HUD shows the wave and the soldiers left in it in place of the mission's
 // numbers, whose texts it keeps writing unseen.
 
@@ -28,5 +28,6 @@ private:
     static void AddMainLayout(HudMenuListener& hud, engine::Transform& parent);
     static void AddWeaponPlate(engine::Transform& parent, FPSPlayer& player, const char* prefix);
     static void AddMountedLayout(HudMenuListener& hud, engine::Transform& parent, FPSPlayer& player);
+    static void AddHint(engine::Transform& parent);
     static void AddOverlays(HudMenuListener& hud, engine::Transform& parent);
 };

@@ -1,6 +1,6 @@
 // What the HUD shows as a player reads it: every number beside the word that says what it is,
-// the numbers that read as one side by side, nothing closer than 16 px to the window's edge, and
-// the survival and mounted-gun readouts.
+// the numbers that read as one side by side, nothing closer than 16 px to the window's edge, the
+// survival and mounted-gun readouts, and the first-level hint.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +17,7 @@
 #include "platform/ui/Text.h"
 #include "player/FPSPlayer.h"
 #include "profile/WeaponSlots.h"
+#include "screens/FirstLevelHint.h"
 #include "screens/HudMenuListener.h"
 #include "session/GameManager.h"
 
@@ -147,6 +148,41 @@ TEST_F(HudLayoutTest, SurvivalShowsTheWaveAndItsSoldiersLeftAndTheMountedGunItsR
     EXPECT_EQ(TextOf("MountedWeaponName"), WeaponName(WeaponSlots::kMountedGun));
     EXPECT_EQ(TextOf("MountedAmmoReadout"),
               std::to_string(Constants.bulletsLeft) + "/" + std::to_string(Constants.totalAmmo));
+}
+
+// Shown to a player who has cleared no level yet, with the level's own objective; it goes after
+// its seconds or at the first kill, and never shows once a level is cleared.
+TEST_F(HudLayoutTest, TheFirstLevelHintShowsTheObjectiveAndKeysThenGetsOutOfTheWay) {
+    const auto hint = [] { return Any("FirstLevelHint"); };
+    const auto shown = [hint] { return hint() && hint()->activeInHierarchy(); };
+
+    engine::InputSystem::Current().bindings().Bind(engine::InputAction::MoveForward, engine::KeyCode::Z);
+    LoadMission("DreamLand", 2);
+    engine.RunFor(1.0);
+    ASSERT_TRUE(shown());
+    EXPECT_EQ(TextOf("Objective"), "Kill " + std::to_string(Constants.totalEnemies) + " soldiers");
+    EXPECT_EQ(TextOf("Keys").rfind("ZASD move", 0), 0u) << TextOf("Keys");
+    EXPECT_NE(TextOf("Keys").find("Esc pause"), std::string::npos) << TextOf("Keys");
+    engine.RunFor(FirstLevelHint::kShownSeconds + FirstLevelHint::kFadeSeconds - 1.0 - 0.5);
+    EXPECT_TRUE(shown()) << "fading";
+    engine.RunFor(1.0);
+    EXPECT_FALSE(shown());
+
+    LoadMission("DreamLand", 2);
+    engine.RunFor(1.0);
+    ++Constants.enemiesKilled;
+    engine.RunFor(FirstLevelHint::kFadeSeconds + 0.1);
+    EXPECT_FALSE(shown()) << "the first kill sends it away";
+
+    engine::SceneManager::LoadScene("Survival");
+    engine.RunFor(1.0);
+    ASSERT_TRUE(shown());
+    EXPECT_EQ(TextOf("Objective"), "Survive the waves");
+
+    engine::Prefs().SetInt(Keys::UnlockedLevelsM(2), 2);  // a level of the second mode cleared
+    LoadMission("DreamLand", 2);
+    engine.RunFor(1.0);
+    EXPECT_FALSE(shown());
 }
 
 }  // namespace
