@@ -180,10 +180,10 @@ void HudTemplate::AddMainLayout(HudMenuListener& hud, engine::Transform& parent)
 
     // Bottom right, over the medkit button: the grenades and medkits, and above them the weapon.
     Plate("CountsPlate", main, UiPlace{kBottomRight, Vector2(-174.0f, 132.0f), Vector2(300.0f, 44.0f)});
-    Caption("GrenadesLabel", main, kBottomRight, Vector2(-262.0f, 132.0f), 100.0f, "Grenades");
-    hud.grenadesRemainingText = Readout("GrenadesRemaining", main, kBottomRight, Vector2(-194.0f, 132.0f), 36.0f);
-    Caption("MedkitsLabel", main, kBottomRight, Vector2(-123.0f, 132.0f), 90.0f, "Medkits");
-    hud.medkitsRemainingText = Readout("MedkitsRemaining", main, kBottomRight, Vector2(-60.0f, 132.0f), 36.0f);
+    Caption("GrenadesLabel", main, kBottomRight, Vector2(-261.0f, 132.0f), 110.0f, "Grenades");
+    hud.grenadesRemainingText = Readout("GrenadesRemaining", main, kBottomRight, Vector2(-188.0f, 132.0f), 36.0f);
+    Caption("MedkitsLabel", main, kBottomRight, Vector2(-117.0f, 132.0f), 90.0f, "Medkits");
+    hud.medkitsRemainingText = Readout("MedkitsRemaining", main, kBottomRight, Vector2(-54.0f, 132.0f), 36.0f);
     AddWeaponPlate(main, *hud.playerComponent, "");
 
     GameObject* medkit = HudButton("BtnMedkit", main, UiPlace{kBottomRight, Vector2(-84.0f, 59.0f), kHudButtonSize},
@@ -217,14 +217,14 @@ void HudTemplate::AddWeaponPlate(engine::Transform& parent, FPSPlayer& player, c
     const std::string name(prefix);
     const bool mounted = !name.empty();
     const float y = mounted ? 132.0f : 184.0f;
-    Plate((name + "WeaponPlate").c_str(), parent, UiPlace{kBottomRight, Vector2(-174.0f, y), Vector2(300.0f, 44.0f)});
+    Plate((name + "WeaponPlate").c_str(), parent, UiPlace{kBottomRight, Vector2(-204.0f, y), Vector2(360.0f, 44.0f)});
     engine::Text* weapon = UiKit::Label(name + "WeaponName", parent,
-                                        UiPlace{kBottomRight, Vector2(-227.0f, y), Vector2(170.0f, kRowHeight)}, {},
+                                        UiPlace{kBottomRight, Vector2(-266.0f, y), Vector2(220.0f, kRowHeight)}, {},
                                         kHudTextSize, kLabelColor);
     weapon->gameObject().AddComponent<WeaponNameReadout>()->inventory = player.WeaponInventoryComponent;
     engine::Text* ammo =
         UiKit::Label(name + "AmmoReadout", parent,
-                     UiPlace{kBottomRight, Vector2(-84.0f, y), Vector2(100.0f, kRowHeight)}, "0/0", kHudTextSize);
+                     UiPlace{kBottomRight, Vector2(-94.0f, y), Vector2(108.0f, kRowHeight)}, "0/0", kHudTextSize);
     ammo->gameObject().AddComponent<AmmoReadoutFeed>();  // first, so the readout shows this frame's values
     ammo->gameObject().AddComponent<engine::AmmoReadout>()->showMags = true;
 }

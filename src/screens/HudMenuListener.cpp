@@ -8,6 +8,7 @@
 #include "platform/input/InputMapper.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/services/QualitySettings.h"
+#include "platform/ui/Canvas.h"
 #include "player/FPSPlayer.h"
 #include "player/ScreenHold.h"
 #include "profile/ChallengeLadder.h"
@@ -104,7 +105,19 @@ void HudMenuListener::ShowUIMain() { ShowLayouts(*this, true, false); }
 
 void HudMenuListener::ShowUIMounted() { ShowLayouts(*this, false, true); }
 
-void HudMenuListener::ShowUIBeforePause() { ShowLayouts(*this, mainBeforePause_, mountedBeforePause_); }
+void HudMenuListener::ShowUIBeforePause() {
+    ShowLayouts(*this, mainBeforePause_, mountedBeforePause_);
+    DrawLevelFade(true);
+}
+
+// The level's fade panel covers every interface; a pause during the level's opening fade would
+// leave the pause screen under it, frozen dark. The fade is not drawn while the screen is up and
+// goes on where it stood once the game runs again.
+void HudMenuListener::DrawLevelFade(bool drawn) const {
+    const FPSPlayer* player = playerComponent.Get();
+    engine::GameObject* fade = player ? player->levelLoadFadeObj.Get() : nullptr;
+    if (auto* canvas = fade ? fade->GetComponentInParent<engine::Canvas>() : nullptr) canvas->SetEnabled(drawn);
+}
 
 void HudMenuListener::ConsumeAndUpdateGrenades() { TakeOne(Keys::TotalGrenades, grenadesRemainingText); }
 
@@ -137,6 +150,7 @@ void HudMenuListener::ShowAutoShoot(bool on) {
 void HudMenuListener::PauseScene() {
     mainBeforePause_ = HUD_Main && HUD_Main->activeSelf();
     mountedBeforePause_ = HUD_MountedGun && HUD_MountedGun->activeSelf();
+    DrawLevelFade(false);
     engine::Resources::Instantiate(Paths::LevelPauseMenu);
     HideAllUI();
     engine::Time::SetTimeScale(kPausedTimeScale);

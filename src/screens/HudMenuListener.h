@@ -65,6 +65,7 @@ private:
     void ShowAutoShoot(bool on);
     bool PauseButtonShown() const;
     bool InPlay() const;
+    void DrawLevelFade(bool drawn) const;
 
     bool mainBeforePause_ = true;
     bool mountedBeforePause_ = false;

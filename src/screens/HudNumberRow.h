@@ -12,8 +12,8 @@
 
 class HudNumberRow final : public engine::Component {
 public:
-    // The advance of a digit of the monospace number face, in font sizes.
-    static constexpr float kAdvance = 0.6f;
+    // The advance of a digit of the monospace number face, in font sizes, with a little to spare.
+    static constexpr float kAdvance = 0.62f;
 
     std::vector<engine::Ref<engine::Text>> texts;  // left to right
 

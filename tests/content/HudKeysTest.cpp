@@ -10,6 +10,7 @@
 #include "platform/core/Time.h"
 #include "platform/framework/InGameMenu.h"
 #include "platform/input/InputSystem.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "player/FPSPlayer.h"
 #include "profile/ProfileKeys.h"
@@ -36,6 +37,9 @@ protected:
         return key ? key->GetComponent<engine::Text>()->text : "(no key shown)";
     }
     static GameObject* PauseScreen() { return GameObject::Find("LevelPauseMenu"); }
+    static const engine::Canvas& LevelFade() {
+        return *Hud().playerComponent->levelLoadFadeObj->GetComponentInParent<engine::Canvas>();
+    }
     void LoadSurvival() {
         engine::SceneManager::LoadScene("Survival");
         engine.RunFor(0.5);
@@ -120,6 +124,7 @@ TEST_F(HudPauseKeyTest, ThePauseKeyOpensThePauseScreenInEveryPartOfALevelAndClos
         EXPECT_FLOAT_EQ(engine::Time::timeScale(), HudMenuListener::kPausedTimeScale);
         EXPECT_FALSE(Shown(Hud().HUD_Main) || Shown(Hud().HUD_MountedGun));
         EXPECT_EQ(GameObject::Find("BtnSkipCutScene"), nullptr) << "only the pause screen's buttons act";
+        EXPECT_FALSE(LevelFade().enabled()) << "the level's opening fade is not drawn over the pause screen";
         engine.RunFor(1.0);
         ASSERT_NE(PauseScreen(), nullptr) << "the screen stays until the key again";
 
@@ -128,6 +133,7 @@ TEST_F(HudPauseKeyTest, ThePauseKeyOpensThePauseScreenInEveryPartOfALevelAndClos
         EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
         EXPECT_EQ(Shown(Hud().HUD_Main), c.main) << "the layout up before the pause comes back";
         EXPECT_EQ(Shown(Hud().HUD_MountedGun), c.mounted);
+        EXPECT_TRUE(LevelFade().enabled());
     }
     // The cutscene goes on where it was paused: its Skip button is back, and it still hands over.
     OpeningCutscene();
