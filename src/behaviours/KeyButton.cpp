@@ -17,9 +17,8 @@ bool HasInteractableButton(const engine::Canvas& canvas) {
     return false;
 }
 
-}  // namespace
-
-bool KeyButton::CoveredByButtons(const engine::GameObject& object) {
+// Whether a screen with an interactable button is up on a canvas drawn above `object`'s.
+bool CoveredByButtons(const engine::GameObject& object) {
     const auto* own = object.GetComponentInParent<engine::Canvas>();
     const int order = own ? own->sortingOrder : 0;
     bool covered = false;
@@ -29,6 +28,8 @@ bool KeyButton::CoveredByButtons(const engine::GameObject& object) {
     });
     return covered;
 }
+
+}  // namespace
 
 void KeyButton::Awake() { button_ = GetComponent<engine::Button>(); }
 

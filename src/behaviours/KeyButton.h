@@ -19,9 +19,6 @@ public:
     engine::InputAction action = engine::InputAction::Count;
     engine::Ref<engine::Text> keyText;  // where the key's name is printed
 
-    // Whether a screen with an interactable button is up on a canvas drawn above `object`'s.
-    static bool CoveredByButtons(const engine::GameObject& object);
-
     void Awake() override;
     void OnEnable() override;
     void Update() override;

@@ -7,7 +7,7 @@
 
 namespace {
 
-bool HudShown() {
+bool HudLayoutShown() {
     const HudMenuListener* hud = HudMenuListener::Instance.Get();
     return hud && ((hud->HUD_Main && hud->HUD_Main->activeSelf()) ||
                    (hud->HUD_MountedGun && hud->HUD_MountedGun->activeSelf()));
@@ -28,7 +28,7 @@ void CutsceneSkip::Skip() {
 
 // The HUD is up before the cutscene takes the view; its return after that ends the cutscene.
 void CutsceneSkip::Update() {
-    const bool shown = HudShown();
+    const bool shown = HudLayoutShown();
     if (!shown) hudHidden_ = true;
     if (shown && hudHidden_) {
         Destroy(&gameObject());

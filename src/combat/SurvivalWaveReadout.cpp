@@ -7,7 +7,7 @@
 
 namespace {
 
-void ShowCount(const engine::Ref<engine::Text>& text, int count, int& shown) {
+void ShowWaveCount(const engine::Ref<engine::Text>& text, int count, int& shown) {
     if (count == shown) return;
     shown = count;
     if (text) text->text = std::to_string(count);
@@ -19,6 +19,6 @@ void ShowCount(const engine::Ref<engine::Text>& text, int count, int& shown) {
 void SurvivalWaveReadout::Update() {
     const MyWaveManager* waves = MyWaveManager::Instance.Get();
     if (!waves) return;
-    ShowCount(waveText, waves->waveNumber, shownWave_);
-    ShowCount(soldiersText, std::max(waves->enemies, 0), shownSoldiers_);
+    ShowWaveCount(waveText, waves->waveNumber, shownWave_);
+    ShowWaveCount(soldiersText, std::max(waves->enemies, 0), shownSoldiers_);
 }

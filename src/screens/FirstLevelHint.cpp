@@ -18,7 +18,7 @@ void AppendKey(std::string& line, engine::InputAction action) {
     line += engine::KeyName(engine::InputSystem::Current().bindings().key(action));
 }
 
-void Fade(const engine::Ref<engine::Text>& text, engine::Color color, float opacity) {
+void FadeText(const engine::Ref<engine::Text>& text, engine::Color color, float opacity) {
     if (!text) return;
     color.a *= opacity;
     text->color = color;
@@ -84,6 +84,6 @@ void FirstLevelHint::SetOpacity(float opacity) {
         color.a *= opacity;
         plate->color = color;
     }
-    Fade(objectiveText, objectiveColor_, opacity);
-    Fade(keysText, keysColor_, opacity);
+    FadeText(objectiveText, objectiveColor_, opacity);
+    FadeText(keysText, keysColor_, opacity);
 }
