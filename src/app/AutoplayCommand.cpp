@@ -2,11 +2,14 @@
 
 #include <unistd.h>
 
+#include <fmt/core.h>
+
 #include <iostream>
 #include <memory>
 
 #include "app/NumberArgument.h"
 #include "app/ProfileLocation.h"
+#include "app/WindowFrames.h"
 #include "bot/AutoplayRoad.h"
 #include "bot/ExitCodes.h"
 #include "bot/SceneRun.h"
@@ -60,6 +63,12 @@ void AutoplayCommand::AddPlayOptions() {
         ->capture_default_str();
     play_->add_flag("--fullscreen", window_.fullScreen, "Full screen at the desktop's size");
     play_->add_flag("--fast", window_.fast, "The bot's frames as fast as they render, not at real time")->needs(bot);
+    play_
+        ->add_flag("--no-linger", window_.noLinger,
+                   fmt::format("Close the window as soon as the bot's level ends, instead of showing its end "
+                               "screen for {} s",
+                               WindowFrames::kEndScreenSeconds))
+        ->needs(bot);
     play_->add_option("--seed", playOptions_.seed, "Seed of the engine's random generator")
         ->transform(NumberArgument::Integer())
         ->capture_default_str();

@@ -64,7 +64,7 @@ int WindowPlay::Run(const WindowPlayOptions& play, AutoplayOptions options, std:
         return AutoplayRoad::Run(options, out, err, errIsTerminal, registerContent);
     }
     if (!play.bot) return PlayInWindow(*window, options, registerContent);
-    WindowFrames frames(*window, !play.fast);
+    WindowFrames frames(*window, !play.fast, play.noLinger ? 0.0 : WindowFrames::kEndScreenSeconds);
     options.driver = &frames;
     if (play.level > 0) {
         options.road = false;

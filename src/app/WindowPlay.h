@@ -19,8 +19,9 @@ struct WindowPlayOptions {
     bool bot = false;
     std::string windowed = "1280x720";  // WxH
     bool fullScreen = false;
-    bool fast = false;  // the bot's frames as fast as they render, not at real time
-    int level = 0;      // with the bot: this level of `mode` alone; 0 plays the road
+    bool fast = false;      // the bot's frames as fast as they render, not at real time
+    int level = 0;          // with the bot: this level of `mode` alone; 0 plays the road
+    bool noLinger = false;  // the window closes at once on the level's end screen
 };
 
 class WindowPlay {

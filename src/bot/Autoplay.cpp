@@ -143,5 +143,6 @@ int Autoplay::Run(const AutoplayOptions& options, std::ostream& out, const std::
         }
     }
     Summarize(transcript, observer.endScreen()->result, observer, options, before);
+    if (button.empty() && options.driver != nullptr) options.driver->ShowEnd(engine, kFrameSeconds);
     return 0;
 }

@@ -12,6 +12,9 @@ public:
     virtual ~FrameDriver() = default;
     // One frame of `seconds`; a driver that was closed asks the application to quit.
     virtual void Frame(engine::Engine& engine, double seconds) = 0;
+    // The run is over on its end screen, its transcript written: a driver someone watches may
+    // go on showing that screen a while, in frames of `seconds`. Headless, nothing.
+    virtual void ShowEnd(engine::Engine& /*engine*/, double /*seconds*/) {}
 
     // A frame by `driver`, or headless when there is none.
     static void Step(FrameDriver* driver, engine::Engine& engine, double seconds);

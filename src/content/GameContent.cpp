@@ -1,5 +1,6 @@
 #include "content/GameContent.h"
 
+#include "content/AdVideoScreen.h"
 #include "content/BehaviourFixturesScene.h"
 #include "content/Blast2DScene.h"
 #include "content/ChallengeScreen.h"
@@ -15,6 +16,7 @@
 #include "content/Popups.h"
 #include "content/StoreScreen.h"
 #include "content/SurvivalScene.h"
+#include "menus/AdVideoOpener.h"
 #include "monetisation/Kro_AdsManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Resources.h"
@@ -28,6 +30,7 @@ namespace {
 engine::GameObject* BuildAdsManager() {
     engine::GameObject* root = engine::GameObject::Create("AdsManager");
     root->AddComponent<Kro_AdsManager>();
+    root->AddComponent<AdVideoOpener>();
     return root;
 }
 
@@ -64,6 +67,7 @@ void GameContent::RegisterResources() {
     engine::Resources::Register(Paths::HeadShot, Popups::BuildHeadShot);
     engine::Resources::Register(Paths::ScoreCounterTop, Popups::BuildScoreCounterTop);
     engine::Resources::Register(Paths::AdsManager, BuildAdsManager);
+    engine::Resources::Register(Paths::AdVideo, AdVideoScreen::Build);
 }
 
 void GameContent::RegisterMenus() {

@@ -121,7 +121,7 @@ void AddWheelSlots(GameObject& wheel) {
 
 GameObject* HudTemplate::Build(FPSPlayer& player) {
     GameObject* canvas = UiKit::Canvas("HUD Canvas", kHudCanvasOrder);
-    canvas->GetComponent<engine::Canvas>()->hud = true;
+    canvas->GetComponent<engine::Canvas>()->hud = true;  // its buttons are played with, not a screen over the game
     GameObject* root = UiKit::Group("HUD", canvas->transform());
     auto* hud = root->AddComponent<HudMenuListener>();
     hud->playerComponent = &player;

@@ -14,6 +14,7 @@
 #include "profile/ProfileTotals.h"
 #include "profile/ResourcePaths.h"
 #include "screens/ScreenServices.h"
+#include "screens/StoredCountText.h"
 
 namespace {
 
@@ -74,6 +75,7 @@ void ChallengeListener::Start() {
     // The entry asks for a name only while there is none; the edit button opens it later.
     ScreenServices::SetActive(NameInputPanel, !HasStoredName());
     UpdateGoldAndAchievementPointsStatus();
+    StoredCountText::Follow(goldInGameText, Keys::TotalGold);
     for (std::size_t n = 0; n < elementsChallange.size(); ++n) OpenRow(static_cast<int>(n));
 }
 

@@ -22,6 +22,7 @@
 #include "profile/ResourcePaths.h"
 #include "profile/WeaponSlots.h"
 #include "screens/ScreenServices.h"
+#include "screens/StoredCountText.h"
 
 namespace {
 
@@ -59,6 +60,9 @@ void InventoryManager::Start() {
     _TotalGems = static_cast<float>(engine::Prefs().GetInt(Keys::TotalGems, 0));
     ScreenServices::SetText(TotalGold, NumberLabel(_TotalGold));
     ScreenServices::SetText(TotalGems, NumberLabel(_TotalGems));
+    // Also what the store over the inventory pays while it is open.
+    StoredCountText::Follow(TotalGold, Keys::TotalGold);
+    StoredCountText::Follow(TotalGems, Keys::TotalGems);
     ShowCounts();
     if (!InStore(Index)) Index = StoreIndexFrom(Index, 1);
     ShowElement();

@@ -25,6 +25,7 @@
 #include "profile/ProfileTotals.h"
 #include "profile/ResourcePaths.h"
 #include "screens/ScreenServices.h"
+#include "screens/StoredCountText.h"
 
 namespace {
 
@@ -67,6 +68,7 @@ void LevelSelectionListener::Start() {
     Constants.currentMenuPanel = "LevelSelection";
     ++Constants.dealPanelCounter;
     UpdateCashStatus();
+    StoredCountText::Follow(totalGold, Keys::TotalGold);
     // Computed before the level profile exists, so the very first opening shows 0%.
     SetProgressBarValues();
     CreateLevelProfile();

@@ -22,6 +22,7 @@
 #include "profile/ResourcePaths.h"
 #include "profile/WeaponSlots.h"
 #include "screens/ScreenServices.h"
+#include "screens/StoredCountText.h"
 
 namespace {
 
@@ -105,6 +106,9 @@ void MainMenuListener::ShowProfile() {
         nameDisplayText, prefs.HasKey(Keys::inputname) ? prefs.GetString(Keys::inputname) : std::string(kNoNamePrompt));
     UpdateCashStatus();
     ScreenServices::SetText(totalGems, prefs.GetInt(Keys::TotalGems, 0));
+    // Also what changes while the menu is up: a video that pays after its screen has closed.
+    StoredCountText::Follow(totalGold, Keys::TotalGold);
+    StoredCountText::Follow(totalGems, Keys::TotalGems);
 }
 
 void MainMenuListener::StartMusic() const {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "monetisation/RewardPayout.h"
 #include "platform/log/Debug.h"
 #include "platform/prefs/PreferenceBatch.h"
 #include "platform/prefs/Prefs.h"
@@ -76,7 +77,7 @@ void RewardedAdsButton::OnAdsFinished(const std::vector<std::function<void()>>& 
     }
     // The reward and the watched-video count are saved together.
     const engine::PreferenceBatch batch(engine::Prefs());
-    for (const auto& action : rewards) action();
+    RewardPayout::Pay(rewards);
     AdsChallange();
 }
 

@@ -9,6 +9,7 @@
 #include "profile/ProfileTotals.h"
 #include "profile/ResourcePaths.h"
 #include "screens/ScreenServices.h"
+#include "screens/StoredCountText.h"
 
 void StoreMenuListner::Open(std::function<void()> onClosed, const engine::Object* owner) {
     engine::GameObject* root = engine::Resources::Instantiate(Paths::StoreMenu);
@@ -24,6 +25,7 @@ void StoreMenuListner::Awake() {
 
 void StoreMenuListner::Start() {
     UpdateCashStatus();
+    StoredCountText::Follow(cashGold, Keys::TotalGold);
     ShowPanel(Constants.storePanelNumber);
 }
 

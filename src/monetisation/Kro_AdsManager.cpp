@@ -1,5 +1,6 @@
 #include "monetisation/Kro_AdsManager.h"
 
+#include "monetisation/RewardPayout.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Resources.h"
 #include "platform/prefs/PreferenceBatch.h"
@@ -140,7 +141,7 @@ void Kro_AdsManager::RewardedAd_OnUserEarnedReward(const engine::Reward& /*rewar
                                                    const std::vector<std::function<void()>>& actions) {
     // The reward and the watched-video count are saved together.
     const engine::PreferenceBatch batch(engine::Prefs());
-    for (const auto& action : actions) action();
+    RewardPayout::Pay(actions);
     AdsChallange();
 }
 

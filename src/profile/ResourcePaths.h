@@ -28,6 +28,9 @@ inline constexpr std::string_view ChallengeCompleted = "Menus/ChallangeCompleted
 inline constexpr std::string_view HeadShot = "Menus/HeadShot";
 inline constexpr std::string_view ScoreCounterTop = "Menus/ScoreCounterTop";
 
+// The full-window overlay of a video ad while it plays, over everything.
+inline constexpr std::string_view AdVideo = "Menus/AdVideo";
+
 // The ad manager, made once for the whole run.
 inline constexpr std::string_view AdsManager = "AdsManager";
 

@@ -8,6 +8,7 @@
 #include "combat/WeaponPickup.h"
 #include "content/ContentFixture.h"
 #include "content/SurvivalScene.h"
+#include "menus/AdVideoListener.h"
 #include "platform/framework/HealthPickup.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/Button.h"
@@ -33,6 +34,14 @@ protected:
         engine.RunUntil([] { return GameObject::Find("LevelFailMenu") != nullptr; }, 10.0);
         engine.RunFor(0.1);
         return GameObject::Find("LevelFailMenu");
+    }
+    // The scene's objects, less the overlay of an ad that happens to be on screen.
+    std::size_t ObjectsBesidesAds() const {
+        std::size_t count = engine.objectCount();
+        for (const AdVideoListener* ad : GameObject::FindObjectsOfType<AdVideoListener>()) {
+            count -= ad->gameObject().GetComponentsInChildren<engine::Transform>(true).size();
+        }
+        return count;
     }
     static bool Press(const GameObject& screen, std::string_view name) {
         for (engine::Button* button : screen.GetComponentsInChildren<engine::Button>()) {
@@ -151,9 +160,9 @@ TEST_F(SurvivalSceneTest, TheFallenOfEveryWaveLeaveTheSceneAsLaterOnesFall) {
                 << "wave " << wave << ", " << alive << " alive";
         }
         engine.RunFor(6.0);
-        if (wave == 3) objectsAfterWave3 = engine.objectCount();
+        if (wave == 3) objectsAfterWave3 = ObjectsBesidesAds();
         if (wave > 3) {
-            EXPECT_EQ(engine.objectCount(), objectsAfterWave3) << "after wave " << wave;
+            EXPECT_EQ(ObjectsBesidesAds(), objectsAfterWave3) << "after wave " << wave;
         }
     }
 }

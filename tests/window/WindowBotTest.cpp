@@ -20,7 +20,8 @@ TEST(WindowBotTest, TheBotClearsLevelOneInTheWindowWithTheHeadlessTranscript) {
     SKIP_WITHOUT_DISPLAY();
     if (std::getenv("FPS_BINARY") == nullptr) GTEST_SKIP() << "FPS_BINARY names the fps program; ctest sets it";
     const test::ShellRun headless = Fps("autoplay --mode 1 --level 1 --seed 7 --json");
-    const test::ShellRun windowed = Fps("play --bot --fast --windowed 320x180 --mode 1 --level 1 --seed 7 --json");
+    const test::ShellRun windowed =
+        Fps("play --bot --fast --no-linger --windowed 320x180 --mode 1 --level 1 --seed 7 --json");
     EXPECT_NE(headless.out.find("\"result\":\"clear\""), std::string::npos) << headless.out;
     EXPECT_EQ(windowed.out, headless.out);
     EXPECT_EQ(headless.status, 0);

@@ -77,8 +77,10 @@ SDL_Rect WindowFixture::WindowRect(const std::string& name) const {
 
 void WindowFixture::Click(const std::string& name) {
     const SDL_Rect rect = WindowRect(name);
-    const int x = rect.x + rect.w / 2;
-    const int y = rect.y + rect.h / 2;
+    ClickAt(rect.x + rect.w / 2, rect.y + rect.h / 2);
+}
+
+void WindowFixture::ClickAt(int x, int y) {
     SDL_Event event{};
     event.type = SDL_MOUSEMOTION;
     event.motion.windowID = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
@@ -86,16 +88,20 @@ void WindowFixture::Click(const std::string& name) {
     event.motion.y = y;
     SDL_PushEvent(&event);
     Frames(1);
-    for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-        event = SDL_Event{};
-        event.type = type;
-        event.button.button = SDL_BUTTON_LEFT;
-        event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        event.button.x = x;
-        event.button.y = y;
-        SDL_PushEvent(&event);
+    for (const bool down : {true, false}) {
+        PushButton(x, y, down);
         Frames(1);
     }
+}
+
+void WindowFixture::PushButton(int x, int y, bool down) {
+    SDL_Event event{};
+    event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    event.button.x = x;
+    event.button.y = y;
+    SDL_PushEvent(&event);
 }
 
 void WindowFixture::PushKey(SDL_Scancode code, bool down) {

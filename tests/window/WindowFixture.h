@@ -36,6 +36,10 @@ protected:
     SDL_Rect WindowRect(const std::string& name) const;
     // Moves the pointer to the middle of `name`, presses and releases the left button.
     void Click(const std::string& name);
+    // The same at window point (x, y).
+    void ClickAt(int x, int y);
+    // The left button pressed or released at window point (x, y).
+    void PushButton(int x, int y, bool down);
     void PushKey(SDL_Scancode code, bool down);
     void PushText(const std::string& text);
 

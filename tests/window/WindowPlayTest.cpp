@@ -1,18 +1,36 @@
 #include <glm/common.hpp>
 
+#include "bot/Autoplay.h"
+
 #include "platform/core/GameObject.h"
 #include "platform/core/Rotation.h"
 #include "platform/core/Time.h"
+#include "platform/framework/FrameworkEvents.h"
+#include "platform/input/InputSystem.h"
+#include "platform/log/Debug.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/DebugLines.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/Text.h"
+#include "platform/window/WindowInput.h"
 #include "platform/world/NpcHealth.h"
 #include "window/WindowFixture.h"
 
 namespace {
 
 using test::ColoursClose;
+
+int RefuseRelativeMode(SDL_bool /*enabled*/) { return SDL_SetError("relative mode is not offered here"); }
+
+// The pointer's place in `window`, from the display server.
+SDL_Point PointerIn(SDL_Window* window) {
+    SDL_Point global{};
+    SDL_Point origin{};
+    SDL_GetGlobalMouseState(&global.x, &global.y);
+    SDL_GetWindowPosition(window, &origin.x, &origin.y);
+    return SDL_Point{global.x - origin.x, global.y - origin.y};
+}
 
 class WindowPlayTest : public test::WindowFixture {
 protected:
@@ -33,6 +51,12 @@ protected:
     bool InLevel() {
         Load("DreamLand");
         return FramesUntil([] { return engine::GameObject::Find("BtnPause") != nullptr; }, 5.0);
+    }
+    static bool Shown(const char* name) { return engine::GameObject::Find(name) != nullptr; }
+    // The HUD's ammunition readout, "loaded/reserve".
+    static std::string AmmoShown() {
+        const engine::GameObject* readout = engine::GameObject::Find("AmmoReadout");
+        return readout != nullptr ? readout->GetComponent<engine::Text>()->text : "no readout";
     }
 };
 
@@ -124,6 +148,106 @@ TEST_F(WindowPlayTest, ThePauseButtonOpensThePauseScreenAndResumeReturns) {
     Frames(2);
     EXPECT_GT(engine::Time::timeScale(), 0.0f);
     EXPECT_TRUE(window->mouseCaptured());
+}
+
+// The pause screen holds the game at a time scale just above zero; its buttons free the mouse
+// all the same, and a click on Resume presses Resume alone: no shot is fired behind the screen,
+// neither by the press nor by the release that comes after the level captured the mouse again.
+TEST_F(WindowPlayTest, ThePauseScreenFreesTheMouseAndAClickOnResumeFiresNoShot) {
+    ASSERT_TRUE(InLevel());
+    Frames(60);
+    int hits = 0;
+    engine::FrameworkEvents::Get().weaponHit.AddListener(
+        [&hits](engine::WeaponUnit&, const engine::RaycastHit&) { ++hits; });
+    const std::string ammo = AmmoShown();  // the HUD hides behind the pause screen
+    PushKey(SDL_SCANCODE_LALT, true);
+    Frames(1);
+    Click("BtnPause");
+    PushKey(SDL_SCANCODE_LALT, false);
+    ASSERT_TRUE(FramesUntil([] { return Shown("BtnResume"); }, 1.0));
+    Frames(2);
+    EXPECT_GT(engine::Time::timeScale(), 0.0f);
+    EXPECT_FALSE(window->mouseCaptured()) << "a screen with buttons is up";
+
+    Click("BtnResume");
+    EXPECT_TRUE(FramesUntil([] { return !Shown("BtnResume"); }, 1.0));
+    Frames(30);
+    EXPECT_TRUE(window->mouseCaptured());
+    EXPECT_EQ(AmmoShown(), ammo) << "the click on Resume fired the gun";
+    EXPECT_EQ(hits, 0);
+}
+
+// The fire button held when a screen comes up goes on belonging to the game: let go over the
+// screen, it is released, and the gun does not go on firing.
+TEST_F(WindowPlayTest, TheFireButtonHeldAsAScreenOpensIsReleasedToTheGame) {
+    ASSERT_TRUE(InLevel());
+    Frames(60);
+    ASSERT_TRUE(window->mouseCaptured());
+    const engine::ButtonEdge& fire = engine::InputSystem::Current().key(engine::KeyCode::Mouse0);
+    PushButton(kWidth / 2, kHeight / 2, true);
+    Frames(2);
+    EXPECT_TRUE(fire.held());
+    PushKey(SDL_SCANCODE_TAB, true);
+    Frames(1);
+    PushKey(SDL_SCANCODE_TAB, false);
+    ASSERT_TRUE(FramesUntil([] { return Shown("InGameMenu"); }, 1.0));
+    Frames(2);
+    ASSERT_FALSE(window->mouseCaptured());
+    PushButton(kWidth / 2, kHeight / 2, false);
+    Frames(2);
+    EXPECT_FALSE(fire.held()) << "the game's fire button stays down";
+}
+
+// Where the display refuses relative mouse mode, a captured mouse is the pointer warped back to
+// the window's centre each frame: its distance from there turns the view, y up, and the refusal
+// is logged once however often the mouse is captured.
+TEST_F(WindowPlayTest, WhereRelativeModeIsRefusedTheCaptureWarpsThePointerToTheCentre) {
+    ASSERT_TRUE(InLevel());
+    PushKey(SDL_SCANCODE_LALT, true);  // the window's own input lets the mouse go
+    Frames(1);
+    SDL_Window* sdlWindow = SDL_GL_GetCurrentWindow();
+    engine::UiPointer pointer;
+    engine::WindowInput input(sdlWindow, pointer, RefuseRelativeMode);
+    SDL_WarpMouseInWindow(sdlWindow, 10, 10);
+    engine::LogCapture log;
+
+    input.UpdateCapture(true);
+    ASSERT_TRUE(input.captured());
+    EXPECT_TRUE(input.warping());
+    const SDL_Point centre = PointerIn(sdlWindow);
+    EXPECT_EQ(centre.x, kWidth / 2);
+    EXPECT_EQ(centre.y, kHeight / 2);
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.x = kWidth / 2 + 12;
+    motion.motion.y = kHeight / 2 - 7;
+    input.Handle(motion);
+    engine->Step(Autoplay::kFrameSeconds);
+    EXPECT_EQ(engine::InputSystem::Current().mouseDelta(), engine::Vector2(12.0f, 7.0f));
+
+    input.UpdateCapture(false);
+    EXPECT_FALSE(input.captured());
+    input.UpdateCapture(true);
+    EXPECT_TRUE(input.warping());
+    EXPECT_EQ(log.Count("relative mouse mode refused"), 1);
+}
+
+// An overlay takes every click inside the window: where More Games sits behind the privacy
+// policy, a click opens nothing; the overlay's own Close works, and then the menu's buttons do.
+TEST_F(WindowPlayTest, AClickOnThePrivacyPolicyNeverReachesTheMenuBehindIt) {
+    Load("MainMenu");
+    const SDL_Rect moreGames = WindowRect("BtnMoreGames");
+    Click("BtnPrivacyPolicy");
+    ASSERT_TRUE(FramesUntil([] { return Shown("PrivacyPolicy"); }, 1.0));
+    engine::LogCapture log;
+    ClickAt(moreGames.x + moreGames.w / 2, moreGames.y + moreGames.h / 2);
+    EXPECT_FALSE(log.Contains("Opening link")) << "More Games behind the overlay took the click";
+    ASSERT_TRUE(Shown("PrivacyPolicy"));
+
+    Click("BtnClose");
+    ASSERT_TRUE(FramesUntil([] { return !Shown("PrivacyPolicy"); }, 1.0));
+    Click("BtnMoreGames");
+    EXPECT_TRUE(log.Contains("Opening link"));
 }
 
 TEST_F(WindowPlayTest, TypedTextReachesTheNameField) {

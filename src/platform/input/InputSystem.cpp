@@ -19,6 +19,11 @@ void InputSystem::TapAction(InputAction action) {
     Action(action).Release();
 }
 
+void InputSystem::ReleasePad() {
+    for (ButtonLatch& latch : padActions_) latch.Release();
+    stagedPadStick_ = Vector2(0.0f);
+}
+
 void InputSystem::SetMousePosition(Vector2 position) {
     stagedMouseDelta_ += position - stagedMousePosition_;
     stagedMousePosition_ = position;
@@ -45,12 +50,14 @@ void InputSystem::LatchMapper() {
     for (int i = 0; i < kInputActionCount; ++i) {
         const auto action = static_cast<InputAction>(i);
         Action(action).Latch();
-        actionFrame_[static_cast<std::size_t>(i)].Advance(Action(action).frame().held() || BoundKeyHeld(action));
+        PadAction(action).Latch();
+        const bool held = Action(action).frame().held() || PadAction(action).frame().held() || BoundKeyHeld(action);
+        actionFrame_[static_cast<std::size_t>(i)].Advance(held);
     }
     const Vector2 keys(
         WalkAxis(InputAction::StrafeLeft, KeyCode::LeftArrow, InputAction::StrafeRight, KeyCode::RightArrow),
         WalkAxis(InputAction::MoveBack, KeyCode::DownArrow, InputAction::MoveForward, KeyCode::UpArrow));
-    move_ = glm::clamp(stagedMoveStick_ + keys, Vector2(-1.0f), Vector2(1.0f));
+    move_ = glm::clamp(stagedMoveStick_ + stagedPadStick_ + keys, Vector2(-1.0f), Vector2(1.0f));
     look_ = mouseDelta_ + std::exchange(stagedLook_, Vector2(0.0f));
     weaponSlot_ = std::exchange(stagedWeaponSlot_, -1);
     if (weaponSlot_ < 0) weaponSlot_ = DigitKeyDown();

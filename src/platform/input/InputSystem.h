@@ -45,6 +45,15 @@ public:
     // Asks for the weapon in `slot`; the mapper reports it for one frame.
     void SelectWeapon(int slot) { stagedWeaponSlot_ = slot; }
 
+    // Driver side: a game controller, a channel of its own beside the on-screen controls, so
+    // neither releases what the other holds. Its look stick goes through AddLook.
+    void PressPadAction(InputAction action) { PadAction(action).Press(); }
+    void ReleasePadAction(InputAction action) { PadAction(action).Release(); }
+    // The pad's movement stick, as SetMoveStick; the two add up.
+    void SetPadMoveStick(Vector2 stick) { stagedPadStick_ = stick; }
+    // The pad went away: everything it held is released and its stick is at rest.
+    void ReleasePad();
+
     // Frame side.
     const ButtonEdge& key(KeyCode key) const;
     Vector2 mousePosition() const { return mousePosition_; }
@@ -70,6 +79,7 @@ private:
     static int Index(InputAction action) { return static_cast<int>(action); }
     ButtonLatch& Key(KeyCode key) { return keys_[static_cast<std::size_t>(key)]; }
     ButtonLatch& Action(InputAction action) { return actions_[static_cast<std::size_t>(action)]; }
+    ButtonLatch& PadAction(InputAction action) { return padActions_[static_cast<std::size_t>(action)]; }
     void LatchMapper();
     bool BoundKeyHeld(InputAction action) const;
     int DigitKeyDown() const;
@@ -87,6 +97,8 @@ private:
     std::array<ButtonLatch, kInputActionCount> actions_{};
     std::array<ButtonEdge, kInputActionCount> actionFrame_{};
     Vector2 stagedMoveStick_{0.0f};
+    std::array<ButtonLatch, kInputActionCount> padActions_{};
+    Vector2 stagedPadStick_{0.0f};
     Vector2 stagedLook_{0.0f};
     int stagedWeaponSlot_ = -1;
     Vector2 move_{0.0f};

@@ -2,8 +2,10 @@
 // AdNetworkA: the simulated first ad network, serving banners, interstitials and rewarded ads
 // by ad-unit id. Every load is answered after `loadLatencySeconds` of real time, filled with
 // probability `fillProbability` (rolled when the load is asked, on the network's own seeded
-// generator); a full-screen show lasts `showDurationSeconds`. All notifications arrive on the
-// main loop, on a later frame than the call that caused them.
+// generator); a full-screen show lasts `showDurationSeconds`, and an interstitial may be closed
+// from `interstitialClosableAfterSeconds` into it. Each show is announced in `playbacks` for
+// whoever draws it. All notifications arrive on the main loop, on a later frame than the call
+// that caused them.
 //
 // The ad objects (BannerView, InterstitialAd, RewardedAd) belong to the game; this system owns
 // the clock, the generator and the record of shows.
@@ -14,6 +16,7 @@
 #include <vector>
 
 #include "platform/core/EngineSystem.h"
+#include "platform/services/AdPlaybacks.h"
 #include "platform/services/AdShow.h"
 #include "platform/services/ChanceRoll.h"
 #include "platform/services/NotificationQueue.h"
@@ -29,6 +32,7 @@ public:
         double initializeLatencySeconds = 0.5;
         double loadLatencySeconds = 1.0;
         double showDurationSeconds = 5.0;
+        double interstitialClosableAfterSeconds = 2.0;
         Reward reward{"coins", 1.0};  // what every rewarded ad reports
     };
 
@@ -43,6 +47,8 @@ public:
 
     const Settings& settings() const { return settings_; }
     const std::vector<AdShow>& shows() const { return shows_; }
+    // The full-screen shows on screen, and their start and end.
+    AdPlaybacks playbacks;
 
     void FrameStep(double realSeconds) override { queue_.Advance(realSeconds); }
 

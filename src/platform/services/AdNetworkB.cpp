@@ -1,5 +1,7 @@
 #include "platform/services/AdNetworkB.h"
 
+#include <algorithm>
+
 #include "platform/core/Engine.h"
 
 namespace engine {
@@ -59,10 +61,26 @@ void AdNetworkB::Show(std::string_view placementId) {
     const std::string& id = found->first;
     shows_.push_back({"video", id, Time::realtimeAsDouble(), Time::frameCount()});
     queue_.Post(0.0, [this, id] { OnStarted.Raise(id); });
-    queue_.Post(settings_.showDurationSeconds, [this, id, result = RollResult()] {
-        Load(id);
-        OnFinished.Raise(id, result);
-    });
+    const double duration = settings_.showDurationSeconds;
+    AdPlayback playback{.format = "video",
+                        .unit = id,
+                        .durationSeconds = duration,
+                        .closableAfterSeconds = Skippable(id) ? settings_.skippableAfterSeconds : duration,
+                        .close = {}};
+    const ShowResult result = RollResult();
+    playbacks.Play(
+        queue_, std::move(playback), [this, id, result] { End(id, result); },
+        [this, id] { End(id, ShowResult::Skipped); });
+}
+
+void AdNetworkB::End(const std::string& placementId, ShowResult result) {
+    Load(placementId);
+    OnFinished.Raise(placementId, result);
+}
+
+bool AdNetworkB::Skippable(std::string_view placementId) const {
+    const std::vector<std::string>& skippable = settings_.skippablePlacements;
+    return std::find(skippable.begin(), skippable.end(), placementId) != skippable.end();
 }
 
 ShowResult AdNetworkB::RollResult() {

@@ -4,7 +4,10 @@
 // again after each show. A load is answered after `loadLatencySeconds`, filled with probability
 // `fillProbability` on the network's own seeded generator; a show starts on the next frame and
 // ends `showDurationSeconds` later as failed, skipped or finished (by the skip and fail
-// probabilities). Notifications arrive on the main loop, on a later frame than their cause.
+// probabilities). The viewer may skip a placement of `skippablePlacements` from
+// `skippableAfterSeconds` into it, which ends the show on the next frame as skipped; the others
+// (the rewarded ones) play whole. Each show is announced in `playbacks` for whoever draws it.
+// Notifications arrive on the main loop, on a later frame than their cause.
 
 #include <cstdint>
 #include <map>
@@ -13,6 +16,7 @@
 #include <vector>
 
 #include "platform/core/EngineSystem.h"
+#include "platform/services/AdPlaybacks.h"
 #include "platform/services/AdShow.h"
 #include "platform/services/ChanceRoll.h"
 #include "platform/services/Notification.h"
@@ -33,6 +37,8 @@ public:
         double failProbability = 0.0;
         std::vector<std::string> placements{"video", "Rewarded_Android"};
         std::string defaultPlacement = "video";
+        std::vector<std::string> skippablePlacements{"video"};
+        double skippableAfterSeconds = 2.0;
     };
 
     AdNetworkB() : AdNetworkB(Settings{}) {}
@@ -56,6 +62,8 @@ public:
 
     const Settings& settings() const { return settings_; }
     const std::vector<AdShow>& shows() const { return shows_; }
+    // The videos on screen, and their start and end.
+    AdPlaybacks playbacks;
 
     void FrameStep(double realSeconds) override { queue_.Advance(realSeconds); }
 
@@ -67,6 +75,9 @@ private:
     void Fail(std::string placementId, std::string message, bool showFailed);
     void Answer(const std::string& placementId, bool filled);
     ShowResult RollResult();
+    bool Skippable(std::string_view placementId) const;
+    // A show's end: the placement loads its next video, then the end is reported.
+    void End(const std::string& placementId, ShowResult result);
 
     Settings settings_;
     ChanceRoll roll_;

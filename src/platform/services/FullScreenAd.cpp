@@ -14,11 +14,20 @@ void FullScreenAd::Show() {
     AdNetworkA& network = AdNetworkA::Current();
     network.RecordShow(format_, adUnitId());
     network.queue_.Post(0.0, [opening = OnAdOpening] { opening.Raise(); });
-    PostShowEnd(network.settings().showDurationSeconds);
-}
-
-void FullScreenAd::PostShowEnd(double delaySeconds) {
-    AdNetworkA::Current().queue_.Post(delaySeconds, [closed = OnAdClosed] { closed.Raise(); });
+    const AdNetworkA::Settings& settings = network.settings();
+    AdPlayback playback{.format = format_,
+                        .unit = adUnitId(),
+                        .durationSeconds = settings.showDurationSeconds,
+                        .closableAfterSeconds =
+                            closableEarly() ? settings.interstitialClosableAfterSeconds : settings.showDurationSeconds,
+                        .close = {}};
+    network.playbacks.Play(
+        network.queue_, std::move(playback),
+        [watched = WatchedToTheEnd(), closed = OnAdClosed] {
+            if (watched) watched();
+            closed.Raise();
+        },
+        [closed = OnAdClosed] { closed.Raise(); });
 }
 
 }  // namespace engine

@@ -1,9 +1,12 @@
 #pragma once
 // FullScreenAd: a network-A ad that covers the screen once. Show, on a loaded ad, uses it up,
 // raises OnAdOpening on the next frame and ends the show `showDurationSeconds` later with
-// OnAdClosed. A show in progress carries on, notifications and all, when the game drops the
-// object (it replaces its ads right after showing them).
+// OnAdClosed. The network announces the show to whoever draws it (AdNetworkA::playbacks); an
+// interstitial may be closed early from `interstitialClosableAfterSeconds` into it, which
+// raises OnAdClosed on the next frame. A show in progress carries on, notifications and all,
+// when the game drops the object (it replaces its ads right after showing them).
 
+#include <functional>
 #include <string>
 
 #include "platform/services/AdUnit.h"
@@ -19,8 +22,10 @@ public:
 
 protected:
     FullScreenAd(std::string adUnitId, std::string format) : AdUnit(std::move(adUnitId)), format_(std::move(format)) {}
-    // Posts what the end of a show reports, due `delaySeconds` from now; the base closes it.
-    virtual void PostShowEnd(double delaySeconds);
+    // What a show watched to its end reports before it closes; nothing by default.
+    virtual std::function<void()> WatchedToTheEnd() { return {}; }
+    // Whether the viewer may close the show before its end.
+    virtual bool closableEarly() const { return true; }
 
 private:
     std::string format_;

@@ -4,11 +4,8 @@
 
 namespace engine {
 
-void RewardedAd::PostShowEnd(double delaySeconds) {
-    AdNetworkA& network = AdNetworkA::Current();
-    network.queue_.Post(delaySeconds,
-                        [earned = OnUserEarnedReward, reward = network.settings().reward] { earned.Raise(reward); });
-    FullScreenAd::PostShowEnd(delaySeconds);
+std::function<void()> RewardedAd::WatchedToTheEnd() {
+    return [earned = OnUserEarnedReward, reward = AdNetworkA::Current().settings().reward] { earned.Raise(reward); };
 }
 
 }  // namespace engine

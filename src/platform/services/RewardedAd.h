@@ -1,6 +1,7 @@
 #pragma once
 // RewardedAd: a network-A full-screen video that, watched to its end, raises
-// OnUserEarnedReward with the network's reward, just before OnAdClosed.
+// OnUserEarnedReward with the network's reward, just before OnAdClosed. It cannot be closed
+// before its end: a rewarded video is watched whole.
 
 #include "platform/services/FullScreenAd.h"
 #include "platform/services/Reward.h"
@@ -14,7 +15,8 @@ public:
     Notification<Reward> OnUserEarnedReward;
 
 protected:
-    void PostShowEnd(double delaySeconds) override;
+    std::function<void()> WatchedToTheEnd() override;
+    bool closableEarly() const override { return false; }
 };
 
 }  // namespace engine

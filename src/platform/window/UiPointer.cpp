@@ -4,6 +4,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PointerEvents.h"
 #include "platform/ui/Slider.h"
@@ -20,6 +21,13 @@ bool TakesHit(const Graphic& graphic, float alpha) {
     return image == nullptr || image->IsRaycastLocationValid(alpha);
 }
 
+// A control a player can press right now, on a canvas that is not a HUD.
+bool IsScreenButton(const Graphic& graphic, const Canvas* canvas) {
+    if (canvas == nullptr || canvas->hud) return false;
+    const auto* button = dynamic_cast<const Button*>(graphic.GetComponentInParent<Selectable>());
+    return button != nullptr && button->IsInteractable();
+}
+
 // Drops the last UTF-8 character of `text`.
 void PopCharacter(std::string& text) {
     while (!text.empty()) {
@@ -31,11 +39,29 @@ void PopCharacter(std::string& text) {
 
 }  // namespace
 
+void UiPointer::FrameDrawn() {
+    screenFrom_ = kNoScreen;
+    const Canvas* screen = nullptr;
+    // Top down: the topmost screen's canvas, then back to its first hit (a canvas's hits are
+    // drawn together).
+    for (std::size_t at = hits_.size(); at-- > 0;) {
+        const Graphic* graphic = hits_[at].graphic.Get();
+        if (graphic == nullptr) continue;
+        const auto* canvas = graphic->GetComponentInParent<Canvas>();
+        if (screen == nullptr && IsScreenButton(*graphic, canvas)) screen = canvas;
+        if (screen == nullptr) continue;
+        if (canvas != screen) break;
+        screenFrom_ = at;
+    }
+}
+
 Selectable* UiPointer::HandlerAt(Vector2 point, bool& blocked) const {
-    blocked = false;
-    for (auto hit = hits_.rbegin(); hit != hits_.rend(); ++hit) {
-        const Graphic* graphic = hit->graphic.Get();
-        if (graphic == nullptr || !hit->Contains(point) || !TakesHit(*graphic, hit->alpha)) continue;
+    blocked = screenUp();
+    const std::size_t lowest = screenUp() ? screenFrom_ : 0;
+    for (std::size_t at = hits_.size(); at-- > lowest;) {
+        const UiHit& hit = hits_[at];
+        const Graphic* graphic = hit.graphic.Get();
+        if (graphic == nullptr || !hit.Contains(point) || !TakesHit(*graphic, hit.alpha)) continue;
         blocked = true;
         return graphic->GetComponentInParent<Selectable>();
     }

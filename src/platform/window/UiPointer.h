@@ -5,6 +5,14 @@
 // Selectable), and sends it pointer enter and exit, down and up, and a click when the press
 // is released over the same button. A press on a slider drags it; a press on an input field
 // focuses it for typed text.
+//
+// Which canvas takes the pointer: a screen (a canvas that is not a HUD and shows an active,
+// interactable button: a menu, the pause, fail and clear screens, the store, a popup with
+// buttons) is modal. While one is drawn, the topmost screen and the canvases drawn above it
+// alone take the pointer, and they take every press inside the window, on their controls or
+// not: nothing below the screen is hovered, pressed or clicked, and no press reaches the game.
+// Without a screen (a level's HUD), the topmost raycast target under the pointer takes it, and
+// a press where none is goes to the game.
 
 #include <string_view>
 #include <vector>
@@ -23,12 +31,18 @@ public:
 
     UiPointer() { hits_.reserve(kHitCapacity); }
 
-    // Filled by the interface renderer as it draws, in draw order.
+    // Filled by the interface renderer as it draws, in draw order, one canvas after another;
+    // FrameDrawn follows once the frame's hits are in.
     std::vector<UiHit>& hits() { return hits_; }
+    void FrameDrawn();
+    // A screen was drawn in the last frame: the mouse is a pointer, and its presses are the
+    // interface's.
+    bool screenUp() const { return screenFrom_ != kNoScreen; }
+    const std::vector<UiHit>& hits() const { return hits_; }
 
     // The pointer in window pixels; hover follows it (enter, exit), a pressed slider slides.
     void Move(Vector2 windowPoint);
-    // Returns whether a control of the interface took the press (so it is no game click).
+    // Returns whether the interface took the press (a control, or a screen): no game click.
     bool Press();
     void Release();
     // The pointer left the interface (the mouse was captured): hover and press end.
@@ -44,13 +58,18 @@ public:
     const Selectable* pressed() const { return pressed_.Get(); }
     const InputField* focused() const { return focused_.Get(); }
 
-private:
-    // The control under the pointer, or null; `blocked` tells whether any target was hit.
+    // The control that takes a press at `point` (window pixels), or null; `blocked` tells
+    // whether any target was hit.
     Selectable* HandlerAt(Vector2 point, bool& blocked) const;
+
+private:
     void Hover(Selectable* handler);
     void Drag(Selectable* control) const;
 
+    static constexpr std::size_t kNoScreen = static_cast<std::size_t>(-1);
+
     std::vector<UiHit> hits_;
+    std::size_t screenFrom_ = kNoScreen;  // the first hit of the topmost screen, which hides those before
     Vector2 point_{-1.0f};
     Ref<Selectable> hovered_;
     Ref<Selectable> pressed_;

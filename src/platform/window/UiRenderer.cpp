@@ -12,7 +12,9 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiScale.h"
 #include "platform/window/SpriteShapes.h"
+#include "platform/window/UiFocus.h"
 #include "platform/window/UiPointer.h"
 
 namespace engine {
@@ -22,6 +24,12 @@ namespace {
 constexpr float kHoverTint = 1.2f;
 constexpr float kPressedTint = 0.75f;
 constexpr float kDisabledTint = 0.55f;
+// The focus: a light ring with a dark one inside it, visible on light and dark buttons alike;
+// its width in canvas pixels at the reference size, and never under the least width.
+constexpr float kFocusRing = 4.0f;
+constexpr float kLeastFocusRing = 2.0f;
+constexpr Color kFocusLight{1.0f, 0.9f, 0.3f, 1.0f};
+constexpr Color kFocusDark{0.05f, 0.05f, 0.05f, 1.0f};
 
 ImU32 Packed(Color color, float tint = 1.0f) {
     return ImGui::ColorConvertFloat4ToU32(ImVec4(std::min(color.r * tint, 1.0f), std::min(color.g * tint, 1.0f),
@@ -56,6 +64,23 @@ void UiRenderer::Draw(ImDrawList& drawList, ImFont& font, Vector2 windowSize, Ui
         const Vector2 size = glm::max(layer.canvas->size, Vector2(1.0f));
         const Frame frame{&drawList, &font, &pointer, windowSize / size, windowSize.y};
         DrawElement(frame, layer.canvas->transform());
+    }
+    pointer.FrameDrawn();
+}
+
+void UiRenderer::DrawFocus(ImDrawList& drawList, const UiPointer& pointer, const UiFocus& focus) {
+    const Selectable* focused = focus.focused();
+    if (focused == nullptr) return;
+    const float ring = std::max(kFocusRing * UiScale::Current().factor(), kLeastFocusRing);
+    for (const UiHit& hit : pointer.hits()) {
+        const Graphic* graphic = hit.graphic.Get();
+        if (graphic == nullptr || graphic->GetComponent<Selectable>() != focused) continue;
+        const ImVec2 low(hit.min.x - ring * 0.5f, hit.min.y - ring * 0.5f);
+        const ImVec2 high(hit.max.x + ring * 0.5f, hit.max.y + ring * 0.5f);
+        drawList.AddRect(low, high, Packed(kFocusLight), 0.0f, 0, ring);
+        drawList.AddRect(ImVec2(hit.min.x + 1.0f, hit.min.y + 1.0f), ImVec2(hit.max.x - 1.0f, hit.max.y - 1.0f),
+                         Packed(kFocusDark), 0.0f, 0, 1.0f);
+        return;
     }
 }
 

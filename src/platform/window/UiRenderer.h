@@ -5,7 +5,8 @@
 // rectangles, buttons lighter while hovered and darker while pressed, greyed when they cannot
 // be operated, slider fills cut at the value, the focused input field outlined. The canvases'
 // pixels are stretched over the window. What it draws as a raycast target goes to the
-// pointer's hit list.
+// pointer's hit list, and the pointer is told once the frame's list is complete. The keyboard
+// and pad focus is an outline drawn over everything.
 
 #include <vector>
 
@@ -18,6 +19,7 @@ namespace engine {
 
 class Canvas;
 class Transform;
+class UiFocus;
 class UiPointer;
 
 class UiRenderer {
@@ -25,6 +27,8 @@ public:
     UiRenderer() { canvases_.reserve(kCanvasCapacity); }
 
     void Draw(ImDrawList& drawList, ImFont& font, Vector2 windowSize, UiPointer& pointer);
+    // After Draw: the outline around the focused control, where it was drawn.
+    static void DrawFocus(ImDrawList& drawList, const UiPointer& pointer, const UiFocus& focus);
 
 private:
     static constexpr std::size_t kCanvasCapacity = 64;

@@ -108,12 +108,20 @@ bool Window::InitDrawing(std::string& error) {
 
 bool Window::PumpEvents(Engine& engine) {
     input_.UpdateCapture(settings_.playerInput);
+    // The game is in play while the mouse turns the view; otherwise keys and pad work the screens.
+    const bool inPlay = input_.captured();
+    focus_.Refresh(pointer_, settings_.playerInput && !inPlay);
+    menuKeys_.BeginFrame(!inPlay);
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
         if (event.type == SDL_QUIT) closed_ = true;
         if (event.type == SDL_WINDOWEVENT) WindowEvent(event.window, engine);
-        if (settings_.playerInput) input_.Handle(event);
+        if (!settings_.playerInput) continue;
+        menuKeys_.Handle(event);  // before the input fields take Return
+        input_.Handle(event);
+        gamepad_.Handle(event, inPlay);
     }
+    if (settings_.playerInput) gamepad_.Update(inPlay);
     input_.UpdateCapture(settings_.playerInput);  // at once for Left Alt and for the game's new state
     return !closed_;
 }
@@ -151,6 +159,7 @@ void Window::Draw() {
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
     ui_.Draw(*ImGui::GetBackgroundDrawList(), *font_, Vector2(size()), pointer_);
+    UiRenderer::DrawFocus(*ImGui::GetBackgroundDrawList(), pointer_, focus_);
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 }

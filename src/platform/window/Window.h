@@ -1,10 +1,11 @@
 #pragma once
 // Window: one more driver of the running engine, on SDL2 and OpenGL 3.3 core. It shows the
 // engine's scene (SceneRenderer) and interface (UiRenderer, through Dear ImGui), feeds the
-// keyboard, mouse and touches (WindowInput) and the interface's pointer events (UiPointer),
-// plays the engine's sound, pauses and resumes the application with the window's focus, and
-// reports when it was closed. The caller steps the engine between PumpEvents and Render. The
-// program reaches it as a GameWindow, through the window module's entry point.
+// keyboard, mouse and touches (WindowInput), the interface's pointer events (UiPointer) and the
+// game controller (WindowGamepad), lets keys and pad work the screens' focus (UiFocus), plays
+// the engine's sound, pauses and resumes the application with the window's focus, and reports
+// when it was closed. The caller steps the engine between PumpEvents and Render. The program
+// reaches it as a GameWindow, through the window module's entry point.
 
 #include <SDL.h>
 
@@ -15,9 +16,12 @@
 #include "platform/display/GameWindow.h"
 #include "platform/display/WindowSettings.h"
 #include "platform/window/SceneRenderer.h"
+#include "platform/window/UiFocus.h"
 #include "platform/window/UiPointer.h"
 #include "platform/window/UiRenderer.h"
+#include "platform/window/WindowGamepad.h"
 #include "platform/window/WindowInput.h"
+#include "platform/window/WindowMenuKeys.h"
 #include "platform/window/sound/WindowSound.h"
 
 struct ImFont;
@@ -47,6 +51,8 @@ public:
     // The window's size in pixels (the interface's coordinates).
     glm::ivec2 size() const;
     UiPointer& pointer() { return pointer_; }
+    const UiFocus& focus() const { return focus_; }
+    bool gamepadConnected() const { return gamepad_.connected(); }
     bool mouseCaptured() const { return input_.captured(); }
     const WindowSettings& settings() const { return settings_; }
 
@@ -64,6 +70,9 @@ private:
     UiRenderer ui_;
     UiPointer pointer_;
     WindowInput input_;
+    UiFocus focus_;
+    WindowMenuKeys menuKeys_{focus_, pointer_};
+    WindowGamepad gamepad_{focus_};
     WindowSound sound_;
     bool closed_ = false;
     bool focusPaused_ = false;

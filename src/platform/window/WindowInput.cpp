@@ -3,6 +3,7 @@
 #include "platform/core/Time.h"
 #include "platform/framework/LookController.h"
 #include "platform/input/InputSystem.h"
+#include "platform/log/Debug.h"
 #include "platform/services/Screen.h"
 #include "platform/window/UiPointer.h"
 
@@ -79,16 +80,59 @@ Vector2 WindowInput::ScreenPoint(SDL_Window* window, int x, int y) {
     return Vector2(static_cast<float>(x), static_cast<float>(height - y)) * scale;
 }
 
+Vector2 WindowInput::Centre() const {
+    int width = 1;
+    int height = 1;
+    SDL_GetWindowSize(window_, &width, &height);
+    return Vector2(static_cast<float>(width / 2), static_cast<float>(height / 2));
+}
+
 void WindowInput::UpdateCapture(bool allowCapture) {
-    const bool capture = allowCapture && LevelInPlay() && !altHeld_;
-    if (capture == captured_) return;
+    const bool capture = allowCapture && LevelInPlay() && !altHeld_ && !pointer_.screenUp();
+    if (capture != captured_) SetCaptured(capture);
+    if (warping_) Recentre();
+}
+
+void WindowInput::SetCaptured(bool capture) {
     captured_ = capture;
-    SDL_SetRelativeMouseMode(capture ? SDL_TRUE : SDL_FALSE);
-    if (capture) {
-        pointer_.Leave();
-        if (touching_) InputSystem::Current().touchScreen().End(kTouchFinger);
-        touching_ = false;
+    if (!capture) {
+        UnlockPointer();
+        return;
     }
+    pointer_.Leave();
+    if (touching_) InputSystem::Current().touchScreen().End(kTouchFinger);
+    touching_ = false;
+    LockPointer();
+}
+
+void WindowInput::LockPointer() {
+    if (!relativeRefused_ && relativeMode_(SDL_TRUE) == 0) return;
+    if (!relativeRefused_) {
+        Debug::LogWarning("Window: relative mouse mode refused ({}); the pointer is warped to the window's centre",
+                          SDL_GetError());
+    }
+    relativeRefused_ = true;
+    warping_ = true;
+    SDL_SetWindowGrab(window_, SDL_TRUE);
+    SDL_ShowCursor(SDL_DISABLE);
+    warpedFrom_ = Vector2(-1.0f);  // so that the pointer is warped to the centre at once
+}
+
+void WindowInput::UnlockPointer() {
+    if (warping_) {
+        SDL_SetWindowGrab(window_, SDL_FALSE);
+        SDL_ShowCursor(SDL_ENABLE);
+    } else {
+        relativeMode_(SDL_FALSE);
+    }
+    warping_ = false;
+}
+
+void WindowInput::Recentre() {
+    const Vector2 centre = Centre();
+    if (warpedFrom_ == centre) return;
+    SDL_WarpMouseInWindow(window_, static_cast<int>(centre.x), static_cast<int>(centre.y));
+    warpedFrom_ = centre;
 }
 
 void WindowInput::Handle(const SDL_Event& event) {
@@ -139,42 +183,50 @@ void WindowInput::Button(const SDL_MouseButtonEvent& button, bool down) {
     const KeyCode code = MouseKeyOf(button.button);
     if (code == KeyCode::None) return;
     InputSystem& input = InputSystem::Current();
-    if (captured_) {
-        if (down) {
-            input.PressKey(code);
-        } else {
-            input.ReleaseKey(code);
-        }
-        return;
-    }
-    const bool left = code == KeyCode::Mouse0;
-    if (left) {
-        TouchScreen& touches = input.touchScreen();
-        if (down && !touching_) touches.Begin(kTouchFinger, ScreenPoint(window_, button.x, button.y));
-        if (!down && touching_) touches.End(kTouchFinger);
-        touching_ = down;
-    }
-    pointer_.Move(Vector2(static_cast<float>(button.x), static_cast<float>(button.y)));
+    bool& toGame = gamePress_[static_cast<std::size_t>(button.button - SDL_BUTTON_LEFT)];
     if (down) {
-        // A press the interface takes is no press of the game's mouse button.
-        const bool taken = left && pointer_.Press();
-        if (left) gameClick_ = !taken;
-        if (!taken) input.PressKey(code);
+        toGame = captured_ || PointerPress(button);
+        if (toGame) input.PressKey(code);
         return;
     }
-    if (left) {
-        pointer_.Release();
-        if (!gameClick_) return;
-        gameClick_ = false;
+    if (!captured_) PointerRelease(button);
+    if (toGame) input.ReleaseKey(code);
+    toGame = false;
+}
+
+bool WindowInput::PointerPress(const SDL_MouseButtonEvent& button) {
+    pointer_.Move(Vector2(static_cast<float>(button.x), static_cast<float>(button.y)));
+    const bool screen = pointer_.screenUp();
+    if (button.button != SDL_BUTTON_LEFT) return !screen;
+    // A press the interface takes is no press of the game's mouse button.
+    const bool taken = pointer_.Press();
+    if (!screen && !touching_) {
+        InputSystem::Current().touchScreen().Begin(kTouchFinger, ScreenPoint(window_, button.x, button.y));
+        touching_ = true;
     }
-    input.ReleaseKey(code);
+    return !taken;
+}
+
+void WindowInput::PointerRelease(const SDL_MouseButtonEvent& button) {
+    if (button.button != SDL_BUTTON_LEFT) return;
+    if (touching_) InputSystem::Current().touchScreen().End(kTouchFinger);
+    touching_ = false;
+    pointer_.Move(Vector2(static_cast<float>(button.x), static_cast<float>(button.y)));
+    pointer_.Release();
 }
 
 void WindowInput::Motion(const SDL_MouseMotionEvent& motion) {
     InputSystem& input = InputSystem::Current();
     if (captured_) {
-        // Relative motion, y up: moving the mouse away from you looks up.
-        input.MoveMouseBy(Vector2(static_cast<float>(motion.xrel), static_cast<float>(-motion.yrel)));
+        // Relative motion, y up: moving the mouse away from you looks up. A warped pointer moved
+        // by the distance from where it was last seen (the centre it was warped to, at first).
+        Vector2 moved(static_cast<float>(motion.xrel), static_cast<float>(motion.yrel));
+        if (warping_) {
+            const Vector2 at(static_cast<float>(motion.x), static_cast<float>(motion.y));
+            moved = at - warpedFrom_;
+            warpedFrom_ = at;
+        }
+        input.MoveMouseBy(Vector2(moved.x, -moved.y));
         return;
     }
     pointer_.Move(Vector2(static_cast<float>(motion.x), static_cast<float>(motion.y)));

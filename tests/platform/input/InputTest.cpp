@@ -234,6 +234,33 @@ TEST(Mapper, MovementIsKeysPlusStickClampedAndLookIsPointerPlusPad) {
     EXPECT_FLOAT_EQ(InputMapper::lookX(), 0.0f) << "look movement is spent in its frame";
 }
 
+// The pad is a channel of its own: an on-screen control let go leaves the pad's hold, and a pad
+// that goes away lets go of all it held and rests its stick, leaving the controls' holds.
+TEST(Mapper, ThePadHoldsBesideTheControlsAndReleasesAllItHeldWhenItGoes) {
+    Engine engine;
+    InputSystem& input = InputSystem::Current();
+    input.PressPadAction(InputAction::Fire);
+    input.PressAction(InputAction::Fire);
+    input.PressPadAction(InputAction::Crouch);
+    input.PressAction(InputAction::Zoom);
+    input.SetMoveStick({0.0f, 0.5f});
+    input.SetPadMoveStick({0.25f, 0.75f});
+    engine.Step(0.1);
+    EXPECT_FLOAT_EQ(InputMapper::moveX(), 0.25f);
+    EXPECT_FLOAT_EQ(InputMapper::moveY(), 1.0f);
+    input.ReleaseAction(InputAction::Fire);
+    engine.Step(0.1);
+    EXPECT_TRUE(InputMapper::fireHold());
+
+    input.ReleasePad();
+    engine.Step(0.1);
+    EXPECT_TRUE(InputMapper::Release(InputAction::Fire));
+    EXPECT_TRUE(InputMapper::Release(InputAction::Crouch));
+    EXPECT_TRUE(InputMapper::zoomHold()) << "the on-screen control still holds";
+    EXPECT_FLOAT_EQ(InputMapper::moveX(), 0.0f);
+    EXPECT_FLOAT_EQ(InputMapper::moveY(), 0.5f);
+}
+
 TEST(Mapper, AWeaponSelectionIsReportedForOneFrame) {
     Engine engine;
     InputSystem& input = InputSystem::Current();

@@ -164,3 +164,68 @@ TEST(AdNetworkASeed, TheSameSeedGivesTheSameFillsAndAdsNeverShiftTheGamesRandomn
 }
 
 }  // namespace
+
+namespace {
+
+// Every show of the network on `timeline`, as whoever draws them sees it.
+void FollowPlaybacks(AdNetworkA& network, test::Timeline& timeline, AdPlayback& last) {
+    network.playbacks.started.AddListener([&timeline, &last](const AdPlayback& playback) {
+        last = playback;
+        timeline.Note("started " + playback.format);
+    });
+    network.playbacks.ended.AddListener(
+        [&timeline](const AdPlayback& playback) { timeline.Note("ended " + playback.format); });
+}
+
+}  // namespace
+
+// An interstitial may be closed from 0.4 s into its 1 s show, on the frame after the close; a
+// rewarded video plays whole and pays.
+TEST_F(AdNetworkATest, ShowsAreAnnouncedAndOnlyAnInterstitialClosesEarly) {
+    struct Case {
+        bool rewarded;
+        std::vector<std::string> timeline;
+    };
+    const Case cases[] = {
+        {false, {"opening@5", "started interstitial@5", "closed@10", "ended interstitial@10"}},
+        {true, {"opening@5", "started rewarded@5", "earned gold 100@14", "closed@14", "ended rewarded@14"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rewarded ? "rewarded" : "interstitial");
+        Engine engine{EngineSettings{.frameSeconds = kFrame}};
+        AdNetworkA& network =
+            engine.AddSystem(std::make_unique<AdNetworkA>(AdNetworkA::Settings{.fillProbability = 1.0,
+                                                                               .loadLatencySeconds = 0.3,
+                                                                               .showDurationSeconds = 1.0,
+                                                                               .interstitialClosableAfterSeconds = 0.4,
+                                                                               .reward = {"gold", 100.0}}));
+        test::Timeline timeline;
+        AdPlayback playback;
+        FollowPlaybacks(network, timeline, playback);
+        std::unique_ptr<FullScreenAd> ad;
+        if (c.rewarded) {
+            auto rewarded = std::make_unique<RewardedAd>("pub-test/1000000002");
+            rewarded->OnUserEarnedReward.Subscribe([&timeline](const Reward& reward) {
+                timeline.Note("earned " + reward.type + " " + std::to_string(static_cast<int>(reward.amount)));
+            });
+            ad = std::move(rewarded);
+        } else {
+            ad = std::make_unique<InterstitialAd>("pub-test/1000000001");
+        }
+        ad->OnAdOpening.Subscribe([&timeline] { timeline.Note("opening"); });
+        ad->OnAdClosed.Subscribe([&timeline] { timeline.Note("closed"); });
+        engine.Step(kFrame);
+        ad->LoadAd(AdRequest{});
+        engine.RunFor(0.3);
+        ad->Show();
+        engine.Step(kFrame);  // opened: frame 5
+        EXPECT_EQ(playback.durationSeconds, 1.0);
+        EXPECT_EQ(playback.closable(), !c.rewarded);
+        playback.close();  // too early for either
+        engine.RunFor(0.4);
+        playback.close();  // frame 9: 0.4 s in
+        engine.RunFor(1.0);
+        EXPECT_EQ(timeline.entries, c.timeline);
+        EXPECT_EQ(network.playbacks.playing(), 0u);
+    }
+}

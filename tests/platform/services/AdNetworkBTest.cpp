@@ -94,3 +94,33 @@ TEST(AdNetworkBTest, ShowingWhatIsNotReadyFailsLaterAndLoadRetriesAFailedFill) {
 }
 
 }  // namespace
+
+// The viewer may skip the default video from 0.3 s into it, not the rewarded placement, which
+// plays to its rolled end; the skipped placement loads its next video.
+TEST(AdNetworkBTest, ASkippableVideoEndsSkippedOnTheFrameAfterItsCloseAndARewardedOnePlaysWhole) {
+    Engine engine(EngineSettings{.frameSeconds = kFrame});
+    test::Timeline timeline;
+    AdNetworkB& network = FollowedNetwork(
+        engine, {.fillProbability = 1.0, .skippablePlacements = {"video"}, .skippableAfterSeconds = 0.3}, timeline);
+    std::vector<AdPlayback> playing;
+    network.playbacks.started.AddListener([&playing](const AdPlayback& playback) { playing.push_back(playback); });
+    network.playbacks.ended.AddListener(
+        [&timeline](const AdPlayback& playback) { timeline.Note("ended " + playback.unit); });
+    network.Initialize("1234567");
+    engine.RunFor(0.3);
+    network.Show("video");
+    network.Show("Rewarded_Android");
+    engine.RunFor(0.3);  // started at 4; 0.2 s in at frame 6
+    ASSERT_EQ(playing.size(), 2u);
+    EXPECT_TRUE(playing[0].closable());
+    EXPECT_FALSE(playing[1].closable());
+    playing[0].close();  // too early
+    engine.Step(kFrame);
+    for (const AdPlayback& playback : playing) playback.close();  // frame 7: 0.3 s in
+    engine.RunFor(1.0);
+    EXPECT_EQ(timeline.entries,
+              (std::vector<std::string>{"ready video@3", "ready Rewarded_Android@3", "started video@4",
+                                        "started Rewarded_Android@4", "skipped video@8", "ended video@8",
+                                        "ready video@10", "finished Rewarded_Android@13", "ended Rewarded_Android@13",
+                                        "ready Rewarded_Android@15"}));
+}
