@@ -6,6 +6,7 @@
 #include "combat/AnimationHandler.h"
 #include "combat/AnimationTrigger.h"
 #include "combat/CutsceneManager.h"
+#include "combat/CutsceneSkip.h"
 #include "combat/MountedGunScript.h"
 #include "combat/ObjectivesManager.h"
 #include "content/UiKit.h"
@@ -121,7 +122,7 @@ void LevelSetPieces::AddCutscene(engine::Transform& parent, const LevelPlan& pla
     body->SetLayer(engine::WorldLayers::kThirdPersonBody);
     GameObject* head = GameObject::Create("Head Camera Point", &body->transform());
     head->transform().SetLocalPosition(Vector3(0.0f, kBodyHeadHeight / 1.8f, 0.0f));
-    body->AddComponent<AnimationHandler>();
+    auto* waking = body->AddComponent<AnimationHandler>();
     Clip(*body, "Wake", kWakeHandOver, {AnimationEvent(kWakeHandOver, "AwakeFinishEvent")});
     body->SetActive(false);
 
@@ -156,10 +157,15 @@ void LevelSetPieces::AddCutscene(engine::Transform& parent, const LevelPlan& pla
     Clip(*opening, "Opening", kOpeningHandOver,
          {AnimationEvent(0.0f, "StopSound", std::string(Sounds::GameplayBg)),
           AnimationEvent(kCrateDrop, "AddRigidbody"), AnimationEvent(kOpeningHandOver, "AnimationLevel1")});
-    GameObject* canvas = UiKit::Canvas("Cutscene Canvas", kCutsceneCanvasOrder, &opening->transform());
-    UiKit::ActionButton("BtnSkipCutScene", canvas->transform(),
-                        UiPlace{Vector2(1.0f, 0.0f), Vector2(-110.0f, 60.0f), Vector2(160.0f, 70.0f)}, "Skip", *handler,
-                        &AnimationHandler::SkipCutScene);
+    // The Skip button outlives the opening: it stays until the HUD is back.
+    GameObject* canvas = UiKit::Canvas("Cutscene Canvas", kCutsceneCanvasOrder, &rig);
+    auto* skip = canvas->AddComponent<CutsceneSkip>();
+    skip->opening = handler;
+    skip->waking = waking;
+    skip->button = &UiKit::ActionButton("BtnSkipCutScene", canvas->transform(),
+                                        UiPlace{Vector2(1.0f, 0.0f), Vector2(-104.0f, 59.0f), Vector2(160.0f, 70.0f)},
+                                        "Skip", *skip, &CutsceneSkip::Skip)
+                        ->gameObject();
 }
 
 // Three beacons near the spawn: hold out, hold out longer, and the list's closing record.

@@ -6,6 +6,7 @@
 
 #include "content/PauseScreen.h"
 
+#include "behaviours/KeyButton.h"
 #include "content/UiKit.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
@@ -77,7 +78,15 @@ GameObject* PauseScreen::Build() {
     screen->sensitivityValue = UiKit::Label("SensitivityValue", parent, SensitivityPart(264.0f, Vector2(96.0f, 40.0f)),
                                             "0.0", UiKit::kButtonFont, Color::yellow);
 
-    UiKit::ActionButton("BtnResume", parent, ButtonPlace(0), "Resume", *screen, &LevelPauseListener::Resume);
+    // The pause key resumes, as the HUD's pause button's key opened the screen.
+    engine::Button* resume =
+        UiKit::ActionButton("BtnResume", parent, ButtonPlace(0), "Resume", *screen, &LevelPauseListener::Resume);
+    auto* key = resume->gameObject().AddComponent<KeyButton>();
+    key->action = engine::InputAction::PauseScreen;
+    key->keyText =
+        UiKit::Label("Key", resume->transform(),
+                     UiPlace{Vector2(0.5f), Vector2(0.0f, -24.0f), Vector2(kPauseButtonSize.x - 8.0f, 20.0f)}, {}, 16,
+                     Color(1.0f, 0.85f, 0.4f));
     UiKit::ActionButton("BtnRestart", parent, ButtonPlace(1), "Restart", *screen, &LevelPauseListener::Restart);
     UiKit::ActionButton("BtnMenu", parent, ButtonPlace(2), "Menu", *screen, &LevelPauseListener::Menu);
     UiKit::ActionButton("BtnSettings", parent, ButtonPlace(3), "Settings", *screen, &LevelPauseListener::ShowSettings);

@@ -20,6 +20,7 @@
 #include "platform/kits/MobilePostEffects.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/scene/Camera.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -28,6 +29,7 @@
 #include "player/AmmoPublisher.h"
 #include "player/AutoShoot.h"
 #include "player/FPSPlayer.h"
+#include "player/HealthBar.h"
 #include "player/LevelLoadFade.h"
 #include "player/LookSensitivity.h"
 #include "player/SightsSensitivity.h"
@@ -46,11 +48,35 @@ constexpr Color kHealColor{0.1f, 0.9f, 0.2f, 0.3f};
 constexpr Color kCoinColor{1.0f, 0.8f, 0.1f, 0.3f};
 constexpr Color kShadowColor{0.0f, 0.0f, 0.0f, 0.6f};
 constexpr Color kHitmarkerColor{1.0f, 0.25f, 0.2f};
+constexpr Color kPlateColor{0.0f, 0.0f, 0.0f, 0.45f};
+constexpr Color kLabelColor{0.8f, 0.85f, 0.9f};
+constexpr Color kHealthBarColor{0.3f, 0.85f, 0.35f};
 
 // A health readout at `place`: an object with its text and the framework's readout.
 engine::HealthReadout* HealthText(const char* name, engine::Transform& parent, UiPlace place, Color color) {
-    engine::Text* text = UiKit::Label(name, parent, place, "100", 36, color);
+    engine::Text* text = UiKit::Label(name, parent, place, "100", 24, color);
     return text->gameObject().AddComponent<engine::HealthReadout>();
+}
+
+// Bottom left, 24 px from the edges: "Health", the bar, then the number, on a translucent plate.
+void AddHealthPlate(FPSPlayer& player, engine::Transform& parent) {
+    const Vector2 corner(0.0f, 0.0f);
+    constexpr float kY = 52.0f;
+    UiKit::Picture("HealthPlate", parent, UiPlace{corner, Vector2(174.0f, kY), Vector2(300.0f, 56.0f)}, kPlateColor)
+        ->raycastTarget = false;
+    UiKit::Label("HealthLabel", parent, UiPlace{corner, Vector2(76.0f, kY), Vector2(80.0f, 40.0f)}, "Health", 22,
+                 kLabelColor);
+    const UiPlace bar{corner, Vector2(186.0f, kY), Vector2(120.0f, 14.0f)};
+    UiKit::Picture("HealthTrack", parent, bar, UiKit::kProgressTrack)->raycastTarget = false;
+    engine::Image* fill = UiKit::Bar("HealthBar", parent, bar, kHealthBarColor);
+    fill->gameObject().AddComponent<HealthBar>()->player = &player;
+
+    const UiPlace health{corner, Vector2(282.0f, kY), Vector2(60.0f, 40.0f)};
+    const UiPlace shadow{health.anchor, health.position + Vector2(2.0f, -2.0f), health.size};
+    player.healthReadout2 = HealthText("HealthShadow", parent, shadow, kShadowColor);
+    player.healthReadout = HealthText("Health", parent, health, Color::white);
+    player.healthUiObj = &player.healthReadout->gameObject();
+    player.healthUiObjShadow = &player.healthReadout2->gameObject();
 }
 
 // A full-screen effect image, hidden until the game shows it.
@@ -141,15 +167,10 @@ void PlayerTemplate::AddSounds(GameObject& root) {
 void PlayerTemplate::AddCanvas(GameObject& root) {
     auto* player = root.GetComponent<FPSPlayer>();
     GameObject* canvas = UiKit::Canvas("Player Canvas", kPlayerCanvasOrder, &root.transform());
+    canvas->GetComponent<engine::Canvas>()->hud = true;
     engine::Transform& parent = canvas->transform();
     player->canvasObj = canvas;
-
-    const UiPlace health{Vector2(0.0f, 0.0f), Vector2(90.0f, 50.0f), Vector2(140.0f, 50.0f)};
-    const UiPlace shadow{health.anchor, health.position + Vector2(2.0f, -2.0f), health.size};
-    player->healthReadout2 = HealthText("HealthShadow", parent, shadow, kShadowColor);
-    player->healthReadout = HealthText("Health", parent, health, Color::white);
-    player->healthUiObj = &player->healthReadout->gameObject();
-    player->healthUiObjShadow = &player->healthReadout2->gameObject();
+    AddHealthPlate(*player, parent);
 
     engine::Image* crosshair = UiKit::Picture(
         "Crosshair", parent, UiPlace{Vector2(0.5f), Vector2(0.0f), Vector2(48.0f)}, Color::white, "crosshair");

@@ -63,7 +63,7 @@ void SurvivalScene::Build() {
     npcs->AddComponent<engine::CorpseKeeper>();
     GameObject* player = PlayerTemplate::Build();
     auto* fpsPlayer = player->GetComponent<FPSPlayer>();
-    CombatFeedback::Build(*HudTemplate::Build(*fpsPlayer));
+    CombatFeedback::Build(*HudTemplate::BuildSurvival(*fpsPlayer));
     GameObject* fakeLoading = nullptr;
     GameObject* loadingPanel = BuildOverlay(fakeLoading);
 

@@ -88,6 +88,9 @@ void Show(engine::ValueReadout* readout, float value) {
 // Readouts show whole numbers, halves going to the even neighbour.
 float Shown(float value) { return std::nearbyint(value); }
 
+// Health as the readouts show it: a dying player's last hit can take it below zero, which shows 0.
+float ShownHealth(float hitPoints) { return hitPoints > 0.0f ? Shown(hitPoints) : 0.0f; }
+
 Color HealthColor(float hitPoints, Color normal) {
     if (hitPoints <= kRedHealth) return Color::red;
     if (hitPoints <= kYellowHealth) return Color::yellow;
@@ -377,8 +380,8 @@ void FPSPlayer::SetBloodFromHealth() const {
 }
 
 void FPSPlayer::RefreshHealth() const {
-    Show(healthReadout.Get(), Shown(hitPoints));
-    Show(healthReadout2.Get(), Shown(hitPoints));
+    Show(healthReadout.Get(), ShownHealth(hitPoints));
+    Show(healthReadout2.Get(), ShownHealth(hitPoints));
     if (healthUiText)
         healthUiText->color = HealthColor(hitPoints, healthReadout ? healthReadout->textColor : Color::white);
 }

@@ -5,9 +5,12 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/framework/FrameworkEvents.h"
+#include "platform/input/InputMapper.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/services/QualitySettings.h"
+#include "platform/ui/Canvas.h"
 #include "player/FPSPlayer.h"
+#include "player/ScreenHold.h"
 #include "profile/ChallengeLadder.h"
 #include "profile/Constants.h"
 #include "profile/ProfileKeys.h"
@@ -63,6 +66,23 @@ void HudMenuListener::Start() {
     engine::FrameworkEvents::Get().grenadeThrown.AddListener([this] { ConsumeAndUpdateGrenades(); }, this);
 }
 
+void HudMenuListener::Update() {
+    if (engine::InputMapper::Press(engine::InputAction::PauseScreen) && !PauseButtonShown() && InPlay()) PauseScene();
+}
+
+bool HudMenuListener::PauseButtonShown() const {
+    const engine::Button* button = pauseButton.Get();
+    return button && button->gameObject().activeInHierarchy();
+}
+
+// The level is in play: no screen holds it (pause, fail), it is not frozen (the in-game menu, the
+// freeze key), it is not won, and the player lives.
+bool HudMenuListener::InPlay() const {
+    const FPSPlayer* player = playerComponent.Get();
+    return !ScreenHold::held() && engine::Time::timeScale() > 0.0f && !Constants.levelClear && player &&
+           !player->dead();
+}
+
 void HudMenuListener::UpdateTotalEnemies() {
     ScreenServices::SetText(enemiesRemainingText, Constants.enemiesKilled);
     ScreenServices::SetText(totalEnemiesText, Prefixed("/", Constants.totalEnemies));
@@ -84,6 +104,20 @@ void HudMenuListener::HideAllUI() { ShowLayouts(*this, false, false); }
 void HudMenuListener::ShowUIMain() { ShowLayouts(*this, true, false); }
 
 void HudMenuListener::ShowUIMounted() { ShowLayouts(*this, false, true); }
+
+void HudMenuListener::ShowUIBeforePause() {
+    ShowLayouts(*this, mainBeforePause_, mountedBeforePause_);
+    DrawLevelFade(true);
+}
+
+// The level's fade panel covers every interface; a pause during the level's opening fade would
+// leave the pause screen under it, frozen dark. The fade is not drawn while the screen is up and
+// goes on where it stood once the game runs again.
+void HudMenuListener::DrawLevelFade(bool drawn) const {
+    const FPSPlayer* player = playerComponent.Get();
+    engine::GameObject* fade = player ? player->levelLoadFadeObj.Get() : nullptr;
+    if (auto* canvas = fade ? fade->GetComponentInParent<engine::Canvas>() : nullptr) canvas->SetEnabled(drawn);
+}
 
 void HudMenuListener::ConsumeAndUpdateGrenades() { TakeOne(Keys::TotalGrenades, grenadesRemainingText); }
 
@@ -114,6 +148,9 @@ void HudMenuListener::ShowAutoShoot(bool on) {
 }
 
 void HudMenuListener::PauseScene() {
+    mainBeforePause_ = HUD_Main && HUD_Main->activeSelf();
+    mountedBeforePause_ = HUD_MountedGun && HUD_MountedGun->activeSelf();
+    DrawLevelFade(false);
     engine::Resources::Instantiate(Paths::LevelPauseMenu);
     HideAllUI();
     engine::Time::SetTimeScale(kPausedTimeScale);

@@ -98,7 +98,7 @@ void LevelPauseListener::UpdateSensitivity(float /*val*/) {
 
 void LevelPauseListener::Resume() {
     ScreenServices::Play(Sounds::SelectButton);
-    if (HudMenuListener::Instance) HudMenuListener::Instance->ShowUIMain();
+    if (HudMenuListener::Instance) HudMenuListener::Instance->ShowUIBeforePause();
     engine::Time::SetTimeScale(1.0f);
     ScreenServices::HideRectBanner();
     engine::Object::Destroy(&gameObject());

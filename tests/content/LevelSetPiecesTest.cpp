@@ -49,6 +49,34 @@ TEST_F(LevelSetPiecesTest, WatchedOpeningOfLevelOneHandsBackAfterTheBodyWakes) {
     EXPECT_EQ(HeldSlot(), 2);
 }
 
+// Until the HUD is back the Skip button is on screen, whether the opening is watched or skipped,
+// in level 1 also while the body wakes, where Skip hands back at once instead of after the waking.
+TEST_F(LevelSetPiecesTest, TheSkipButtonStaysOnScreenUntilTheHudIsBack) {
+    struct Case {
+        int level;
+        double skipAt;  // seconds into the level; negative: watched to the end
+        double backBy;  // the HUD is back by then
+    };
+    for (const Case c : {Case{1, -1.0, 5.2}, Case{1, 0.2, 0.9}, Case{3, 0.2, 0.9}, Case{1, 3.0, 3.7}}) {
+        SCOPED_TRACE(testing::Message() << "level " << c.level << ", skip at " << c.skipAt);
+        LoadMission("DreamLand", c.level);
+        const HudMenuListener& hud = *HudMenuListener::Instance;
+        const auto hudBack = [&hud] { return Shown(hud.HUD_Main) || Shown(hud.HUD_MountedGun); };
+        bool skipped = false;
+        while (!hudBack() && engine::Time::timeSinceLevelLoad() < 8.0f) {
+            engine::GameObject* skip = engine::GameObject::Find("BtnSkipCutScene");
+            ASSERT_NE(skip, nullptr) << "neither the HUD nor Skip at " << engine::Time::timeSinceLevelLoad();
+            if (c.skipAt >= 0.0 && !skipped && engine::Time::timeSinceLevelLoad() >= c.skipAt)
+                skipped = skip->GetComponent<engine::Button>()->Click();
+            engine.Step(engine.frameSeconds());
+        }
+        EXPECT_LT(engine::Time::timeSinceLevelLoad(), c.backBy);
+        engine.Step(engine.frameSeconds());
+        EXPECT_EQ(engine::GameObject::Find("BtnSkipCutScene"), nullptr) << "Skip goes with the HUD's return";
+        EXPECT_EQ(Shown(hud.HUD_MountedGun), c.level == 3);
+    }
+}
+
 TEST_F(LevelSetPiecesTest, TheEmplacementZoneMountsOnceThenTheGunIsLeftForTheRifle) {
     LoadMission("DreamLand", 3);
     SkipCutscene();

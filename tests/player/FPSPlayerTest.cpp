@@ -266,6 +266,18 @@ TEST_F(FPSPlayerTest, AHitAt30ShowsRedStartsTheEffectsAndPlaysTheBigPain) {
     EXPECT_TRUE(post->imageFiltering) << "the drain leaves the filter on";
 }
 
+// The killing hit takes health below zero; both readouts stop at 0 (and in red).
+TEST_F(FPSPlayerTest, AKillingHitShowsZeroHealthNotANegativeNumber) {
+    for (const float hit : {4.0f, 9.0f, 104.0f}) {
+        SCOPED_TRACE(hit);
+        player->hitPoints = 5.0f;
+        player->ApplyDamage(hit, nullptr, false);
+        EXPECT_EQ(HealthText().text, hit > 5.0f ? "0" : "1");
+        EXPECT_EQ(player->healthUiObjShadow->GetComponent<engine::Text>()->text, HealthText().text);
+        EXPECT_EQ(HealthText().color, Color::red);
+    }
+}
+
 TEST_F(FPSPlayerTest, PainSoundsFollowDamageAndHealthAndWaitForTheTimer) {
     player->ApplyDamage(10.0f, nullptr, false);  // 100 -> 90
     EXPECT_EQ(Plays("painLittle"), 1);
