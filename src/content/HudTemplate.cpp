@@ -61,7 +61,10 @@ void Caption(const char* name, engine::Transform& parent, Vector2 anchor, Vector
 
 // A number the game rewrites.
 engine::Text* Readout(const char* name, engine::Transform& parent, Vector2 anchor, Vector2 position, float width) {
-    return UiKit::Label(name, parent, UiPlace{anchor, position, Vector2(width, kRowHeight)}, "0", kHudTextSize);
+    engine::Text* number =
+        UiKit::Label(name, parent, UiPlace{anchor, position, Vector2(width, kRowHeight)}, "0", kHudTextSize);
+    number->monospace = true;  // its digits keep their places as they change
+    return number;
 }
 
 // A row of numbers that read as one, its left edge at `left` (from the top left corner).
@@ -225,6 +228,7 @@ void HudTemplate::AddWeaponPlate(engine::Transform& parent, FPSPlayer& player, c
     engine::Text* ammo =
         UiKit::Label(name + "AmmoReadout", parent,
                      UiPlace{kBottomRight, Vector2(-94.0f, y), Vector2(108.0f, kRowHeight)}, "0/0", kHudTextSize);
+    ammo->monospace = true;
     ammo->gameObject().AddComponent<AmmoReadoutFeed>();  // first, so the readout shows this frame's values
     ammo->gameObject().AddComponent<engine::AmmoReadout>()->showMags = true;
 }

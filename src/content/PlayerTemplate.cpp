@@ -55,6 +55,7 @@ constexpr Color kHealthBarColor{0.3f, 0.85f, 0.35f};
 // A health readout at `place`: an object with its text and the framework's readout.
 engine::HealthReadout* HealthText(const char* name, engine::Transform& parent, UiPlace place, Color color) {
     engine::Text* text = UiKit::Label(name, parent, place, "100", 24, color);
+    text->monospace = true;
     return text->gameObject().AddComponent<engine::HealthReadout>();
 }
 

@@ -62,8 +62,8 @@ void UiRenderer::Draw(ImDrawList& drawList, const TextFit& fit, Vector2 windowSi
         return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
     });
     for (const Layer& layer : canvases_) {
-        const Frame frame{&drawList, &fit, &pointer, CanvasMapping(*layer.canvas, windowSize.y), windowSize.y,
-                          Vector2(0.0f), windowSize};
+        const Frame frame{&drawList,    &fit,          &pointer,  CanvasMapping(*layer.canvas, windowSize.y),
+                          windowSize.y, Vector2(0.0f), windowSize};
         DrawElement(frame, layer.canvas->transform());
     }
     pointer.FrameDrawn();
