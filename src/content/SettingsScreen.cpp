@@ -22,6 +22,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/input/InputAction.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "screens/GameSettings.h"
@@ -42,6 +43,7 @@ constexpr float kFirstRowY = 176.0f;  // from the screen's centre
 constexpr int kCaptionSize = 24;
 constexpr int kBodySize = 20;
 const Vector2 kCentre(0.5f);
+constexpr Color kShownTabColor{0.15f, 0.4f, 0.65f, 1.0f};
 
 constexpr std::array<const char*, 6> kPageNames{"Sound", "Look", "Graphics", "Comfort", "Controls", "Gamepad"};
 
@@ -148,10 +150,14 @@ void Tabs(Transform& parent, SettingsMenuListener& screen) {
     const float first = -pitch * (static_cast<float>(kPageNames.size()) - 1.0f) / 2.0f;
     for (std::size_t index = 0; index < kPageNames.size(); ++index) {
         SettingsMenuListener* target = &screen;
-        UiKit::MakeButton(
+        engine::Button* tab = UiKit::MakeButton(
             std::string("Tab") + kPageNames[index], parent, At(first + pitch * static_cast<float>(index), 232.0f, size),
             kPageNames[index], [target, index] { target->ShowPage(index); }, target);
+        auto* image = tab->GetComponent<engine::Image>();
+        screen.tabColor = image->color;
+        screen.tabs.emplace_back(image);
     }
+    screen.shownTabColor = kShownTabColor;
 }
 
 Transform& Page(Transform& parent, SettingsMenuListener& screen, std::size_t index) {

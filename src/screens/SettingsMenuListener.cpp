@@ -65,6 +65,9 @@ void SettingsMenuListener::ShowBindings() {
 
 void SettingsMenuListener::ShowPage(std::size_t page) {
     for (std::size_t index = 0; index < pages.size(); ++index) ScreenServices::SetActive(pages[index], index == page);
+    for (std::size_t index = 0; index < tabs.size(); ++index) {
+        if (engine::Image* tab = tabs[index].Get()) tab->color = index == page ? shownTabColor : tabColor;
+    }
 }
 
 void SettingsMenuListener::SlideFloat(std::size_t control) {

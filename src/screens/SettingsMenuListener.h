@@ -13,6 +13,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/input/InputAction.h"
 #include "platform/input/KeyCode.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "screens/GameSettings.h"
@@ -41,6 +42,9 @@ public:
 
     // Set by the screen's template.
     std::vector<engine::Ref<engine::GameObject>> pages;  // in the tabs' order
+    std::vector<engine::Ref<engine::Image>> tabs;        // the tab of the page shown has its own colour
+    engine::Color tabColor;
+    engine::Color shownTabColor;
     std::vector<FloatControl> floats;
     std::vector<SwitchControl> switches;
     std::vector<ChoiceControl> choices;
