@@ -7,7 +7,7 @@
 
 namespace {
 
-void Apply(engine::LookController& look) {
+void ApplyView(engine::LookController& look) {
     look.invertY = ViewSettings::StoredInvertY();
     if (auto* camera = look.GetComponentInChildren<engine::Camera>(true)) {
         camera->fieldOfView = ViewSettings::StoredFieldOfView();
@@ -23,9 +23,9 @@ float ViewSettings::StoredFieldOfView() {
 }
 
 void ViewSettings::ApplyToPlayer() {
-    if (engine::LookController* look = engine::LookController::Instance.Get()) Apply(*look);
+    if (engine::LookController* look = engine::LookController::Instance.Get()) ApplyView(*look);
 }
 
 void ViewSettings::Start() {
-    if (auto* look = GetComponent<engine::LookController>()) Apply(*look);
+    if (auto* look = GetComponent<engine::LookController>()) ApplyView(*look);
 }

@@ -50,7 +50,7 @@ const SwitchSetting* const kSwitches[] = {&GameSettings::InvertY, &GameSettings:
                                           &GameSettings::CameraShake};
 const ChoiceSetting* const kChoices[] = {&GameSettings::QualityLevel, &GameSettings::FrameCap};
 
-bool Chosen(const ChoiceSetting& setting, int value) {
+bool IsChoice(const ChoiceSetting& setting, int value) {
     const std::span<const int> choices = setting.choices();
     return std::find(choices.begin(), choices.end(), value) != choices.end();
 }
@@ -133,7 +133,7 @@ bool GameSettings::Value(const SwitchSetting& setting) {
 int GameSettings::Value(const ChoiceSetting& setting) {
     const int fallback = setting.defaultValue();
     const int stored = engine::Prefs().GetInt(setting.key, fallback);
-    return Chosen(setting, stored) ? stored : fallback;
+    return IsChoice(setting, stored) ? stored : fallback;
 }
 
 void GameSettings::Set(const FloatSetting& setting, float value) {

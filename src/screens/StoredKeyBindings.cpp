@@ -21,13 +21,13 @@ constexpr std::array<std::string_view, engine::kInputActionCount> kStoredNames{
 };
 static_assert(kStoredNames.back() == "Right", "one stored name per action");
 
-engine::KeyBindings& Bindings() { return engine::InputSystem::Current().bindings(); }
+engine::KeyBindings& LiveBindings() { return engine::InputSystem::Current().bindings(); }
 
 InputAction ActionAt(int index) { return static_cast<InputAction>(index); }
 
-void Store(InputAction action) {
+void StoreKeyOf(InputAction action) {
     engine::Prefs().SetString(Keys::KeyBinding(StoredKeyBindings::StoredName(action)),
-                              engine::KeyName(Bindings().key(action)));
+                              engine::KeyName(LiveBindings().key(action)));
 }
 
 }  // namespace
@@ -57,7 +57,7 @@ void StoredKeyBindings::Load() {
         const std::string key = Keys::KeyBinding(kStoredNames[static_cast<std::size_t>(index)]);
         if (!prefs.HasKey(key)) continue;
         const KeyCode stored = engine::KeyNamed(prefs.GetString(key));
-        if (Bindable(stored)) Bindings().Bind(ActionAt(index), stored);
+        if (Bindable(stored)) LiveBindings().Bind(ActionAt(index), stored);
     }
 }
 
@@ -65,18 +65,18 @@ std::string StoredKeyBindings::Bind(InputAction action, KeyCode key) {
     const std::string_view name = engine::ActionName(action);
     const std::string_view keyName = engine::KeyName(key);
     if (!Bindable(key)) return fmt::format("{} cannot be bound", keyName);
-    if (Bindings().key(action) == key) return fmt::format("{} is {} already", name, keyName);
-    const InputAction holder = Bindings().Bind(action, key);
+    if (LiveBindings().key(action) == key) return fmt::format("{} is {} already", name, keyName);
+    const InputAction holder = LiveBindings().Bind(action, key);
     const engine::PreferenceBatch batch(engine::Prefs());
-    Store(action);
+    StoreKeyOf(action);
     if (holder == InputAction::Count) return fmt::format("{} is now {}", name, keyName);
-    Store(holder);
+    StoreKeyOf(holder);
     const std::string_view held = engine::ActionName(holder);
-    return fmt::format("{} was {}: {} is now {}", keyName, held, held, engine::KeyName(Bindings().key(holder)));
+    return fmt::format("{} was {}: {} is now {}", keyName, held, held, engine::KeyName(LiveBindings().key(holder)));
 }
 
 void StoredKeyBindings::Reset() {
-    Bindings().Reset();
+    LiveBindings().Reset();
     const engine::PreferenceBatch batch(engine::Prefs());
-    for (int index = 0; index < engine::kInputActionCount; ++index) Store(ActionAt(index));
+    for (int index = 0; index < engine::kInputActionCount; ++index) StoreKeyOf(ActionAt(index));
 }
