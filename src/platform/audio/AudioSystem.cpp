@@ -12,11 +12,6 @@ namespace {
 
 float Volume(float volume) { return std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 1.0f; }
 
-std::size_t BusSlot(AudioBus bus) {
-    const auto slot = static_cast<std::size_t>(bus);
-    return slot < static_cast<std::size_t>(kAudioBusCount) ? slot : 0;
-}
-
 }  // namespace
 
 AudioSystem& AudioSystem::Current() { return Engine::Current().System<AudioSystem>(); }
@@ -36,8 +31,6 @@ std::uint64_t AudioSystem::Started(AudioSource& source, const AudioClip& clip, f
 void AudioSystem::SetMasterVolume(float volume) { master_ = Volume(volume); }
 
 void AudioSystem::SetBusVolume(AudioBus bus, float volume) { buses_[BusSlot(bus)] = Volume(volume); }
-
-float AudioSystem::busVolume(AudioBus bus) const { return buses_[BusSlot(bus)]; }
 
 void AudioSystem::Silenced(AudioSource& source) { std::erase(sounding_, &source); }
 

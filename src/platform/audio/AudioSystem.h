@@ -40,12 +40,16 @@ public:
     void SetMasterVolume(float volume);
     float masterVolume() const { return master_; }
     void SetBusVolume(AudioBus bus, float volume);
-    float busVolume(AudioBus bus) const;
+    float busVolume(AudioBus bus) const { return buses_[BusSlot(bus)]; }
     // What a source on `bus` is heard at: the master volume times the bus's.
     float gain(AudioBus bus) const { return master_ * busVolume(bus); }
 
 private:
     friend class AudioSource;
+    static std::size_t BusSlot(AudioBus bus) {
+        const auto slot = static_cast<std::size_t>(bus);
+        return slot < static_cast<std::size_t>(kAudioBusCount) ? slot : 0;
+    }
     // Records the start and returns its serial number.
     std::uint64_t Started(AudioSource& source, const AudioClip& clip, float volume, bool oneShot);
     void Silenced(AudioSource& source);
