@@ -64,6 +64,11 @@ void SettingsMenuListener::ShowBindings() {
 }
 
 void SettingsMenuListener::ShowPage(std::size_t page) {
+    // Another page ends a capture the player has left.
+    if (capturing()) {
+        capture_ = kNoCapture;
+        ShowBindings();
+    }
     for (std::size_t index = 0; index < pages.size(); ++index) ScreenServices::SetActive(pages[index], index == page);
     for (std::size_t index = 0; index < tabs.size(); ++index) {
         if (engine::Image* tab = tabs[index].Get()) tab->color = index == page ? shownTabColor : tabColor;
