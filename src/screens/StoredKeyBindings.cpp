@@ -38,17 +38,11 @@ std::string_view StoredKeyBindings::StoredName(InputAction action) {
 }
 
 bool StoredKeyBindings::Bindable(KeyCode key) {
-    switch (key) {
-        case KeyCode::None:
-        case KeyCode::Escape:
-        case KeyCode::F11:
-        case KeyCode::LeftAlt:
-        case KeyCode::RightAlt:
-        case KeyCode::Count:
-            return false;
-        default:
-            return key > KeyCode::None && key < KeyCode::Count;
-    }
+    const bool digit = key >= KeyCode::Alpha0 && key <= KeyCode::Alpha9;
+    const bool arrow = key >= KeyCode::UpArrow && key <= KeyCode::RightArrow;
+    const bool reserved =
+        key == KeyCode::Escape || key == KeyCode::F11 || key == KeyCode::LeftAlt || key == KeyCode::RightAlt;
+    return key > KeyCode::None && key < KeyCode::Count && !digit && !arrow && !reserved;
 }
 
 void StoredKeyBindings::Load() {

@@ -14,8 +14,9 @@ class StoredKeyBindings {
 public:
     // The action's part of its stored key ("Fire", "WeaponWheel").
     static std::string_view StoredName(engine::InputAction action);
-    // Escape cancels a capture, F11 switches full screen and the Alt keys free the mouse (and
-    // make Alt+Enter), so none of those can drive an action; nor can None.
+    // Escape cancels a capture, F11 switches full screen, the Alt keys free the mouse (and make
+    // Alt+Enter), the digits choose weapons and the arrows always walk: none of those can drive
+    // an action of its own.
     static bool Bindable(engine::KeyCode key);
 
     // Binds every stored key, in the actions' order.

@@ -322,9 +322,11 @@ TEST_F(KeyRebindingTest, EscapeCancelsACaptureAndKeysThatCannotBeBoundAreRefused
     EXPECT_EQ(Shown(screen, "Message"), "Cancelled: Reload: R");
     EXPECT_EQ(Shown(screen, "Bind_Reload/Label"), "Reload: R");
 
-    Rebind(screen, "Reload", KeyCode::LeftAlt);
-    EXPECT_EQ(Shown(screen, "Message"), "Left Alt cannot be bound");
-    EXPECT_EQ(Bindings().key(InputAction::Reload), KeyCode::R);
+    for (const KeyCode reserved : {KeyCode::LeftAlt, KeyCode::F11, KeyCode::Alpha3, KeyCode::UpArrow}) {
+        Rebind(screen, "Reload", reserved);
+        EXPECT_EQ(Shown(screen, "Message"), std::string(engine::KeyName(reserved)) + " cannot be bound");
+        EXPECT_EQ(Bindings().key(InputAction::Reload), KeyCode::R);
+    }
     EXPECT_FALSE(engine::Prefs().HasKey(Keys::KeyBinding("Reload")));
 }
 
