@@ -49,6 +49,7 @@ constexpr std::array<const char*, 6> kSettingsPageNames{"Sound", "Look", "Graphi
 
 // What each of the pad's buttons does, as the pad's driver maps them.
 constexpr const char* kPadButtonsText =
+    "What the pad's buttons do\n"
     "Left stick: move      Right stick: look\n"
     "Right trigger: fire      Left trigger: aim\n"
     "A: jump      B: crouch      X: reload      Y: weapon wheel\n"
