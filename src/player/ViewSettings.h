@@ -1,7 +1,7 @@
 #pragma once
 // ViewSettings: the player's view settings on a gameplay scene's look controller: inverted
 // vertical look and the camera's field of view, taken from the profile before the player's first
-// frame, and again whenever the settings screen changes them.
+// frame when the player has stored either, and again whenever the settings screen changes them.
 
 #include "platform/core/Component.h"
 
