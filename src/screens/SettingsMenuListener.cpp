@@ -17,8 +17,6 @@ using engine::KeyCode;
 
 namespace {
 
-constexpr std::size_t kNoCapture = static_cast<std::size_t>(-1);
-
 std::string SwitchCaption(bool on) { return on ? "On" : "Off"; }
 
 std::string BindingCaption(InputAction action) {

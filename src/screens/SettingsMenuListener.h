@@ -77,6 +77,8 @@ private:
     void Say(std::string text);
     void Captured(engine::KeyCode key);
 
-    std::size_t capture_ = static_cast<std::size_t>(-1);
+    static constexpr std::size_t kNoCapture = static_cast<std::size_t>(-1);
+
+    std::size_t capture_ = kNoCapture;
     int captureFrame_ = 0;
 };
