@@ -12,6 +12,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
 #include "platform/display/WindowModule.h"
+#include "platform/input/KeyBindings.h"
 #include "platform/services/AnalyticsClient.h"
 
 namespace {
@@ -47,7 +48,7 @@ CLI::Validator WindowPlay::SizeArgument() {
         "WxH");
 }
 
-std::string WindowPlay::KeyTable() { return std::string(::KeyTable::Text()); }
+std::string WindowPlay::KeyTable() { return ::KeyTable::Text(engine::KeyBindings()); }
 
 int WindowPlay::Run(const WindowPlayOptions& play, AutoplayOptions options, std::ostream& out, std::ostream& err,
                     bool errIsTerminal, const std::function<void()>& registerContent) {

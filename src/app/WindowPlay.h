@@ -30,7 +30,7 @@ public:
     static bool ParseSize(const std::string& text, int& width, int& height);
     // The command-line check of a "WxH" option.
     static CLI::Validator SizeArgument();
-    // The keys a player uses, one line each, for --help and the settings screen.
+    // The keys a player uses on their default bindings, one line each, for --help.
     static std::string KeyTable();
 
     static int Run(const WindowPlayOptions& play, AutoplayOptions options, std::ostream& out, std::ostream& err,

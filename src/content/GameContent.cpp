@@ -14,15 +14,19 @@
 #include "content/ModeMenuScreen.h"
 #include "content/PauseScreen.h"
 #include "content/Popups.h"
+#include "content/SettingsScreen.h"
 #include "content/StoreScreen.h"
 #include "content/SurvivalScene.h"
 #include "menus/AdVideoOpener.h"
 #include "monetisation/Kro_AdsManager.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Resources.h"
 #include "platform/core/SceneManager.h"
 #include "platform/prefs/Prefs.h"
 #include "profile/ResourcePaths.h"
+#include "screens/FullScreenKeys.h"
+#include "screens/GameSettings.h"
 #include "session/Loading.h"
 
 namespace {
@@ -43,6 +47,9 @@ void GameContent::Register() {
     RegisterResources();
     // The profile's log is folded into its file while a scene loads, a frame nobody watches.
     engine::SceneManager::sceneLoaded().AddListener([] { engine::Prefs().Checkpoint(); });
+    // The player's settings as stored, in effect from the first frame; F11 works on every screen.
+    GameSettings::ApplyStored();
+    engine::Engine::Current().System<FullScreenKeys>();
 }
 
 // Build order: the main menu first (build index 0), the level scenes, the loading scene, then
@@ -81,6 +88,6 @@ void GameContent::RegisterMenus() {
     engine::Resources::Register(Paths::Inventory, InventoryScreen::Build);
     engine::Resources::Register(Paths::StoreMenu, StoreScreen::Build);
     engine::Resources::Register(Paths::ChallengePanel, ChallengeScreen::Build);
-    engine::Resources::Register(Paths::SettingsMenu, InfoPanels::BuildSettings);
+    engine::Resources::Register(Paths::SettingsMenu, SettingsScreen::Build);
     engine::Resources::Register(Paths::PrivacyPolicy, InfoPanels::BuildPrivacyPolicy);
 }

@@ -1,23 +1,14 @@
-// Buttons of "Menus/SettingsMenu" and "Menus/PrivacyPolicy", by object name:
+// Buttons of "Menus/PrivacyPolicy", by object name:
 //   BtnClose   closes the panel
 
 #include "content/InfoPanels.h"
 
-#include "content/KeyTable.h"
 #include "content/MenuFrame.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/RectTransform.h"
 
 using engine::GameObject;
 using engine::Vector2;
-
-GameObject* InfoPanels::BuildSettings() {
-    GameObject* root = Build("SettingsMenu", "Settings", "Your settings are kept with your profile on this device.");
-    root->transform().Find("Text")->GetComponent<engine::RectTransform>()->anchoredPosition = Vector2(0.0f, 170.0f);
-    UiKit::Label("Keys", root->transform(), UiPlace{Vector2(0.5f), Vector2(0.0f, -40.0f), Vector2(1100.0f, 300.0f)},
-                 std::string(KeyTable::Text()), 20);
-    return root;
-}
 
 GameObject* InfoPanels::BuildPrivacyPolicy() {
     return Build("PrivacyPolicy", "Privacy Policy",

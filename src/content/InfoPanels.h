@@ -1,7 +1,7 @@
 #pragma once
-// InfoPanels: the two plain panels the main menu opens over itself, "Menus/SettingsMenu" and
-// "Menus/PrivacyPolicy": a title, their text and a close button ("BtnClose") that removes the
-// panel and leaves the menu below as it was.
+// InfoPanels: the plain panel the main menu opens over itself, "Menus/PrivacyPolicy": a title,
+// its text and a close button ("BtnClose") that removes the panel and leaves the menu below as
+// it was.
 
 namespace engine {
 class GameObject;
@@ -9,7 +9,6 @@ class GameObject;
 
 class InfoPanels {
 public:
-    static engine::GameObject* BuildSettings();
     static engine::GameObject* BuildPrivacyPolicy();
 
 private:

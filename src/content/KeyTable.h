@@ -1,10 +1,14 @@
 #pragma once
-// The keyboard and mouse of the game in a window, as the settings screen and `fps play --help`
-// list them: one "keys: what they do" line each.
+// The keyboard and mouse of the game in a window, as `fps play --help` lists them: one "keys:
+// what they do" line each, with the key each action is bound to.
 
-#include <string_view>
+#include <string>
+
+namespace engine {
+class KeyBindings;
+}
 
 class KeyTable {
 public:
-    static std::string_view Text();
+    static std::string Text(const engine::KeyBindings& bindings);
 };

@@ -33,6 +33,7 @@
 #include "player/LevelLoadFade.h"
 #include "player/LookSensitivity.h"
 #include "player/SightsSensitivity.h"
+#include "player/ViewSettings.h"
 #include "profile/WeaponSlots.h"
 
 using engine::Color;
@@ -112,7 +113,9 @@ GameObject* PlayerTemplate::Build() {
     player->WeaponInventoryComponent = inventory;
     root->GetComponentInChildren<engine::CameraRig>(true)->gameObject().AddComponent<engine::MobilePostEffects>();
     root->GetComponentInChildren<engine::Camera>(true)->cullingMask = ~(1 << engine::WorldLayers::kThirdPersonBody);
-    root->GetComponentInChildren<engine::LookController>(true)->gameObject().AddComponent<LookSensitivity>();
+    GameObject& look = root->GetComponentInChildren<engine::LookController>(true)->gameObject();
+    look.AddComponent<LookSensitivity>();
+    look.AddComponent<ViewSettings>();
     root->GetComponentInChildren<engine::SightsController>(true)->gameObject().AddComponent<SightsSensitivity>();
     root->AddComponent<AimAssist>()->layerMask = engine::LayerMask::Of({engine::WorldLayers::kAimAssist});
 

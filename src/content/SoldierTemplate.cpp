@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr engine::Color kUniform{0.36f, 0.3f, 0.22f};
+constexpr engine::Color kSoldierUniform{0.36f, 0.3f, 0.22f};
 constexpr engine::Color kMarkerColor{0.9f, 0.15f, 0.1f};
 constexpr float kSlowMoKillChance = 0.25f;
 constexpr float kSlowMoSeconds = 1.5f;
@@ -31,7 +31,7 @@ engine::GameObject* BuildSoldier() {
     builder.name = "Enemy Soldier";
     builder.hitPoints = SoldierTemplate::kHitPoints;
     builder.headMultiplier = SoldierTemplate::kHeadMultiplier;
-    builder.color = kUniform;
+    builder.color = kSoldierUniform;
     engine::GameObject* soldier = builder.Build(engine::Vector3(0.0f));
     auto* brain = soldier->GetComponent<engine::NpcBrain>();
     brain->damage = SoldierTemplate::kDamage;

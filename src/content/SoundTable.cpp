@@ -299,6 +299,7 @@ std::vector<Sound> SoundTable::Build() {
         sound.clip = ClipOf(entry);
         sound.volume = entry.volume;
         sound.loop = entry.loop;
+        if (entry.name == Sounds::MainMenu || entry.name == Sounds::GameplayBg) sound.bus = engine::AudioBus::Music;
         sounds.push_back(std::move(sound));
     }
     return sounds;

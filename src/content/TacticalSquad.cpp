@@ -21,7 +21,7 @@ using engine::Vector3;
 
 namespace {
 
-constexpr engine::Color kUniform{0.2f, 0.24f, 0.3f};
+constexpr engine::Color kSquadUniform{0.2f, 0.24f, 0.3f};
 
 struct Part {
     const char* name;
@@ -45,10 +45,10 @@ void AddPart(engine::GameObject& root, engine::TacticalHealth& health, const Par
     object->transform().SetLocalPosition(part.position);
     if (part.round) {
         object->AddComponent<engine::SphereCollider>()->SetRadius(part.size.x / 2.0f);
-        object->AddComponent<engine::MeshRenderer>(engine::PrimitiveType::Sphere, kUniform);
+        object->AddComponent<engine::MeshRenderer>(engine::PrimitiveType::Sphere, kSquadUniform);
     } else {
         object->AddComponent<engine::BoxCollider>()->SetSize(part.size);
-        object->AddComponent<engine::MeshRenderer>(engine::PrimitiveType::Cube, kUniform);
+        object->AddComponent<engine::MeshRenderer>(engine::PrimitiveType::Cube, kSquadUniform);
     }
     auto* body = object->AddComponent<engine::Rigidbody>();
     body->SetMass(part.mass);

@@ -19,6 +19,7 @@ void AudioManager::CreateSource(Sound& sound) {
     source->clip = sound.clip;
     source->volume = sound.volume;
     source->loop = sound.loop;
+    source->bus = sound.bus;
     sound.source = source;
 }
 

@@ -14,5 +14,6 @@ struct Sound {
     std::shared_ptr<const engine::AudioClip> clip;
     float volume = 1.0f;  // the source's volume at start-up, 0 to 1
     bool loop = false;
-    engine::Ref<engine::AudioSource> source;  // set by the manager, not by the content
+    engine::AudioBus bus = engine::AudioBus::Effects;  // the music tracks play on the music bus
+    engine::Ref<engine::AudioSource> source;           // set by the manager, not by the content
 };

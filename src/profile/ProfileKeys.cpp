@@ -13,5 +13,6 @@ std::string PrimaryWeapon(int n) { return Compose("PrimaryWeapon", n); }
 std::string SecondaryWeapon(int n) { return Compose("SecondaryWeapon", n); }
 std::string Chlng(int n) { return Compose("Chlng_", n); }
 std::string Chlng_Collected(int n) { return Compose("Chlng_Collected_", n); }
+std::string KeyBinding(std::string_view action) { return std::string("KeyBinding_").append(action); }
 
 }  // namespace Keys

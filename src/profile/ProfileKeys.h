@@ -42,6 +42,24 @@ inline constexpr std::string_view inputname = "inputname";
 inline constexpr std::string_view GameType = "Game Type";
 inline constexpr std::string_view headshot = "headshot";
 
+// The settings screen's own: volumes, view, display, comfort and pad settings, and the key of
+// each action ("KeyBinding_" + the action's stored name, holding the key's printed name).
+inline constexpr std::string_view SettingsMasterVolume = "SettingsMasterVolume";
+inline constexpr std::string_view SettingsMusicVolume = "SettingsMusicVolume";
+inline constexpr std::string_view SettingsEffectsVolume = "SettingsEffectsVolume";
+inline constexpr std::string_view SettingsInvertY = "SettingsInvertY";
+inline constexpr std::string_view SettingsFieldOfView = "SettingsFieldOfView";
+inline constexpr std::string_view SettingsQualityLevel = "SettingsQualityLevel";
+inline constexpr std::string_view SettingsFullScreen = "SettingsFullScreen";
+inline constexpr std::string_view SettingsVsync = "SettingsVsync";
+inline constexpr std::string_view SettingsFrameCap = "SettingsFrameCap";
+inline constexpr std::string_view SettingsCameraShake = "SettingsCameraShake";
+inline constexpr std::string_view SettingsHudScale = "SettingsHudScale";
+inline constexpr std::string_view SettingsTextScale = "SettingsTextScale";
+inline constexpr std::string_view SettingsPadDeadZone = "SettingsPadDeadZone";
+inline constexpr std::string_view SettingsPadLookSpeed = "SettingsPadLookSpeed";
+std::string KeyBinding(std::string_view action);
+
 // Challenges: achieved and collected marks of challenge n, and the ladders' progress counters.
 std::string Chlng(int n);
 std::string Chlng_Collected(int n);

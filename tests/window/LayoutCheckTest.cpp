@@ -33,7 +33,7 @@ namespace {
 using engine::GameObject;
 
 // The buttons that switch a screen between tabs: each is pressed and the screen checked again.
-constexpr std::string_view kTabButtons[] = {"BtnSelectMode", "BtnShowPanel"};
+constexpr std::string_view kTabButtons[] = {"BtnSelectMode", "BtnShowPanel", "Tab"};
 constexpr double kSequenceSeconds = 6.0;  // longer than the fail and clear sequences' waits
 constexpr int kPlainLevel = 5;            // a mission level without an opening cutscene
 constexpr int kMountedGunLevel = 3;

@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/audio/AudioBus.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"
 
@@ -23,7 +24,8 @@ public:
     float volume = 1.0f;
     float pitch = 1.0f;  // playback rate; 0 or less holds the sound where it is
     bool loop = false;
-    bool playOnAwake = false;  // Play as soon as the source is active and enabled
+    bool playOnAwake = false;          // Play as soon as the source is active and enabled
+    AudioBus bus = AudioBus::Effects;  // whose volume, beside the master volume, it plays at
     float spatialBlend = 0.0f;
     float minDistance = 1.0f;
     float maxDistance = 500.0f;

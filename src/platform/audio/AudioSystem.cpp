@@ -1,11 +1,18 @@
 #include "platform/audio/AudioSystem.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 
 namespace engine {
+
+namespace {
+
+float Volume(float volume) { return std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 1.0f; }
+
+}  // namespace
 
 AudioSystem& AudioSystem::Current() { return Engine::Current().System<AudioSystem>(); }
 
@@ -20,6 +27,10 @@ std::uint64_t AudioSystem::Started(AudioSource& source, const AudioClip& clip, f
         {clip.name(), source.gameObject().name(), Time::realtimeAsDouble(), Time::frameCount(), volume, oneShot});
     return ++startCount_;
 }
+
+void AudioSystem::SetMasterVolume(float volume) { master_ = Volume(volume); }
+
+void AudioSystem::SetBusVolume(AudioBus bus, float volume) { buses_[BusSlot(bus)] = Volume(volume); }
 
 void AudioSystem::Silenced(AudioSource& source) { std::erase(sounding_, &source); }
 

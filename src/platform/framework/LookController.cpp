@@ -13,7 +13,8 @@ void LookController::Awake() { Instance = this; }
 void LookController::Update() {
     const float degrees = sensitivity * kDegreesPerPixel;
     yaw = glm::mod(yaw + InputMapper::lookX() * degrees, 360.0f);
-    pitch = glm::clamp(pitch - InputMapper::lookY() * degrees, minimumPitch, maximumPitch);
+    const float lookY = invertY ? -InputMapper::lookY() : InputMapper::lookY();
+    pitch = glm::clamp(pitch - lookY * degrees, minimumPitch, maximumPitch);
 }
 
 // After every update, so turns made by others this frame are in the view too.

@@ -3,6 +3,7 @@
 // parent and turns it by `yaw` (about up) and `pitch` (about right, positive looks down);
 // the movement controller walks along its yaw. Angles change by the look movement in pixels
 // times `sensitivity` times kDegreesPerPixel; other components (aim assist) may move `yaw`.
+// With `invertY` a look up turns the view down.
 
 #include "platform/core/Component.h"
 
@@ -19,6 +20,7 @@ public:
     float pitch = 0.0f;        // degrees
     float minimumPitch = -85.0f;
     float maximumPitch = 85.0f;
+    bool invertY = false;
     bool autoAim = false;   // an aim-assist target is under the view
     bool dzAiming = false;  // dead-zone aiming: the weapon moves inside the view before it turns
 

@@ -41,6 +41,22 @@ constexpr std::array<std::string_view, kInputActionCount> kActionNames{
 };
 static_assert(kActionNames.back() == "Right", "one name per action");
 
+// clang-format off
+constexpr std::array<std::string_view, kKeyCodeCount> kKeyNames{
+    "None",
+    "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O", "P", "Q", "R", "S", "T", "U",
+    "V", "W", "X", "Y", "Z",
+    "0", "1", "2", "3", "4", "5", "6", "7", "8", "9",
+    "Esc", "Space", "Enter", "Tab", "Backspace", "Left Shift", "Left Ctrl",
+    "Up", "Down", "Left", "Right",
+    "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10", "F11", "F12",
+    "Right Shift", "Right Ctrl", "Left Alt", "Right Alt",
+    "Left Mouse", "Right Mouse", "Middle Mouse",
+    "Page Up", "Page Down",
+};
+// clang-format on
+static_assert(kKeyNames.back() == "Page Down", "one name per key");
+
 }  // namespace
 
 KeyCode KeyBindings::DefaultKey(InputAction action) {
@@ -71,21 +87,13 @@ std::string_view ActionName(InputAction action) {
 }
 
 std::string_view KeyName(KeyCode key) {
-    // clang-format off
-    static constexpr std::array<std::string_view, kKeyCodeCount> kNames{
-        "None",
-        "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O", "P", "Q", "R", "S", "T", "U",
-        "V", "W", "X", "Y", "Z",
-        "0", "1", "2", "3", "4", "5", "6", "7", "8", "9",
-        "Esc", "Space", "Enter", "Tab", "Backspace", "Left Shift", "Left Ctrl",
-        "Up", "Down", "Left", "Right",
-        "Left Mouse", "Right Mouse", "Middle Mouse",
-        "Page Up", "Page Down",
-    };
-    // clang-format on
-    static_assert(kNames.back() == "Page Down", "one name per key");
     const auto index = static_cast<std::size_t>(key);
-    return index < kNames.size() ? kNames[index] : std::string_view("?");
+    return index < kKeyNames.size() ? kKeyNames[index] : std::string_view("?");
+}
+
+KeyCode KeyNamed(std::string_view name) {
+    const auto found = std::find(kKeyNames.begin() + 1, kKeyNames.end(), name);
+    return found == kKeyNames.end() ? KeyCode::None : static_cast<KeyCode>(found - kKeyNames.begin());
 }
 
 }  // namespace engine

@@ -31,7 +31,10 @@ private:
 };
 
 // A key's name as the screens print it ("Esc", "Space", "Left Mouse", "W"); an unknown code is "?".
+// Profiles keep the player's bindings by these names, so a name once given never changes.
 std::string_view KeyName(KeyCode key);
+// The key printed as `name` (KeyName's inverse), or KeyCode::None for a name no key has.
+KeyCode KeyNamed(std::string_view name);
 // An action's name as the settings list it ("Fire", "Aim", "Pause").
 std::string_view ActionName(InputAction action);
 

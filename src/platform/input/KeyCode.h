@@ -11,6 +11,8 @@ enum class KeyCode {
     Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
     Escape, Space, Return, Tab, Backspace, LeftShift, LeftControl,
     UpArrow, DownArrow, LeftArrow, RightArrow,
+    F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+    RightShift, RightControl, LeftAlt, RightAlt,
     Mouse0, Mouse1, Mouse2,
     PageUp, PageDown,
     Count

@@ -10,7 +10,9 @@ namespace engine {
 
 template <typename MakeShake>
 void ScreenShaker::AddToEveryShaker(MakeShake makeShake) {
-    for (ScreenShaker* shaker : Engine::Current().System<ScreenShakeSystem>().shakers()) {
+    const ScreenShakeSystem& system = Engine::Current().System<ScreenShakeSystem>();
+    if (!system.shakesAllowed) return;
+    for (ScreenShaker* shaker : system.shakers()) {
         if (!shaker->IsDestroyed()) makeShake(*shaker);
     }
 }

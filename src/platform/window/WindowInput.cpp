@@ -20,6 +20,9 @@ KeyCode KeyOf(SDL_Scancode code) {
     if (code >= SDL_SCANCODE_1 && code <= SDL_SCANCODE_9) {
         return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha1) + (code - SDL_SCANCODE_1));
     }
+    if (code >= SDL_SCANCODE_F1 && code <= SDL_SCANCODE_F12) {
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (code - SDL_SCANCODE_F1));
+    }
     switch (code) {
         case SDL_SCANCODE_0:
             return KeyCode::Alpha0;
@@ -37,6 +40,14 @@ KeyCode KeyOf(SDL_Scancode code) {
             return KeyCode::LeftShift;
         case SDL_SCANCODE_LCTRL:
             return KeyCode::LeftControl;
+        case SDL_SCANCODE_RSHIFT:
+            return KeyCode::RightShift;
+        case SDL_SCANCODE_RCTRL:
+            return KeyCode::RightControl;
+        case SDL_SCANCODE_LALT:
+            return KeyCode::LeftAlt;
+        case SDL_SCANCODE_RALT:
+            return KeyCode::RightAlt;
         case SDL_SCANCODE_UP:
             return KeyCode::UpArrow;
         case SDL_SCANCODE_DOWN:

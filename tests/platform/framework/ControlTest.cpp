@@ -122,6 +122,11 @@ TEST_F(Controls, LookTurnsBySensitivityAndWalkingFollowsTheView) {
     input().AddLook(Vector2(0, 2000));
     engine.Step(0.02);
     EXPECT_FLOAT_EQ(look.pitch, look.minimumPitch);
+    look.invertY = true;  // the same look up now turns the view down
+    input().AddLook(Vector2(0, 200));
+    engine.Step(0.02);
+    EXPECT_NEAR(look.pitch, look.minimumPitch + 30.0f, 1e-3f);
+    look.invertY = false;
 
     const Vector3 start = Position();
     input().SetMoveStick(Vector2(0, 1));

@@ -38,7 +38,8 @@ void VoiceMixer::Collect(const AudioSystem& system, SampleBank& bank) {
     const Camera* listener = Camera::main();
     for (const AudioSource* source : system.sounding()) {
         const float rate = Rate(source->pitch);
-        const float reach = Reach(*source, listener);
+        // The player's master and bus volumes scale what reaches the listener.
+        const float reach = Reach(*source, listener) * system.gain(source->bus);
         source->ForEachSounding([&](const AudioSource::Sounding& sounding) {
             const std::vector<float>* samples = bank.Samples(sounding.clip);
             if (wantedCount_ == kMaxVoices || !samples || samples->empty()) return;

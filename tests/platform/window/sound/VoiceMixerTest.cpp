@@ -146,6 +146,27 @@ TEST_F(VoiceMixerTest, APositionalSourceFadesWithItsDistanceFromTheMainCamera) {
     }
 }
 
+// The player's volumes: the master one times the bus's, whatever the source's own volume is.
+TEST_F(VoiceMixerTest, TheMasterAndBusVolumesScaleEverySourceOnTheirBus) {
+    AudioSource& music = Speaker(hum, true);
+    music.bus = AudioBus::Music;
+    music.volume = 0.8f;
+    AudioSource& effect = Speaker(hum, true);
+    music.Play();
+    effect.Play();
+    AudioSystem& system = AudioSystem::Current();
+    system.SetMasterVolume(0.5f);
+    system.SetBusVolume(AudioBus::Music, 0.5f);
+    system.SetBusVolume(AudioBus::Effects, 2.0f);  // clamped to full
+    mixer.Sync(system, bank);
+    EXPECT_NEAR(mixer.voice(Serials(music).at(0))->gain, 0.8f * 0.25f, 1e-5);
+    EXPECT_NEAR(mixer.voice(Serials(effect).at(0))->gain, 0.5f, 1e-5);
+
+    system.SetMasterVolume(std::nanf(""));  // not a number: full volume
+    SyncAndMix();                           // the voice moves to its new gain over the buffer
+    EXPECT_NEAR(mixer.voice(Serials(effect).at(0))->gain, 1.0f, 1e-5);
+}
+
 TEST_F(VoiceMixerTest, AOneShotLayersOverTheClipAndEndsOnItsOwn) {
     AudioSource& speaker = Speaker(hum, true);
     speaker.Play();
