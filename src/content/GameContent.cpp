@@ -1,5 +1,7 @@
 #include "content/GameContent.h"
 
+#include <utility>
+
 #include "content/AdVideoScreen.h"
 #include "content/BehaviourFixturesScene.h"
 #include "content/Blast2DScene.h"
@@ -47,8 +49,13 @@ void GameContent::Register() {
     RegisterResources();
     // The profile's log is folded into its file while a scene loads, a frame nobody watches.
     engine::SceneManager::sceneLoaded().AddListener([] { engine::Prefs().Checkpoint(); });
-    // The player's settings as stored, in effect from the first frame; F11 works on every screen.
-    GameSettings::ApplyStored();
+    // The player's settings as stored, in effect from the first scene's first frame. They are
+    // applied as that scene loads, once a window has put how it opened into the display options,
+    // so that a stored full screen, vsync or frame cap wins over the window's defaults.
+    engine::SceneManager::sceneLoaded().AddListener([applied = false]() mutable {
+        if (!std::exchange(applied, true)) GameSettings::ApplyStored();
+    });
+    // F11 works on every screen.
     engine::Engine::Current().System<FullScreenKeys>();
 }
 

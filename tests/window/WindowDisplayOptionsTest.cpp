@@ -4,7 +4,9 @@
 // the window opened seeds the options.
 
 #include "platform/log/Debug.h"
+#include "platform/prefs/Prefs.h"
 #include "platform/services/DisplayOptions.h"
+#include "profile/ProfileKeys.h"
 #include "window/WindowFixture.h"
 
 namespace {
@@ -22,6 +24,27 @@ class WindowOpenedFullScreenTest : public WindowDisplayOptionsTest {
 protected:
     WindowOpenedFullScreenTest() { settings.fullScreen = true; }
 };
+
+// A player who left the game in full screen, without vsync and capped at 60 frames a second.
+class WindowOfAReturningPlayerTest : public WindowDisplayOptionsTest {
+protected:
+    void StoreProfile() override {
+        engine::PreferenceStore& prefs = engine::Prefs();
+        prefs.SetInt(Keys::SettingsFullScreen, 1);
+        prefs.SetInt(Keys::SettingsVsync, 0);
+        prefs.SetInt(Keys::SettingsFrameCap, 60);
+    }
+};
+
+TEST_F(WindowOfAReturningPlayerTest, TheStoredDisplaySettingsWinOverHowTheWindowOpened) {
+    if (IsSkipped()) return;
+    settings.vsync = true;
+    Load("MainMenu");
+    Frames(2);
+    EXPECT_TRUE(FullScreen());
+    EXPECT_FALSE(Options().vsync);
+    EXPECT_DOUBLE_EQ(window->FrameSeconds(1.0 / 120.0), 1.0 / 60.0);
+}
 
 TEST_F(WindowDisplayOptionsTest, TheWindowSeedsTheOptionsAndGoesFullScreenAndBackToItsWindowedSize) {
     if (IsSkipped()) return;

@@ -33,6 +33,7 @@ void WindowFixture::SetUp() {
     ASSERT_TRUE(window) << error;
     engine::UsePreferenceStore(std::make_unique<engine::MemoryPreferenceStore>());
     engine = std::make_unique<engine::Engine>();
+    StoreProfile();
     GameContent::Register();
 }
 

@@ -49,6 +49,9 @@ protected:
     // Writes the picture beside the test program (screenshots/NAME.png).
     void Save(const std::string& name, const std::vector<unsigned char>& picture) const;
 
+    // What the profile holds when the game starts (a returning player's settings, say).
+    virtual void StoreProfile() {}
+
     // How SetUp opens the window; a test's constructor may change it (its size, say).
     engine::WindowSettings settings = DefaultSettings();
     std::unique_ptr<engine::Engine> engine;
