@@ -13,6 +13,8 @@
 
 #include "content/SettingsScreen.h"
 
+#include <fmt/format.h>
+
 #include <array>
 #include <string>
 
@@ -21,6 +23,8 @@
 #include "content/UiKit.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/InputAction.h"
+#include "platform/input/KeyBindings.h"
+#include "platform/input/PadLayout.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
@@ -48,14 +52,19 @@ constexpr Color kShownTabColor{0.15f, 0.4f, 0.65f, 1.0f};
 constexpr std::array<const char*, 6> kSettingsPageNames{"Sound", "Look", "Graphics", "Comfort", "Controls", "Gamepad"};
 
 // What each of the pad's buttons does, as the pad's driver maps them.
-constexpr const char* kPadButtonsText =
-    "What the pad's buttons do\n"
-    "Left stick: move (pressed: sprint)      Right stick: look\n"
-    "Right trigger: fire      Left trigger: aim\n"
-    "A: jump      B: crouch      X: reload      Y: weapon wheel\n"
-    "Left shoulder: use      Right shoulder: grenade\n"
-    "D-pad down: medkit      D-pad up: auto-shoot      Start: pause      Back: in-game menu\n"
-    "In the menus: D-pad or left stick to move, A to press, B to go back";
+// What the pad does: its sticks and triggers, its buttons from the pad's own table (three to a
+// line), and how it works the menus.
+std::string PadButtonsText() {
+    std::string text =
+        "What the pad's buttons do\n"
+        "Left stick: move      Right stick: look      Right trigger: fire      Left trigger: aim";
+    for (std::size_t index = 0; index < engine::kPadLayout.size(); ++index) {
+        const engine::PadBinding& binding = engine::kPadLayout[index];
+        text += index % 3 == 0 ? "\n" : "      ";
+        text += fmt::format("{}: {}", binding.name, engine::ActionName(binding.action));
+    }
+    return text + "\nIn the menus: D-pad or left stick to move, A to press, B to go back";
+}
 
 float SettingsRowY(int row) { return kSettingsFirstRowY - kSettingsRowPitch * static_cast<float>(row); }
 
@@ -112,7 +121,7 @@ public:
         ++row_;
     }
 
-    void Note(const char* name, const char* text, int rows) {
+    void Note(const char* name, const std::string& text, int rows) {
         const float height = kSettingsRowPitch * static_cast<float>(rows) - kSettingsGrid;
         UiKit::Label(name, page_,
                      SettingsPlace(0.0f, y() - (height - kSettingsRowHeight) / 2.0f, Vector2(1100.0f, height)), text,
@@ -220,7 +229,7 @@ void BuildSettingsPages(Transform& parent, SettingsMenuListener& screen) {
     PageRows pad(SettingsPage(parent, screen, 5), screen);
     pad.Slider("PadDeadZone", "Stick dead zone", GameSettings::PadDeadZone, 0.0f);
     pad.Slider("PadLookSpeed", "Look speed", GameSettings::PadLookSpeed, 0.0f);
-    pad.Note("PadButtons", kPadButtonsText, 5);
+    pad.Note("PadButtons", PadButtonsText(), 6);
 }
 
 }  // namespace

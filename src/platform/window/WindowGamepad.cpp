@@ -8,6 +8,7 @@
 #include "platform/input/GamepadOptions.h"
 #include "platform/input/GamepadStick.h"
 #include "platform/input/InputSystem.h"
+#include "platform/input/PadLayout.h"
 #include "platform/log/Debug.h"
 #include "platform/window/UiFocus.h"
 
@@ -15,25 +16,18 @@ namespace engine {
 
 namespace {
 
-struct PadButton {
-    SDL_GameControllerButton button;
-    InputAction action;
-};
-
-// The pad's buttons in play.
-constexpr std::array<PadButton, 11> kPadButtons{{
-    {SDL_CONTROLLER_BUTTON_A, InputAction::Jump},
-    {SDL_CONTROLLER_BUTTON_B, InputAction::Crouch},
-    {SDL_CONTROLLER_BUTTON_X, InputAction::Reload},
-    {SDL_CONTROLLER_BUTTON_Y, InputAction::WeaponWheel},
-    {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, InputAction::Use},
-    {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, InputAction::Grenade},
-    {SDL_CONTROLLER_BUTTON_LEFTSTICK, InputAction::Sprint},
-    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, InputAction::Medkit},
-    {SDL_CONTROLLER_BUTTON_DPAD_UP, InputAction::AutoShoot},
-    {SDL_CONTROLLER_BUTTON_START, InputAction::PauseScreen},
-    {SDL_CONTROLLER_BUTTON_BACK, InputAction::Menu},
-}};
+// The table's buttons are numbered as SDL numbers them.
+static_assert(static_cast<int>(PadButton::A) == SDL_CONTROLLER_BUTTON_A &&
+              static_cast<int>(PadButton::B) == SDL_CONTROLLER_BUTTON_B &&
+              static_cast<int>(PadButton::X) == SDL_CONTROLLER_BUTTON_X &&
+              static_cast<int>(PadButton::Y) == SDL_CONTROLLER_BUTTON_Y &&
+              static_cast<int>(PadButton::Back) == SDL_CONTROLLER_BUTTON_BACK &&
+              static_cast<int>(PadButton::Start) == SDL_CONTROLLER_BUTTON_START &&
+              static_cast<int>(PadButton::LeftStick) == SDL_CONTROLLER_BUTTON_LEFTSTICK &&
+              static_cast<int>(PadButton::LeftShoulder) == SDL_CONTROLLER_BUTTON_LEFTSHOULDER &&
+              static_cast<int>(PadButton::RightShoulder) == SDL_CONTROLLER_BUTTON_RIGHTSHOULDER &&
+              static_cast<int>(PadButton::DPadUp) == SDL_CONTROLLER_BUTTON_DPAD_UP &&
+              static_cast<int>(PadButton::DPadDown) == SDL_CONTROLLER_BUTTON_DPAD_DOWN);
 
 constexpr float kAxisRange = 32767.0f;
 constexpr float kTriggerPressed = 0.5f;  // of a trigger's travel
@@ -42,8 +36,8 @@ constexpr float kStickFirstRepeat = 0.4f;
 constexpr float kStickRepeat = 0.15f;
 
 InputAction ActionOf(Uint8 button) {
-    for (const PadButton& entry : kPadButtons) {
-        if (entry.button == button) return entry.action;
+    for (const PadBinding& entry : kPadLayout) {
+        if (static_cast<int>(entry.button) == button) return entry.action;
     }
     return InputAction::Count;
 }
