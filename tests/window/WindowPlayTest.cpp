@@ -3,6 +3,7 @@
 #include "bot/Autoplay.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Resources.h"
 #include "platform/core/Rotation.h"
 #include "platform/core/Time.h"
 #include "platform/framework/FrameworkEvents.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/Text.h"
 #include "platform/window/WindowInput.h"
 #include "platform/world/NpcHealth.h"
+#include "profile/ResourcePaths.h"
 #include "window/WindowFixture.h"
 
 namespace {
@@ -175,6 +177,23 @@ TEST_F(WindowPlayTest, ThePauseScreenFreesTheMouseAndAClickOnResumeFiresNoShot) 
     EXPECT_TRUE(window->mouseCaptured());
     EXPECT_EQ(AmmoShown(), ammo) << "the click on Resume fired the gun";
     EXPECT_EQ(hits, 0);
+}
+
+// An ad plays over a level with no button yet (its close comes later): it covers the window,
+// so the mouse is free and a click on it is no shot.
+TEST_F(WindowPlayTest, AnAdOverALevelFreesTheMouseAndTakesItsClicks) {
+    ASSERT_TRUE(InLevel());
+    Frames(60);
+    ASSERT_TRUE(window->mouseCaptured());
+    const std::string ammo = AmmoShown();
+    engine::Resources::Instantiate(Paths::AdVideo);
+    Frames(2);
+    EXPECT_FALSE(window->mouseCaptured()) << "the ad is a screen";
+    PushButton(kWidth / 2, kHeight / 2, true);
+    Frames(1);
+    PushButton(kWidth / 2, kHeight / 2, false);
+    Frames(10);
+    EXPECT_EQ(AmmoShown(), ammo) << "the click on the ad fired the gun";
 }
 
 // The fire button held when a screen comes up goes on belonging to the game: let go over the

@@ -21,11 +21,16 @@ bool TakesHit(const Graphic& graphic, float alpha) {
     return image == nullptr || image->IsRaycastLocationValid(alpha);
 }
 
-// A control a player can press right now, on a canvas that is not a HUD.
-bool IsScreenButton(const Graphic& graphic, const Canvas* canvas) {
+// What makes a canvas that is not a HUD a screen: a control a player can press right now, or a
+// backdrop over the whole window that takes the clicks (an ad playing before its close shows).
+bool IsScreenHit(const UiHit& hit, const Canvas* canvas, Vector2 windowSize) {
     if (canvas == nullptr || canvas->hud) return false;
+    const Graphic& graphic = *hit.graphic.Get();
     const auto* button = dynamic_cast<const Button*>(graphic.GetComponentInParent<Selectable>());
-    return button != nullptr && button->IsInteractable();
+    if (button != nullptr && button->IsInteractable()) return true;
+    constexpr float kEdge = 1.0f;  // window pixels: the renderer's rounding
+    return glm::all(glm::lessThanEqual(hit.min, Vector2(kEdge))) &&
+           glm::all(glm::greaterThanEqual(hit.max, windowSize - kEdge));
 }
 
 // Drops the last UTF-8 character of `text`.
@@ -39,7 +44,7 @@ void PopCharacter(std::string& text) {
 
 }  // namespace
 
-void UiPointer::FrameDrawn() {
+void UiPointer::FrameDrawn(Vector2 windowSize) {
     screenFrom_ = kNoScreen;
     const Canvas* screen = nullptr;
     // Top down: the topmost screen's canvas, then back to its first hit (a canvas's hits are
@@ -48,7 +53,7 @@ void UiPointer::FrameDrawn() {
         const Graphic* graphic = hits_[at].graphic.Get();
         if (graphic == nullptr) continue;
         const auto* canvas = graphic->GetComponentInParent<Canvas>();
-        if (screen == nullptr && IsScreenButton(*graphic, canvas)) screen = canvas;
+        if (screen == nullptr && IsScreenHit(hits_[at], canvas, windowSize)) screen = canvas;
         if (screen == nullptr) continue;
         if (canvas != screen) break;
         screenFrom_ = at;

@@ -7,10 +7,10 @@
 // focuses it for typed text.
 //
 // Which canvas takes the pointer: a screen (a canvas that is not a HUD and shows an active,
-// interactable button: a menu, the pause, fail and clear screens, the store, a popup with
-// buttons) is modal. While one is drawn, the topmost screen and the canvases drawn above it
-// alone take the pointer, and they take every press inside the window, on their controls or
-// not: nothing below the screen is hovered, pressed or clicked, and no press reaches the game.
+// interactable button — a menu, the pause, fail and clear screens, the store, a popup with
+// buttons — or a backdrop over the whole window that takes clicks, as a playing ad) is modal. While one is drawn, the
+// topmost screen and the canvases drawn above it alone take the pointer, and they take every press inside the window,
+// on their controls or not: nothing below the screen is hovered, pressed or clicked, and no press reaches the game.
 // Without a screen (a level's HUD), the topmost raycast target under the pointer takes it, and
 // a press where none is goes to the game.
 
@@ -32,9 +32,9 @@ public:
     UiPointer() { hits_.reserve(kHitCapacity); }
 
     // Filled by the interface renderer as it draws, in draw order, one canvas after another;
-    // FrameDrawn follows once the frame's hits are in.
+    // FrameDrawn follows once the frame's hits are in, with the window's size.
     std::vector<UiHit>& hits() { return hits_; }
-    void FrameDrawn();
+    void FrameDrawn(Vector2 windowSize);
     // A screen was drawn in the last frame: the mouse is a pointer, and its presses are the
     // interface's.
     bool screenUp() const { return screenFrom_ != kNoScreen; }

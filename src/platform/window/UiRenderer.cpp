@@ -66,7 +66,7 @@ void UiRenderer::Draw(ImDrawList& drawList, const TextFit& fit, Vector2 windowSi
                           windowSize.y, Vector2(0.0f), windowSize};
         DrawElement(frame, layer.canvas->transform());
     }
-    pointer.FrameDrawn();
+    pointer.FrameDrawn(windowSize);
 }
 
 void UiRenderer::DrawFocus(ImDrawList& drawList, const UiPointer& pointer, const UiFocus& focus) {
