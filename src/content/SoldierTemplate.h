@@ -14,7 +14,7 @@ public:
     static constexpr float kAccuracy = 0.35f;  // chance that a shot hits
     static constexpr float kFireRate = 0.8f;   // seconds between shots
     // Blue-grey with a red armband: a colour nothing else in the levels wears.
-    static constexpr engine::SoldierLook kLook{{0.45f, 0.47f, 0.58f}, {0.85f, 0.08f, 0.08f}};
+    static constexpr engine::SoldierLook kLook{{0.44f, 0.44f, 0.6f}, {0.85f, 0.08f, 0.08f}};
 
     static engine::Template Make();
 };
