@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <numbers>
 #include <utility>
 
 #include "platform/core/GameObject.h"
@@ -26,8 +27,8 @@ constexpr float kFlinchDegrees = 12.0f;
 constexpr float kStrideMetres = 0.7f;  // one leg's step: half the walk cycle
 constexpr float kWalkSpeed = 3.0f;     // metres per second at the full swing
 constexpr float kSwingSettle = 6.0f;   // the swing's reach follows the speed at this rate, per second
-constexpr float kGunDegreesPerSecond = 400.0f;
-constexpr float kPi = 3.14159265f;
+constexpr float kGunDegreesPerSecond = 600.0f;
+constexpr float kPi = std::numbers::pi_v<float>;
 
 enum class Slot { Head, Chest, Pelvis, LeftHip, RightHip, Arms };
 enum class Paint { Uniform, Accent, Skin, Gear };

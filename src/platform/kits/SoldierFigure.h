@@ -33,7 +33,7 @@ class SoldierFigure final : public Component {
 public:
     static constexpr float kMuzzleFlashSeconds = 0.05f;
     static constexpr float kHitFlashSeconds = 0.12f;
-    static constexpr float kRaisedSeconds = 0.6f;  // the gun stays up this long after a shot
+    static constexpr float kRaisedSeconds = 1.2f;  // the gun stays up this long after a shot: past the next one
     static constexpr float kLoweredDegrees = 35.0f;
     static constexpr float kMaxSwingDegrees = 32.0f;
 
