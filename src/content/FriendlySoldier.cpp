@@ -9,12 +9,6 @@
 
 using engine::Vector3;
 
-namespace {
-
-constexpr engine::Color kFriendlyUniform{0.2f, 0.35f, 0.6f};
-
-}  // namespace
-
 void FriendlySoldier::Place(const LevelPlan& plan, int level, engine::Transform& parent) {
     if (level != kLevel || plan.enemySpawns.empty()) return;
     const Vector3 toEnemies = plan.enemySpawns.front() - plan.playerSpawn;
@@ -23,11 +17,12 @@ void FriendlySoldier::Place(const LevelPlan& plan, int level, engine::Transform&
     engine::SoldierBuilder builder;
     builder.name = "Friendly Soldier";
     builder.faction = engine::NpcBrain::kFriendlyFaction;
-    builder.color = kFriendlyUniform;
+    builder.partVisuals = false;
     // The whole body answers the player's use ray, which sees the characters' layer.
     builder.movementLayer = engine::WorldLayers::kCharacters;
     const float yaw = WorldKit::YawToward(position, plan.enemySpawns.front());
     engine::GameObject* soldier =
         builder.Build(position, glm::angleAxis(glm::radians(yaw), Vector3(0.0f, 1.0f, 0.0f)), &parent);
     soldier->GetComponent<engine::NpcBrain>()->followOnUse = true;
+    engine::SoldierFigure::Dress(*soldier, kLook);
 }

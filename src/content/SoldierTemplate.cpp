@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr engine::Color kSoldierUniform{0.36f, 0.3f, 0.22f};
 constexpr engine::Color kMarkerColor{0.9f, 0.15f, 0.1f};
 constexpr float kSlowMoKillChance = 0.25f;
 constexpr float kSlowMoSeconds = 1.5f;
@@ -31,7 +30,7 @@ engine::GameObject* BuildSoldier() {
     builder.name = "Enemy Soldier";
     builder.hitPoints = SoldierTemplate::kHitPoints;
     builder.headMultiplier = SoldierTemplate::kHeadMultiplier;
-    builder.color = kSoldierUniform;
+    builder.partVisuals = false;
     engine::GameObject* soldier = builder.Build(engine::Vector3(0.0f));
     auto* brain = soldier->GetComponent<engine::NpcBrain>();
     brain->damage = SoldierTemplate::kDamage;
@@ -42,6 +41,7 @@ engine::GameObject* BuildSoldier() {
         TuneHead(*zone);
         zone->gameObject().SetTag(std::string(AutoShoot::kHitBoxTag));  // auto-shoot fires at it
     }
+    engine::SoldierFigure::Dress(*soldier, SoldierTemplate::kLook);
     soldier->AddComponent<engine::MinimapMarker>("enemy", kMarkerColor);
     return soldier;
 }

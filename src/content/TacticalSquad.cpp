@@ -12,7 +12,6 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
-#include "platform/scene/MeshRenderer.h"
 #include "platform/world/NpcBrain.h"
 #include "platform/world/WorldLayers.h"
 #include "player/AutoShoot.h"
@@ -20,8 +19,6 @@
 using engine::Vector3;
 
 namespace {
-
-constexpr engine::Color kSquadUniform{0.2f, 0.24f, 0.3f};
 
 struct Part {
     const char* name;
@@ -45,10 +42,8 @@ void AddPart(engine::GameObject& root, engine::TacticalHealth& health, const Par
     object->transform().SetLocalPosition(part.position);
     if (part.round) {
         object->AddComponent<engine::SphereCollider>()->SetRadius(part.size.x / 2.0f);
-        object->AddComponent<engine::MeshRenderer>(engine::PrimitiveType::Sphere, kSquadUniform);
     } else {
         object->AddComponent<engine::BoxCollider>()->SetSize(part.size);
-        object->AddComponent<engine::MeshRenderer>(engine::PrimitiveType::Cube, kSquadUniform);
     }
     auto* body = object->AddComponent<engine::Rigidbody>();
     body->SetMass(part.mass);
@@ -69,6 +64,7 @@ void BuildMember(engine::Transform& parent, int number, Vector3 position, float 
     auto* health = root->AddComponent<engine::TacticalHealth>();
     health->hitPoints = TacticalSquad::kHitPoints;
     for (const Part& part : kParts) AddPart(*root, *health, part);
+    engine::SoldierFigure::Dress(*root, TacticalSquad::kLook);
 }
 
 }  // namespace

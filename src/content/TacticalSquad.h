@@ -6,6 +6,8 @@
 
 #include "platform/core/Color.h"
 
+#include "platform/kits/SoldierFigure.h"
+
 namespace engine {
 class Transform;
 }
@@ -18,6 +20,9 @@ public:
     static constexpr float kSideOffset = 2.5f;  // metres beside the spawn point
     static constexpr float kHitPoints = 100.0f;
     static constexpr float kHeadMultiplier = 3.0f;
+    // Black with a tan vest, apart from the spawner's soldiers.
+    static constexpr engine::SoldierLook kLook{
+        {0.07f, 0.07f, 0.08f}, {0.72f, 0.6f, 0.4f}, engine::SoldierLook::Accent::Vest};
 
     // Places `level`'s squad, if it has one, under `parent` (the level's root).
     static void Place(const LevelPlan& plan, int level, engine::Transform& parent);

@@ -124,7 +124,8 @@ void WindowFixture::PushText(const std::string& text) {
 }
 
 engine::Color WindowFixture::PixelAt(const std::vector<unsigned char>& picture, int x, int y) const {
-    const std::size_t at = (static_cast<std::size_t>(y) * kWidth + static_cast<std::size_t>(x)) * 4;
+    const std::size_t at =
+        (static_cast<std::size_t>(y) * static_cast<std::size_t>(settings.width) + static_cast<std::size_t>(x)) * 4;
     if (at + 3 >= picture.size()) return engine::Color::clear;
     return engine::Color(picture[at] / 255.0f, picture[at + 1] / 255.0f, picture[at + 2] / 255.0f);
 }
@@ -139,7 +140,7 @@ int WindowFixture::DistinctColours(const std::vector<unsigned char>& picture) {
 
 void WindowFixture::Save(const std::string& name, const std::vector<unsigned char>& picture) const {
     std::filesystem::create_directories("screenshots");
-    EXPECT_TRUE(engine::PngFile::Write("screenshots/" + name + ".png", kWidth, kHeight, picture));
+    EXPECT_TRUE(engine::PngFile::Write("screenshots/" + name + ".png", settings.width, settings.height, picture));
 }
 
 ::testing::AssertionResult ColoursClose(engine::Color seen, engine::Color expected, float tolerance) {

@@ -61,6 +61,8 @@ public:
     void GoToPosition(Vector3 point);
     // A ray from the soldier's eyes reaches the player's body before anything else.
     bool HasLineOfSight() const;
+    // When the soldier may fire next (game time); it moves on with every shot fired.
+    double nextShotTime() const { return nextShotTime_; }
 
 private:
     Vector3 EyePosition() const;

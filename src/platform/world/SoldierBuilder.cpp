@@ -39,14 +39,16 @@ constexpr std::array<BodyPart, 5> kBodyParts{{
 constexpr float kHeight = 1.9f;
 constexpr float kRadius = 0.4f;
 
-void AddShape(GameObject& object, const BodyPart& part, Color color) {
+void AddShape(GameObject& object, const BodyPart& part) {
     if (part.round) {
         object.AddComponent<SphereCollider>()->SetRadius(part.size.x / 2.0f);
-        object.AddComponent<MeshRenderer>(PrimitiveType::Sphere, color);
     } else {
         object.AddComponent<BoxCollider>()->SetSize(part.size);
-        object.AddComponent<MeshRenderer>(PrimitiveType::Cube, color);
     }
+}
+
+void AddVisual(GameObject& object, const BodyPart& part, Color color) {
+    object.AddComponent<MeshRenderer>(part.round ? PrimitiveType::Sphere : PrimitiveType::Cube, color);
 }
 
 }  // namespace
@@ -72,7 +74,8 @@ void SoldierBuilder::AddBodyParts(GameObject& root) const {
         GameObject* object = GameObject::Create(part.name, &root.transform());
         object->SetLayer(bodyLayer);
         object->transform().SetLocalPosition(part.position);
-        AddShape(*object, part, color);
+        AddShape(*object, part);
+        if (partVisuals) AddVisual(*object, part, color);
         auto* body = object->AddComponent<Rigidbody>();
         body->SetMass(part.mass);
         body->SetIsKinematic(true);

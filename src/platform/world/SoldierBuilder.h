@@ -2,8 +2,8 @@
 // SoldierBuilder: makes one soldier object tree, shared by tests and the game's content.
 //
 //   Soldier (NpcBrain, NpcHealth, AudioSource, movement capsule on the Ignore Raycast layer)
-//     Head, Chest, Pelvis, LeftLeg, RightLeg  (kinematic Rigidbody, collider, HitZone,
-//                                              visual; on the characters' layer)
+//     Head, Chest, Pelvis, LeftLeg, RightLeg  (kinematic Rigidbody, collider, HitZone, a box
+//                                              or ball visual; on the characters' layer)
 //     AimAssist                               (trigger capsule on `aimAssistLayer`)
 //
 // Weapons' rays pass the movement capsule (default ray casts skip its layer) and strike the
@@ -32,6 +32,8 @@ public:
     // Made to touch no layer: its colliders only answer ray casts, and cost the physics step nothing.
     int aimAssistLayer = WorldLayers::kAimAssist;
     Color color{0.35f, 0.4f, 0.25f};
+    // Without them the parts are invisible colliders, for a figure to dress.
+    bool partVisuals = true;
 
     // A soldier standing at `position` (world space), under `parent` when given.
     GameObject* Build(Vector3 position, Quaternion rotation = kIdentityRotation, Transform* parent = nullptr) const;
