@@ -1,5 +1,7 @@
-// The window's voices follow the engine's sources: what starts, stops, restarts, layers, and
-// the volume and pitch it plays at. The mix is called by hand, so no sound card is needed.
+// The window's voices follow the engine's sources: what starts, stops, restarts, layers, the
+// volume and pitch it plays at and where it is heard from; the mix fades every start and stop,
+// limits its sum and holds a frozen sound silent. The mix is called by hand, so no sound card
+// is needed.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -68,7 +70,7 @@ protected:
     }
 };
 
-TEST_F(VoiceMixerTest, ASoundTheEngineStartsIsHeardAndAStoppedSourceFadesOutOverOneBuffer) {
+TEST_F(VoiceMixerTest, ASoundTheEngineStartsIsHeardAndAStoppedSourceFadesOut) {
     AudioSource& speaker = Speaker(hum);
     EXPECT_EQ(SyncAndMix(), 0.0f) << "nothing plays yet (and the buffer is cleared)";
     speaker.Play();
