@@ -22,7 +22,10 @@
 #include "platform/core/Time.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/scene/Camera.h"
 #include "platform/window/sound/VoiceMixer.h"
+#include "platform/world/NpcBrain.h"
+#include "player/FPSPlayer.h"
 #include "profile/Constants.h"
 #include "support/FreshConstants.h"
 
@@ -57,26 +60,44 @@ bool Started(std::string_view clip) {
     return std::ranges::any_of(started, [clip](const engine::AudioPlay& play) { return play.clip == clip; });
 }
 
-TEST(BotRunMix, ALevelThreeRunToItsClearScreenNeverClipsDriftsOrJumps) {
-    engine::EngineSettings settings;
-    settings.frameSeconds = Autoplay::kFrameSeconds;
-    engine::Engine engine(settings);
-    test::ResetConstants();
-    engine::UsePreferenceStore(std::make_unique<engine::MemoryPreferenceStore>());
-    engine.AddSystem(std::make_unique<AutoplayBot>(AutoplayBot::Settings{}));
-    GameContent::Register();
-    engine::SampleBank bank(kRate);
-    for (const auto& clip : SoundTable::Clips()) bank.Samples(*clip);
+// A level driven by the bot at its frame rate, with the window's sound made from it.
+class BotRunMix : public ::testing::Test {
+protected:
+    BotRunMix() {
+        test::ResetConstants();
+        engine::UsePreferenceStore(std::make_unique<engine::MemoryPreferenceStore>());
+        GameContent::Register();
+        for (const auto& clip : SoundTable::Clips()) bank.Samples(*clip);
+    }
+    void Open(int level, AutoplayBot::Settings bot) {
+        engine.AddSystem(std::make_unique<AutoplayBot>(bot));
+        AutoplayLevelStart::Prepare(1, level);
+        engine::SceneManager::LoadScene("DreamLand");
+    }
+    void SyncAndMix() {
+        mixer.Sync(engine::AudioSystem::Current(), bank);
+        mixer.Mix(buffer, 2);
+    }
+
+    static engine::EngineSettings BotFrames() {
+        engine::EngineSettings settings;
+        settings.frameSeconds = Autoplay::kFrameSeconds;
+        return settings;
+    }
+    engine::Engine engine{BotFrames()};
+    engine::SampleBank bank{kRate};
     engine::VoiceMixer mixer;
-    std::vector<float> buffer(2 * static_cast<std::size_t>(std::lround(kRate * Autoplay::kFrameSeconds)));
+    std::vector<float> buffer =
+        std::vector<float>(2 * static_cast<std::size_t>(std::lround(kRate * Autoplay::kFrameSeconds)));
+};
+
+TEST_F(BotRunMix, ALevelThreeRunToItsClearScreenNeverClipsDriftsOrJumps) {
+    Open(3, {});
     MixFigures figures;
-    AutoplayLevelStart::Prepare(1, 3);
-    engine::SceneManager::LoadScene("DreamLand");
     double clearedAt = 0.0;
     engine.RunUntil(
         [&] {
-            mixer.Sync(engine::AudioSystem::Current(), bank);
-            mixer.Mix(buffer, 2);
+            SyncAndMix();
             figures.Add(buffer);
             if (clearedAt == 0.0 && Started(Sounds::LevelComplete)) clearedAt = engine::Time::realtimeAsDouble();
             return clearedAt > 0.0 && engine::Time::realtimeAsDouble() > clearedAt + 2.0;
@@ -89,6 +110,45 @@ TEST(BotRunMix, ALevelThreeRunToItsClearScreenNeverClipsDriftsOrJumps) {
     EXPECT_GT(figures.peak, 0.1f) << "something was heard";
     EXPECT_LT(std::abs(figures.mean()), 0.002);
     EXPECT_LT(figures.jump, 0.5f);
+}
+
+// A soldier of the level shooting at a player who stands still: its shot is heard from its side
+// of the camera, louder on that side's channel.
+TEST_F(BotRunMix, ASoldiersShotIsHeardFromItsSideOfTheCamera) {
+    AutoplayBot::Settings idle;
+    idle.idle = true;
+    idle.collect = false;
+    Open(2, idle);
+    engine.RunFor(0.5);
+    engine::GameObject::FindWithTag("Player")->GetComponent<FPSPlayer>()->invulnerable = true;
+    std::uint64_t serial = 0;
+    float side = 0.0f;
+    const auto soldierShot = [&] {
+        for (const engine::AudioSource* source : engine::AudioSystem::Current().sounding()) {
+            if (!source->GetComponent<engine::NpcBrain>()) continue;
+            source->ForEachSounding([&](const engine::AudioSource::Sounding& sounding) { serial = sounding.serial; });
+            const engine::Transform& view = engine::Camera::main()->transform();
+            side = glm::dot(glm::normalize(source->transform().position() - view.position()), view.right());
+        }
+        return serial != 0;
+    };
+    ASSERT_TRUE(engine.RunUntil(soldierShot, 60.0)) << "no soldier fired";
+    mixer.Sync(engine::AudioSystem::Current(), bank);
+    const auto voice = mixer.voice(serial);
+    ASSERT_TRUE(voice);
+    EXPECT_GT(std::abs(side), 0.2f) << "the soldier stands off to one side";
+    EXPECT_NEAR(voice->pan, side, 0.01f);
+    engine::AudioSystem::Current().SetBusVolume(engine::AudioBus::Music, 0.0f);  // the shot alone
+    float left = 0.0f;
+    float right = 0.0f;
+    for (int i = 0; i < 3; ++i) {
+        SyncAndMix();
+        for (std::size_t s = 0; s + 1 < buffer.size(); s += 2) {
+            left += buffer[s] * buffer[s];
+            right += buffer[s + 1] * buffer[s + 1];
+        }
+    }
+    EXPECT_GT(side < 0.0f ? left : right, 2.0f * (side < 0.0f ? right : left));
 }
 
 }  // namespace
