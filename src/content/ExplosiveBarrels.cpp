@@ -56,6 +56,7 @@ engine::GameObject* BuildEffect() {
     sparks->Emit(kSparks);
     auto* boom = fire->AddComponent<engine::AudioSource>();
     boom->clip = SoundTable::Clip(Sounds::Explosion);
+    boom->spatialBlend = 1.0f;
     boom->playOnAwake = true;  // the effect is built inactive and shown at the blast
     engine::Object::Destroy(fire, ExplosiveBarrels::kEffectSeconds);
     return fire;

@@ -35,9 +35,9 @@ constexpr SoundRecipe Taunt(float hz, std::int8_t a, std::int8_t b, std::int8_t 
             .noteCount = 4};
 }
 
-// A short tone falling away, the interface's click.
+// A short tone falling away, the interface's click, a little quieter than gunfire.
 constexpr SoundRecipe Click(Waveform wave, float hz, float endHz, float decay) {
-    return {.wave = wave, .hz = hz, .endHz = endHz, .attack = 0.002f, .decay = decay};
+    return {.wave = wave, .hz = hz, .endHz = endHz, .attack = 0.002f, .decay = decay, .level = 0.6f};
 }
 
 // The audio manager's table, in scene order.

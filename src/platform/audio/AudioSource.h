@@ -6,7 +6,8 @@
 // enabled stops all it plays.
 //
 // `spatialBlend` (0 flat, 1 fully positional) and the distance range are for a device backend,
-// which fades a positional sound with distance; the headless mixer only times and records sounds.
+// which pans a positional sound and fades it with distance from the listener (the main camera);
+// the headless mixer only times and records sounds.
 
 #include <cstdint>
 #include <memory>

@@ -61,7 +61,7 @@ GameObject* SoldierBuilder::Build(Vector3 position, Quaternion rotation, Transfo
     capsule->SetHeight(kHeight);
     capsule->SetRadius(kRadius);
     capsule->SetCenter(Vector3(0.0f, kHeight / 2.0f, 0.0f));
-    root->AddComponent<AudioSource>();
+    root->AddComponent<AudioSource>()->spatialBlend = 1.0f;  // its shots are heard from where it stands
     root->AddComponent<NpcHealth>()->hitPoints = hitPoints;
     root->AddComponent<NpcBrain>()->faction = faction;
     AddBodyParts(*root);

@@ -11,12 +11,28 @@ namespace {
 
 constexpr float kEdgeSeconds = 0.004f;  // every note fades in and out over this, against clicks
 
-float Oscillator(Waveform wave, float phase) {
+// The correction that rounds off a waveform's jump over the sample either side of it, so that
+// a square or saw does not alias into a harsh, clicking edge (`step` is the phase per sample).
+float EdgeRounding(float phase, float step) {
+    if (phase < step) {
+        const float t = phase / step;
+        return t + t - t * t - 1.0f;
+    }
+    if (phase > 1.0f - step) {
+        const float t = (phase - 1.0f) / step;
+        return t * t + t + t + 1.0f;
+    }
+    return 0.0f;
+}
+
+float Oscillator(Waveform wave, float phase, float step) {
     switch (wave) {
-        case Waveform::Square:
-            return phase < 0.5f ? 1.0f : -1.0f;
+        case Waveform::Square: {
+            const float half = phase + 0.5f - std::floor(phase + 0.5f);
+            return (phase < 0.5f ? 1.0f : -1.0f) + EdgeRounding(phase, step) - EdgeRounding(half, step);
+        }
         case Waveform::Saw:
-            return 2.0f * phase - 1.0f;
+            return 2.0f * phase - 1.0f - EdgeRounding(phase, step);
         case Waveform::Triangle:
             return 1.0f - 4.0f * std::abs(phase - 0.5f);
         case Waveform::Sine:
@@ -59,9 +75,10 @@ void Note(const SoundRecipe& recipe, int semitones, std::span<float> out, int ra
     for (std::size_t i = 0; i < out.size(); ++i) {
         const float t = static_cast<float>(i) / rate;
         filtered += smoothing * (noise.Next() - filtered);
-        const float tone = startHz > 0.0f ? Oscillator(recipe.wave, phase) : 0.0f;
+        const float step = (startHz + (endHz - startHz) * t / length) / rate;
+        const float tone = startHz > 0.0f ? Oscillator(recipe.wave, phase, step) : 0.0f;
         out[i] = Envelope(recipe, t, length) * (recipe.tone * tone + recipe.noise * filtered);
-        phase += (startHz + (endHz - startHz) * t / length) / rate;
+        phase += step;
         phase -= std::floor(phase);
     }
 }

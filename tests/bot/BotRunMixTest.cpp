@@ -1,0 +1,154 @@
+// The window's mix over a bot's run of level 3, rendered from the engine's sources frame by
+// frame as the window's sound would: the mounted gun and the soldiers' fire, kills, and the
+// arrival of the level-clear screen over the music. No sample reaches full scale, the mix has
+// no offset, and no voice starts or stops with a jump.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "bot/Autoplay.h"
+#include "bot/AutoplayBot.h"
+#include "bot/AutoplayLevelStart.h"
+#include "content/GameContent.h"
+#include "content/SoundTable.h"
+#include "device/SoundNames.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
+#include "platform/prefs/MemoryPreferenceStore.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/scene/Camera.h"
+#include "platform/window/sound/VoiceMixer.h"
+#include "platform/world/NpcBrain.h"
+#include "player/FPSPlayer.h"
+#include "profile/Constants.h"
+#include "support/FreshConstants.h"
+
+namespace {
+
+constexpr int kRate = 48000;
+
+// What the mix held, channel by channel.
+struct MixFigures {
+    double sum = 0.0;
+    std::size_t samples = 0;
+    float peak = 0.0f;
+    float jump = 0.0f;  // the largest step between neighbouring samples of one channel
+    float last[2] = {0.0f, 0.0f};
+
+    void Add(const std::vector<float>& stereo) {
+        for (std::size_t i = 0; i < stereo.size(); ++i) {
+            const float sample = stereo[i];
+            float& previous = last[i % 2];
+            sum += sample;
+            peak = std::max(peak, std::abs(sample));
+            jump = std::max(jump, std::abs(sample - previous));
+            previous = sample;
+        }
+        samples += stereo.size();
+    }
+    double mean() const { return samples > 0 ? sum / static_cast<double>(samples) : 0.0; }
+};
+
+bool Started(std::string_view clip) {
+    const auto& started = engine::AudioSystem::Current().started();
+    return std::ranges::any_of(started, [clip](const engine::AudioPlay& play) { return play.clip == clip; });
+}
+
+// A level driven by the bot at its frame rate, with the window's sound made from it.
+class BotRunMix : public ::testing::Test {
+protected:
+    BotRunMix() {
+        test::ResetConstants();
+        engine::UsePreferenceStore(std::make_unique<engine::MemoryPreferenceStore>());
+        GameContent::Register();
+        for (const auto& clip : SoundTable::Clips()) bank.Samples(*clip);
+    }
+    void Open(int level, AutoplayBot::Settings bot) {
+        engine.AddSystem(std::make_unique<AutoplayBot>(bot));
+        AutoplayLevelStart::Prepare(1, level);
+        engine::SceneManager::LoadScene("DreamLand");
+    }
+    void SyncAndMix() {
+        mixer.Sync(engine::AudioSystem::Current(), bank);
+        mixer.Mix(buffer, 2);
+    }
+
+    static engine::EngineSettings BotFrames() {
+        engine::EngineSettings settings;
+        settings.frameSeconds = Autoplay::kFrameSeconds;
+        return settings;
+    }
+    engine::Engine engine{BotFrames()};
+    engine::SampleBank bank{kRate};
+    engine::VoiceMixer mixer;
+    std::vector<float> buffer =
+        std::vector<float>(2 * static_cast<std::size_t>(std::lround(kRate * Autoplay::kFrameSeconds)));
+};
+
+TEST_F(BotRunMix, ALevelThreeRunToItsClearScreenNeverClipsDriftsOrJumps) {
+    Open(3, {});
+    MixFigures figures;
+    double clearedAt = 0.0;
+    engine.RunUntil(
+        [&] {
+            SyncAndMix();
+            figures.Add(buffer);
+            if (clearedAt == 0.0 && Started(Sounds::LevelComplete)) clearedAt = engine::Time::realtimeAsDouble();
+            return clearedAt > 0.0 && engine::Time::realtimeAsDouble() > clearedAt + 2.0;
+        },
+        90.0);
+    ASSERT_GT(clearedAt, 0.0) << "the bot did not clear the level";
+    EXPECT_GE(Constants.enemiesKilled, 8);
+    EXPECT_TRUE(Started(Sounds::RifleShot)) << "the mounted gun's fire";
+    EXPECT_LT(figures.peak, std::pow(10.0f, -1.0f / 20.0f)) << "below -1 dBFS";
+    EXPECT_GT(figures.peak, 0.1f) << "something was heard";
+    EXPECT_LT(std::abs(figures.mean()), 0.002);
+    EXPECT_LT(figures.jump, 0.5f);
+}
+
+// A soldier of the level shooting at a player who stands still: its shot is heard from its side
+// of the camera, louder on that side's channel.
+TEST_F(BotRunMix, ASoldiersShotIsHeardFromItsSideOfTheCamera) {
+    AutoplayBot::Settings idle;
+    idle.idle = true;
+    idle.collect = false;
+    Open(2, idle);
+    engine.RunFor(0.5);
+    engine::GameObject::FindWithTag("Player")->GetComponent<FPSPlayer>()->invulnerable = true;
+    std::uint64_t serial = 0;
+    float side = 0.0f;
+    const auto soldierShot = [&] {
+        for (const engine::AudioSource* source : engine::AudioSystem::Current().sounding()) {
+            if (!source->GetComponent<engine::NpcBrain>()) continue;
+            source->ForEachSounding([&](const engine::AudioSource::Sounding& sounding) { serial = sounding.serial; });
+            const engine::Transform& view = engine::Camera::main()->transform();
+            side = glm::dot(glm::normalize(source->transform().position() - view.position()), view.right());
+        }
+        return serial != 0;
+    };
+    ASSERT_TRUE(engine.RunUntil(soldierShot, 60.0)) << "no soldier fired";
+    mixer.Sync(engine::AudioSystem::Current(), bank);
+    const auto voice = mixer.voice(serial);
+    ASSERT_TRUE(voice);
+    EXPECT_GT(std::abs(side), 0.2f) << "the soldier stands off to one side";
+    EXPECT_NEAR(voice->pan, side, 0.01f);
+    engine::AudioSystem::Current().SetBusVolume(engine::AudioBus::Music, 0.0f);  // the shot alone
+    float left = 0.0f;
+    float right = 0.0f;
+    for (int i = 0; i < 3; ++i) {
+        SyncAndMix();
+        for (std::size_t s = 0; s + 1 < buffer.size(); s += 2) {
+            left += buffer[s] * buffer[s];
+            right += buffer[s + 1] * buffer[s + 1];
+        }
+    }
+    EXPECT_GT(side < 0.0f ? left : right, 2.0f * (side < 0.0f ? right : left));
+}
+
+}  // namespace
