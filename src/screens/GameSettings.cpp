@@ -8,6 +8,7 @@
 
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
+#include "platform/core/FiniteClamp.h"
 #include "platform/input/GamepadOptions.h"
 #include "platform/kits/ScreenShakeSystem.h"
 #include "platform/prefs/Prefs.h"
@@ -137,7 +138,7 @@ int GameSettings::Value(const ChoiceSetting& setting) {
 }
 
 void GameSettings::Set(const FloatSetting& setting, float value) {
-    const float kept = std::isfinite(value) ? std::clamp(value, setting.low, setting.high) : setting.defaultValue;
+    const float kept = engine::FiniteClamp(value, setting.low, setting.high, setting.defaultValue);
     engine::Prefs().SetFloat(setting.key, kept);
     setting.apply(kept);
 }

@@ -1,16 +1,16 @@
 #include "platform/audio/AudioSystem.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
+#include "platform/core/FiniteClamp.h"
 
 namespace engine {
 
 namespace {
 
-float Volume(float volume) { return std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 1.0f; }
+float Volume(float volume) { return FiniteClamp(volume, 0.0f, 1.0f, 1.0f); }
 
 }  // namespace
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/FiniteClamp.h"
+
 namespace engine {
 
 Vector2 GamepadStick::Move(Vector2 raw, float deadZone) {
@@ -15,7 +17,7 @@ Vector2 GamepadStick::Move(Vector2 raw, float deadZone) {
 Vector2 GamepadStick::Look(Vector2 raw, const GamepadOptions& options, float seconds) {
     const Vector2 shaped = Move(raw, options.deadZone());
     const float travel = glm::length(shaped);
-    const float frame = std::isfinite(seconds) ? std::clamp(seconds, 0.0f, kMaxLookSeconds) : 0.0f;
+    const float frame = FiniteClamp(seconds, 0.0f, kMaxLookSeconds, 0.0f);
     return shaped * travel * (kLookPixelsPerSecond * options.lookSpeed() * frame);
 }
 

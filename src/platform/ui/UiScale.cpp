@@ -1,15 +1,15 @@
 #include "platform/ui/UiScale.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/core/Engine.h"
+#include "platform/core/FiniteClamp.h"
 
 namespace engine {
 
 namespace {
 
-float Clamped(float value, float low, float high) { return std::isfinite(value) ? std::clamp(value, low, high) : 1.0f; }
+constexpr float kUnscaled = 1.0f;
 
 }  // namespace
 
@@ -26,8 +26,8 @@ float UiScale::canvasScale(bool hud) const { return factor() * (hud ? hudScale_ 
 
 Vector2 UiScale::canvasSize(bool hud) const { return windowSize_ / canvasScale(hud); }
 
-void UiScale::SetHudScale(float scale) { hudScale_ = Clamped(scale, kMinHudScale, kMaxHudScale); }
+void UiScale::SetHudScale(float scale) { hudScale_ = FiniteClamp(scale, kMinHudScale, kMaxHudScale, kUnscaled); }
 
-void UiScale::SetTextScale(float scale) { textScale_ = Clamped(scale, kMinTextScale, kMaxTextScale); }
+void UiScale::SetTextScale(float scale) { textScale_ = FiniteClamp(scale, kMinTextScale, kMaxTextScale, kUnscaled); }
 
 }  // namespace engine
