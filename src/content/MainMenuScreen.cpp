@@ -33,6 +33,7 @@ namespace {
 
 const Vector2 kMainMenuButtonSize(280.0f, UiKit::kButtonHeight);
 constexpr int kColumnRows = 5;
+constexpr Color kCaptionColor{0.8f, 0.85f, 0.9f};  // a word that says what the number beside it is
 
 struct MenuButton {
     const char* name;
@@ -80,13 +81,18 @@ GameObject* MainMenuScreen::Build() {
     menu->totalGold = UiKit::Amount("TotalGold", parent, MenuFrame::CounterPlace(0), Currency::Gold, "0");
     menu->totalGems = UiKit::Amount("TotalGems", parent, MenuFrame::CounterPlace(1), Currency::Gems, "0");
 
-    // The loading bar along the bottom, its text above it, both clear of the buttons.
+    // The overall progress bar along the bottom, and above it the percentage with its word, all
+    // clear of the buttons.
     const UiPlace progress = UiKit::Pinned(Vector2(0.5f, 0.0f), Vector2(0.0f, UiKit::kMargin), Vector2(600.0f, 24.0f));
     UiKit::Picture("ProgressTrack", parent, progress, UiKit::kProgressTrack);
     menu->progressFillbar = UiKit::Bar("ProgressFill", parent, progress, Color::green);
+    UiKit::Label("ProgressCaption", parent,
+                 UiKit::Pinned(Vector2(0.5f, 0.0f), Vector2(-70.0f, 56.0f), Vector2(140.0f, 32.0f)), "Progress",
+                 UiKit::kBodyFont, kCaptionColor);
     menu->progressText = UiKit::Label("ProgressText", parent,
-                                      UiKit::Pinned(Vector2(0.5f, 0.0f), Vector2(0.0f, 56.0f), Vector2(600.0f, 32.0f)),
+                                      UiKit::Pinned(Vector2(0.5f, 0.0f), Vector2(70.0f, 56.0f), Vector2(140.0f, 32.0f)),
                                       "0.0%", UiKit::kBodyFont);
+    menu->progressText->monospace = true;
 
     for (int row = 0; row < static_cast<int>(kButtons.size()); ++row) {
         const MenuButton& button = kButtons[static_cast<std::size_t>(row)];
