@@ -74,7 +74,11 @@ bool WeaponUnit::Shoot() {
     --bulletsLeft;
     shootStartTime = Time::time();
     Play(fireSound);
-    if (const auto struck = CastAlongLook()) Strike(*struck);
+    const auto struck = CastAlongLook();
+    if (struck) Strike(*struck);
+    const Vector3 from = MuzzleOrigin();
+    const Vector3 to = struck ? struck->point : from + LookDirection() * range;
+    FrameworkEvents::Get().shotFired.Invoke(*this, ShotTrace{from, to, struck ? &*struck : nullptr});
     return true;
 }
 

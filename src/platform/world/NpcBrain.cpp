@@ -9,6 +9,7 @@
 #include "platform/world/DamageArray.h"
 #include "platform/world/NpcHealth.h"
 #include "platform/world/NpcRoster.h"
+#include "platform/world/WorldEvents.h"
 #include "platform/world/WorldTags.h"
 
 #include <algorithm>
@@ -114,9 +115,12 @@ void NpcBrain::TryFire(bool seen) {
     if (Time::timeAsDouble() < nextShotTime_ || (!seen && !HasLineOfSight())) return;
     nextShotTime_ = Time::timeAsDouble() + fireRate;
     if (auto* source = GetComponent<AudioSource>(); source && fireSound) source->PlayOneShot(fireSound);
-    if (Random::value() > accuracy) return;
-    const DamageArray hit{damage, &transform(), false};
-    player->SendMessage(kApplyDamageArrayMessage, &hit);
+    const bool hits = Random::value() <= accuracy;
+    if (hits) {
+        const DamageArray hit{damage, &transform(), false};
+        player->SendMessage(kApplyDamageArrayMessage, &hit);
+    }
+    WorldEvents::Get().soldierFired.Invoke(*this, hits);
 }
 
 void NpcBrain::CommandNpc() {
