@@ -161,6 +161,7 @@ void SoldierFigure::Build(GameObject& root) {
     flash->transform().SetLocalPosition(kMuzzle - kShoulders);
     flash->transform().SetLocalScale(Vector3(0.16f));
     muzzleFlash_ = flash->AddComponent<MeshRenderer>(PrimitiveType::Sphere, kHiddenFlash);
+    muzzleFlash_->material.emission = 1.0f;
     arms_->SetLocalRotation(Rotation::Euler(lowered_, 0.0f, 0.0f));
 }
 

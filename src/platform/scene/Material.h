@@ -1,6 +1,7 @@
 #pragma once
-// Material: how a renderer colours its surface: a tint and the offsets of its textures by
-// property name ("_MainTex" is the main texture), which scrolling surfaces move every frame.
+// Material: how a renderer colours its surface: a tint, how much of it glows unlit, and the
+// offsets of its textures by property name ("_MainTex" is the main texture), which scrolling
+// surfaces move every frame.
 
 #include <string>
 #include <string_view>
@@ -17,6 +18,8 @@ public:
     inline static const std::string kMainTexture = "_MainTex";
 
     Color color = Color::white;
+    // 0: lit by the scene's light; 1: shows its colour as it is, unlit (flashes, tracers, fire).
+    float emission = 0.0f;
 
     Vector2 mainTextureOffset() const { return GetTextureOffset(kMainTexture); }
     void SetMainTextureOffset(Vector2 offset) { SetTextureOffset(kMainTexture, offset); }

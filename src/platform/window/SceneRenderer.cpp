@@ -132,6 +132,7 @@ void SceneRenderer::DrawMeshes(const Matrix4x4& viewProjection, int cullingMask)
     const GLint normalMatrix = lit_.Uniform("uNormalMatrix");
     const GLint color = lit_.Uniform("uColor");
     const GLint offset = lit_.Uniform("uOffset");
+    const GLint emission = lit_.Uniform("uEmission");
     GameObject::ForEachObjectOfType<MeshRenderer>([&](const MeshRenderer& renderer) {
         if (!renderer.isActiveAndEnabled() || renderer.material.color.a <= 0.0f) return;
         if (((static_cast<unsigned>(cullingMask) >> renderer.gameObject().layer()) & 1u) == 0) return;
@@ -143,6 +144,7 @@ void SceneRenderer::DrawMeshes(const Matrix4x4& viewProjection, int cullingMask)
         glUniformMatrix3fv(normalMatrix, 1, GL_FALSE, &normals[0][0]);
         glUniform4f(color, tint.r, tint.g, tint.b, tint.a);
         glUniform2f(offset, shift.x, shift.y);
+        glUniform1f(emission, renderer.material.emission);
         meshes_->Draw(renderer.shape);
     });
 }

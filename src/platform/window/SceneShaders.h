@@ -19,12 +19,14 @@ void main() {
 })";
 
 // Light from above and behind the viewer's usual heading, a sky-and-ground ambient, and a
-// checker of the main texture shifted by its offset, so scrolling surfaces visibly move.
+// checker of the main texture shifted by its offset, so scrolling surfaces visibly move; an
+// emissive surface shows its colour unlit.
 inline constexpr const char* kLitFragment = R"(#version 330 core
 in vec3 vNormal;
 in vec2 vUv;
 uniform vec4 uColor;
 uniform vec2 uOffset;
+uniform float uEmission;
 out vec4 outColor;
 void main() {
     vec3 n = normalize(vNormal);
@@ -32,7 +34,8 @@ void main() {
     float ambient = mix(0.35, 0.55, n.y * 0.5 + 0.5);
     vec2 cell = floor((vUv + uOffset) * 4.0);
     float checker = mod(cell.x + cell.y, 2.0) < 1.0 ? 1.0 : 0.9;
-    outColor = vec4(uColor.rgb * (ambient + 0.65 * sun) * checker, uColor.a);
+    vec3 lit = uColor.rgb * (ambient + 0.65 * sun) * checker;
+    outColor = vec4(mix(lit, uColor.rgb, clamp(uEmission, 0.0, 1.0)), uColor.a);
 })";
 
 inline constexpr const char* kPointVertex = R"(#version 330 core
