@@ -1,7 +1,6 @@
 // What a headless mission level costs: one frame of level 1 in mid-fight with the bot playing,
-// one frame of level 20 with its whole quota of soldiers alive, and the game seconds a whole
-// autoplay run of levels 1 and 24, and a whole road from the main menu, simulate per second of
-// the machine.
+// one frame of level 20 with its whole quota of soldiers alive and the state hash of that frame, and the game seconds a
+// whole autoplay run of levels 1 and 24, and a whole road from the main menu, simulate per second of the machine.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -9,6 +8,8 @@
 
 #include "bot/Autoplay.h"
 #include "bot/AutoplayRoad.h"
+#include "bot/StateDump.h"
+#include "bot/StateHash.h"
 #include "content/GameContent.h"
 #include "platform/core/Engine.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
@@ -52,6 +53,25 @@ void BM_Level20FightFrame(benchmark::State& state) {
     state.counters["soldiers"] = engine::NpcRoster::Find()->Count();
 }
 BENCHMARK(BM_Level20FightFrame);
+
+// The state hash of that fight's frame, quick (every frame) and full (every 60th): what a run
+// that hashes as it plays pays on top of the frame above.
+void BM_Level20StateHash(benchmark::State& state) {
+    engine::Engine engine(AutoplayFrames());
+    bench::OpenFullLevel20(engine);
+    engine.Step(Autoplay::kFrameSeconds);
+    const auto depth = static_cast<engine::GameState::Depth>(state.range(0));
+    StateHash hash;
+    for (auto _ : state) benchmark::DoNotOptimize(hash.Of(depth));
+    state.SetLabel(depth == engine::GameState::Depth::Quick ? "quick" : "full");
+    std::ostringstream dump;
+    StateDump(dump).Write(depth);
+    const std::string lines = dump.str();
+    state.counters["objects"] = static_cast<double>(std::count(lines.begin(), lines.end(), '\n'));
+}
+BENCHMARK(BM_Level20StateHash)
+    ->Arg(static_cast<int>(engine::GameState::Depth::Quick))
+    ->Arg(static_cast<int>(engine::GameState::Depth::Full));
 
 // A whole run of a level of mode 1 (the argument) as `fps autoplay` makes it, transcript and
 // all: level 1 has six soldiers, level 24 the most of the mode.
