@@ -7,22 +7,48 @@
 #include <xxhash.h>
 
 std::uint64_t StateHash::Of(engine::GameState::Depth depth) {
-    hash_ = 0;
-    used_ = 0;
-    names_ = depth == engine::GameState::Depth::Full;
-    engine::GameState::Write(*this, depth);
-    Flush();
+    Walk(depth, false);
     return hash_;
 }
 
+StateDigest StateHash::Digest() {
+    Walk(engine::GameState::Depth::Full, true);
+    StateDigest digest{hash_, {}};
+    digest.parts.reserve(parts_.size());
+    for (const auto& [name, hash] : parts_)
+        digest.parts.emplace_back(std::string(name), static_cast<std::uint32_t>(hash));
+    return digest;
+}
+
+void StateHash::Walk(engine::GameState::Depth depth, bool parts) {
+    hash_ = 0;
+    used_ = 0;
+    names_ = depth == engine::GameState::Depth::Full;
+    hashParts_ = parts;
+    parts_.clear();
+    part_ = nullptr;
+    engine::GameState::Write(*this, depth);
+    Flush();
+}
+
 void StateHash::BeginObject(std::size_t order, std::string_view name) {
+    // Which objects there are is a part of its own.
+    EnterPart("objects");
     const auto place = static_cast<std::uint64_t>(order);
     Mix(&place, sizeof place);
     if (names_) Mix(name);
 }
 
 void StateHash::BeginPart(std::string_view name) {
+    EnterPart(name);
     if (names_) Mix(name);
+}
+
+void StateHash::EnterPart(std::string_view name) {
+    if (!hashParts_) return;
+    auto found = std::find_if(parts_.begin(), parts_.end(), [name](const auto& part) { return part.first == name; });
+    if (found == parts_.end()) found = parts_.emplace(parts_.end(), name, 0);
+    part_ = &found->second;
 }
 
 void StateHash::Numbers(std::string_view field, std::span<const double> values) {
@@ -36,6 +62,7 @@ void StateHash::Text(std::string_view field, std::string_view value) {
 }
 
 void StateHash::Mix(const void* bytes, std::size_t size) {
+    if (part_ != nullptr) *part_ = XXH3_64bits_withSeed(bytes, size, *part_);
     if (size <= buffer_.size() - used_) {
         std::memcpy(buffer_.data() + used_, bytes, size);
         used_ += size;

@@ -1,0 +1,35 @@
+#include "bot/ReplayPlayer.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include "bot/ReplayOperator.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
+#include "platform/input/InputSystem.h"
+
+void ReplayPlayer::Frame(engine::Engine& engine, double /*seconds*/) {
+    if (ended_) return;
+    std::optional<ReplayFrame> frame = reader_.Next();
+    if (!frame) {
+        ended_ = true;
+        return;
+    }
+    operations_.Take(frame->operations);
+    engine::InputSystem::Current().PlayBack(frame->input);
+    engine.Step(frame->seconds);
+    ++played_;
+    if (frame->state) Check(*frame->state);
+}
+
+void ReplayPlayer::Check(const StateDigest& recorded) {
+    const StateDigest now = hash_.Digest();
+    if (now.total == recorded.total) return;
+    ended_ = true;
+    const std::vector<std::string> parts = now.PartsDifferingFrom(recorded);
+    mismatch_ = fmt::format(
+        "the game's state differs from the recording at frame {} ({:.2f} s of game time, scene {}): {}",
+        engine::Time::frameCount(), engine::Time::timeAsDouble(), engine::SceneManager::GetActiveScene().name,
+        parts.empty() ? std::string("the order of its parts") : fmt::format("{}", fmt::join(parts, ", ")));
+}
