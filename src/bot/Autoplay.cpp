@@ -17,6 +17,7 @@
 #include "bot/ReplayPlayer.h"
 #include "bot/ReplayReader.h"
 #include "bot/ReplayRecorder.h"
+#include "bot/ReplayStart.h"
 #include "bot/Transcript.h"
 #include "platform/core/Engine.h"
 #include "platform/prefs/PreferenceBatch.h"
@@ -73,21 +74,13 @@ void LoadProfile(const std::vector<engine::PreferenceEntry>& entries) {
     }
 }
 
-// The options of a run that shape its play, as a replay's header keeps them.
-nlohmann::json StartOf(const AutoplayOptions& options) {
-    return {{"mode", options.mode},         {"level", options.level},
-            {"survival", options.survival}, {"waves", options.waves},
-            {"idle", options.idle},         {"watchCutscenes", options.watchCutscenes},
-            {"then", options.then},         {"maxSeconds", options.maxSeconds}};
-}
-
 std::unique_ptr<ReplayRecorder> StartRecording(const AutoplayOptions& options) {
     if (options.recordFile.empty()) return nullptr;
     ReplayHeader header;
     header.program = options.program;
     header.build = ReplayHeader::ThisBuild();
     header.seed = options.seed;
-    header.start = StartOf(options);
+    header.start = ReplayStart::Of(options);
     auto writer = std::make_unique<ReplayWriter>(options.recordFile, header, engine::Prefs().Entries());
     return std::make_unique<ReplayRecorder>(std::move(writer), header.stateEvery, options.driver);
 }
@@ -133,9 +126,10 @@ std::string Autoplay::ButtonOf(const std::string& then) {
     return {};
 }
 
-int Autoplay::Run(const AutoplayOptions& options, std::ostream& out, const std::function<void()>& registerContent) {
+int Autoplay::Run(const AutoplayOptions& given, std::ostream& out, const std::function<void()>& registerContent) {
+    const AutoplayOptions options = given.replay ? ReplayStart::Options(*given.replay, given) : given;
     engine::EngineSettings settings;
-    settings.seed = options.replay ? options.replay->header().seed : options.seed;
+    settings.seed = options.seed;
     settings.frameSeconds = kFrameSeconds;
     engine::Engine engine(settings);
     // First of the engine's systems, so what the bot stages is latched in the same frame; a

@@ -33,7 +33,8 @@ struct AutoplayOptions {
     FrameDriver* driver = nullptr;   // what steps the frames (a window); null: headless
     std::string recordFile;          // records the run into this replay file; empty: none
     std::string program;             // the program's version, for a recorded replay's header
-    ReplayReader* replay = nullptr;  // plays this replay in place of the bot (and the driver)
+    ReplayReader* replay = nullptr;  // plays this replay in place of the bot (and the driver), with
+                                     // the options that shaped its run (ReplayStart)
 };
 
 class Autoplay {

@@ -24,10 +24,10 @@ void ReplayPlayer::Frame(engine::Engine& engine, double /*seconds*/) {
 }
 
 void ReplayPlayer::Check(const StateDigest& recorded) {
-    const StateDigest now = hash_.Digest();
-    if (now.total == recorded.total) return;
+    // The total alone while the two agree; the parts' hashes only to say where they differ.
+    if (hash_.Of(engine::GameState::Depth::Full) == recorded.total) return;
     ended_ = true;
-    const std::vector<std::string> parts = now.PartsDifferingFrom(recorded);
+    const std::vector<std::string> parts = hash_.Digest().PartsDifferingFrom(recorded);
     mismatch_ = fmt::format(
         "the game's state differs from the recording at frame {} ({:.2f} s of game time, scene {}): {}",
         engine::Time::frameCount(), engine::Time::timeAsDouble(), engine::SceneManager::GetActiveScene().name,

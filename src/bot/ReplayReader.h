@@ -22,6 +22,8 @@ public:
     ReplayReader(const ReplayReader&) = delete;
     ReplayReader& operator=(const ReplayReader&) = delete;
 
+    // The file's path, or the name it was read under.
+    const std::string& name() const { return path_; }
     const ReplayHeader& header() const { return header_; }
     const std::vector<engine::PreferenceEntry>& profile() const { return profile_; }
     long frameCount() const { return frameCount_; }

@@ -51,24 +51,26 @@ void StateHash::EnterPart(std::string_view name) {
     part_ = &found->second;
 }
 
-void StateHash::Numbers(std::string_view field, std::span<const double> values) {
-    if (names_) Mix(field);
+// A part's fields come in the order its code writes them, so their names add nothing the
+// order does not already say (the dump keeps them).
+void StateHash::Numbers(std::string_view /*field*/, std::span<const double> values) {
     Mix(values.data(), values.size_bytes());
 }
 
-void StateHash::Text(std::string_view field, std::string_view value) {
-    Mix(field);
-    Mix(value);
-}
+void StateHash::Text(std::string_view /*field*/, std::string_view value) { Mix(value); }
 
 void StateHash::Mix(const void* bytes, std::size_t size) {
     if (part_ != nullptr) *part_ = XXH3_64bits_withSeed(bytes, size, *part_);
-    if (size <= buffer_.size() - used_) {
-        std::memcpy(buffer_.data() + used_, bytes, size);
+    const auto* from = static_cast<const std::byte*>(bytes);
+    if (size <= kSmall && size <= buffer_.size() - used_) {
+        // Most pieces are a few numbers: copied in words, without a call.
+        std::byte* to = buffer_.data() + used_;
+        std::size_t i = 0;
+        for (; i + 8 <= size; i += 8) std::memcpy(to + i, from + i, 8);
+        for (; i < size; ++i) to[i] = from[i];
         used_ += size;
         return;
     }
-    const auto* from = static_cast<const std::byte*>(bytes);
     while (size > 0) {
         if (used_ == buffer_.size()) Flush();
         const std::size_t taken = std::min(size, buffer_.size() - used_);

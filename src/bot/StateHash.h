@@ -1,6 +1,7 @@
 #pragma once
-// StateHash: a 64-bit hash of the game's state as GameState walks it (XXH3 over every name and
-// every number's bits), so two runs that hash alike on a frame played alike up to it. One hash
+// StateHash: a 64-bit hash of the game's state as GameState walks it (XXH3 over the objects' and
+// parts' names and every number's bits), so two runs that hash alike on a frame played alike
+// up to it. One hash
 // object serves many frames and allocates nothing once it has seen every part: the walk's bytes
 // gather in a buffer that is hashed whenever it fills, one call per few thousand bytes.
 //
@@ -36,6 +37,8 @@ private:
     void Mix(const void* bytes, std::size_t size);
     void Mix(std::string_view text);
     void Flush();
+
+    static constexpr std::size_t kSmall = 64;
 
     std::uint64_t hash_ = 0;
     std::array<std::byte, 8192> buffer_{};

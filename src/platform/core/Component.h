@@ -103,6 +103,7 @@ private:
     bool KeepAcrossLoadsUnless(bool anotherKept);
 
     friend class GameObject;
+    friend class GameState;
     friend class Engine;
     template <typename T>
     friend T* ComponentCast(Component* component);

@@ -5,8 +5,9 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
-#include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -18,15 +19,23 @@ namespace engine {
 
 std::string_view GameState::ClassName(const Component& component) {
     // Both compilers share the Itanium ABI, so the demangled names agree between them; each
-    // class is demangled once.
-    static std::unordered_map<std::type_index, std::string> names;
-    const std::type_index type(typeid(component));
-    auto found = names.find(type);
+    // class is demangled once, and found again by its type index (or, for a component made
+    // without one, by its type's address: hashing a type_index hashes its whole mangled name).
+    static std::vector<const std::string*> byIndex;
+    const std::uint32_t index = component.typeIndex_;
+    if (index != 0 && index < byIndex.size() && byIndex[index] != nullptr) return *byIndex[index];
+    static std::unordered_map<const std::type_info*, std::string> names;
+    const std::type_info& type = typeid(component);
+    auto found = names.find(&type);
     if (found == names.end()) {
         int status = 0;
         const std::unique_ptr<char, decltype(&std::free)> demangled(
             abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
-        found = names.emplace(type, status == 0 && demangled ? demangled.get() : type.name()).first;
+        found = names.emplace(&type, status == 0 && demangled ? demangled.get() : type.name()).first;
+    }
+    if (index != 0) {
+        if (index >= byIndex.size()) byIndex.resize(index + 1, nullptr);
+        byIndex[index] = &found->second;
     }
     return found->second;
 }
