@@ -159,6 +159,7 @@ int Autoplay::Run(const AutoplayOptions& given, std::ostream& out, const std::fu
     std::unique_ptr<ReplayRecorder> recorder = StartRecording(options);
     std::optional<ReplayPlayer> player;
     if (options.replay) player.emplace(*options.replay, *replayed);
+    if (player && options.dump != nullptr) player->DumpAt(options.dumpFrame, *options.dump);
     FrameDriver* driver = player ? &*player : recorder ? recorder.get() : options.driver;
 
     Transcript transcript(out, options.json);

@@ -35,6 +35,8 @@ struct AutoplayOptions {
     std::string program;             // the program's version, for a recorded replay's header
     ReplayReader* replay = nullptr;  // plays this replay in place of the bot (and the driver), with
                                      // the options that shaped its run (ReplayStart)
+    long dumpFrame = 0;              // a replay played to this frame writes its state to `dump`
+    std::ostream* dump = nullptr;
 };
 
 class Autoplay {

@@ -4,6 +4,7 @@
 #include <fmt/ranges.h>
 
 #include "bot/ReplayOperator.h"
+#include "bot/StateDump.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
@@ -20,6 +21,12 @@ void ReplayPlayer::Frame(engine::Engine& engine, double /*seconds*/) {
     engine::InputSystem::Current().PlayBack(frame->input);
     engine.Step(frame->seconds);
     ++played_;
+    if (dump_ != nullptr) {
+        if (played_ < dumpFrame_) return;
+        StateDump(*dump_).Write(engine::GameState::Depth::Full);
+        ended_ = true;
+        return;
+    }
     if (frame->state) Check(*frame->state);
 }
 

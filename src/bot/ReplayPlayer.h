@@ -6,6 +6,7 @@
 // replay, and mismatch() says where.
 
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "bot/FrameDriver.h"
@@ -17,6 +18,13 @@ class ReplayOperator;
 class ReplayPlayer final : public FrameDriver {
 public:
     ReplayPlayer(ReplayReader& reader, ReplayOperator& operations) : reader_(reader), operations_(operations) {}
+
+    // Plays to frame `frame` without checking the digests, writes the full state there to `out`
+    // as StateDump's JSON lines, and ends.
+    void DumpAt(long frame, std::ostream& out) {
+        dumpFrame_ = frame;
+        dump_ = &out;
+    }
 
     // The seconds asked for are ignored: the frame steps what was recorded.
     void Frame(engine::Engine& engine, double seconds) override;
@@ -34,6 +42,8 @@ private:
     ReplayOperator& operations_;
     StateHash hash_;
     long played_ = 0;
+    long dumpFrame_ = 0;
+    std::ostream* dump_ = nullptr;
     bool ended_ = false;
     std::string mismatch_;
 };

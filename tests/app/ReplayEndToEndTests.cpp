@@ -78,4 +78,28 @@ TEST_F(ReplayEndToEnd, AReplayOfAnotherVersionPlaysOnlyWhenForced) {
     EXPECT_EQ(forced.out, recorded.out);
 }
 
+TEST_F(ReplayEndToEnd, DivergeFindsWhereTwoRunsPartAndNamesTheFieldsOfTwoDumps) {
+    ASSERT_EQ(Fps("autoplay --mode 1 --level 1 --seed 1 --record a.replay", ":memory:").status, 0);
+    ASSERT_EQ(Fps("autoplay --mode 1 --level 1 --seed 7 --record b.replay", ":memory:").status, 0);
+    const Played same = Fps("diverge a.replay a.replay");
+    EXPECT_EQ(same.status, 0);
+    EXPECT_NE(same.out.find("the states agree on every digest"), std::string::npos) << same.out;
+    const Played parted = Fps("diverge a.replay b.replay");
+    EXPECT_EQ(parted.status, 5);
+    EXPECT_NE(parted.out.find("the states first differ at frame 1: "), std::string::npos) << parted.out;
+
+    const Played dumpA = Fps("replay a.replay --dump-state 400");
+    ASSERT_EQ(dumpA.status, 0);
+    Write(dir_.Path() / "a.state", dumpA.out);
+    Write(dir_.Path() / "a2.state", Fps("replay a.replay --dump-state 400").out);
+    Write(dir_.Path() / "b.state", Fps("replay b.replay --dump-state 400").out);
+    EXPECT_EQ(Fps("diverge a.state a2.state").status, 0);
+    const Played fields = Fps("diverge a.state b.state");
+    EXPECT_EQ(fields.status, 5);
+    EXPECT_NE(fields.out.find("the engine Random.seed: 1.0 / 7.0\n"), std::string::npos) << fields.out;
+    EXPECT_NE(fields.out.find("Player (object 13) Transform.position: "), std::string::npos) << fields.out;
+    EXPECT_EQ(Fps("diverge a.replay a.state").status, 2);
+    EXPECT_EQ(Fps("replay a.replay --dump-state 999999").status, 2);
+}
+
 }  // namespace

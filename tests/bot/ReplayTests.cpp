@@ -1,10 +1,13 @@
 // Replays recorded in-process: every one-byte change or cut of a file is reported as a damaged
 // or cut-short replay rather than played or crashed on, and a replay played with a changed rule
-// stops at the first state digest after the rule first mattered, naming what differs.
+// stops at the first state digest after the rule first mattered, naming what differs; the two
+// states dumped there differ in the field the rule changed.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <set>
@@ -15,6 +18,7 @@
 #include "bot/ExitCodes.h"
 #include "bot/ReplayError.h"
 #include "bot/ReplayReader.h"
+#include "bot/StateDiff.h"
 #include "content/GameContent.h"
 #include "platform/core/Engine.h"
 #include "platform/core/EngineSystem.h"
@@ -108,6 +112,26 @@ TEST_F(ReplayTest, AChangedRuleStopsTheReplayAtTheFirstDigestAfterItMatteredAndS
     EXPECT_NE(last.find("engine::NpcHealth"), std::string::npos) << last;
     // Up to the hit, the replay told what the run told.
     EXPECT_EQ(replayed.substr(0, firstHit), recorded.substr(0, firstHit));
+
+    // The states at that frame, played by the rule as recorded and by the changed one, differ in
+    // the struck soldier's hit points.
+    const long frame = std::stol(last.substr(last.find("frame ") + 6));
+    std::stringstream asRecorded;
+    std::stringstream changed;
+    for (auto [dump, content] : {std::pair{&asRecorded, std::function<void()>([] { GameContent::Register(); })},
+                                 std::pair{&changed, std::function<void()>(DoubleTheWeaponsDamage)}}) {
+        ReplayReader again(File());
+        AutoplayOptions dumped;
+        dumped.replay = &again;
+        dumped.dumpFrame = frame;
+        dumped.dump = dump;
+        Run(dumped, content);
+    }
+    const auto lines = StateDiff::Between(asRecorded, changed, "recorded", "changed");
+    ASSERT_FALSE(lines.empty());
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.find("engine::NpcHealth.hitPoints") != std::string::npos;
+    })) << lines.front();
 }
 
 }  // namespace
