@@ -12,6 +12,7 @@
 #include "app/WindowFrames.h"
 #include "bot/AutoplayRoad.h"
 #include "bot/ExitCodes.h"
+#include "bot/ReplayError.h"
 #include "bot/SceneRun.h"
 #include "content/GameContent.h"
 #include "platform/prefs/Prefs.h"
@@ -118,6 +119,7 @@ void AutoplayCommand::AddChoiceOptions() {
         ->needs(scene);
     autoplay_->callback([this] {
         if (!options_.scene.empty()) {
+            if (!options_.recordFile.empty()) throw CLI::ValidationError("--record", "a scene run is not recorded");
             std::vector<SceneRun::KeyTap> taps;
             if (const std::string error = SceneRun::ParseKeys(options_.keys, taps); !error.empty()) {
                 throw CLI::ValidationError("--keys", error);
@@ -143,6 +145,11 @@ void AutoplayCommand::AddRunOptions() {
         ->capture_default_str()
         ->excludes(road_);
     autoplay_
+        ->add_option("--record", options_.recordFile,
+                     "Record the run into this replay file (fps replay plays it again); a mission level or "
+                     "a survival run")
+        ->excludes(road_);
+    autoplay_
         ->add_option("--max-seconds", options_.maxSeconds,
                      "Game seconds before the run ends as a timeout (the road: seconds per level); a game that "
                      "stands still, paused, times out after four times as many seconds of frames")
@@ -164,8 +171,14 @@ int AutoplayCommand::Run(const std::filesystem::path& path, std::ostream& out, s
         SceneRun::ParseKeys(options.keys, taps);
         return CloseProfile(SceneRun::Run(options, taps, out, content), err);
     }
-    const int status = play_->parsed() ? WindowPlay::Run(window_, options, out, err, terminal, content)
-                       : options.road  ? AutoplayRoad::Run(options, out, err, terminal, content)
-                                       : Autoplay::Run(options, out, content);
-    return CloseProfile(status, err);
+    options.program = FPS_VERSION;
+    try {
+        const int status = play_->parsed() ? WindowPlay::Run(window_, options, out, err, terminal, content)
+                           : options.road  ? AutoplayRoad::Run(options, out, err, terminal, content)
+                                           : Autoplay::Run(options, out, content);
+        return CloseProfile(status, err);
+    } catch (const ReplayError& error) {
+        err << "fps: " << error.what() << "\n";
+        return CloseProfile(kExitFailure, err);
+    }
 }

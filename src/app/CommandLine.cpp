@@ -11,8 +11,10 @@
 #include "app/AutoplayCommand.h"
 #include "app/DashValues.h"
 #include "app/DeviceCommand.h"
+#include "app/DivergeCommand.h"
 #include "app/ProfileCommands.h"
 #include "app/ProfileLocation.h"
+#include "app/ReplayCommand.h"
 #include "app/ScreenshotCommand.h"
 #include "bot/ExitCodes.h"
 #include "bot/SceneRun.h"
@@ -64,6 +66,8 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
     const ProfileCommands profileCommands(app);
     const DeviceCommand device(app);
     const ScreenshotCommand screenshot(app);
+    const ReplayCommand replay(app);
+    const DivergeCommand diverge(app);
     const CLI::App* scenes = app.add_subcommand("scenes", "List the scenes in the build, in build order");
 
     try {
@@ -78,6 +82,8 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
     if (device.parsed()) return device.Run(out);  // needs no profile
     if (scenes->parsed()) return SceneRun::List(out, [] { GameContent::Register(); });
     if (screenshot.parsed()) return screenshot.Run(profile, out, err);  // a fresh profile unless one is named
+    if (replay.parsed()) return replay.Run(out, err);                   // the replay holds its profile
+    if (diverge.parsed()) return diverge.Run(out, err);
     const auto path = profile.empty() ? DefaultProfilePath(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"))
                                       : std::optional<std::filesystem::path>(profile);
     if (!path) {

@@ -12,6 +12,7 @@
 #include <string>
 
 class FrameDriver;
+class ReplayReader;
 
 struct AutoplayOptions {
     int mode = 1;
@@ -20,16 +21,22 @@ struct AutoplayOptions {
     bool idle = false;
     bool watchCutscenes = false;  // watch a level's opening cutscene to its end instead of skipping it
     bool json = false;
-    std::string then = "quit";      // next, restart, menu or quit
-    double maxSeconds = 900.0;      // of game time; on the road, of driver time per level
-    bool road = false;              // played from the main menu
-    int levels = 1;                 // levels the road plays
-    bool survival = false;          // a survival run in place of a mission level
-    int waves = 3;                  // survival waves the bot fights before it stops and dies
-    std::string analyticsFile;      // the analytics events file; empty writes none
-    std::string scene;              // any scene of the build, run without the bot
-    std::string keys;               // the scene run's key taps, "K@t,..."
-    FrameDriver* driver = nullptr;  // what steps the frames (a window); null: headless
+    std::string then = "quit";       // next, restart, menu or quit
+    double maxSeconds = 900.0;       // of game time; on the road, of driver time per level
+    bool road = false;               // played from the main menu
+    int levels = 1;                  // levels the road plays
+    bool survival = false;           // a survival run in place of a mission level
+    int waves = 3;                   // survival waves the bot fights before it stops and dies
+    std::string analyticsFile;       // the analytics events file; empty writes none
+    std::string scene;               // any scene of the build, run without the bot
+    std::string keys;                // the scene run's key taps, "K@t,..."
+    FrameDriver* driver = nullptr;   // what steps the frames (a window); null: headless
+    std::string recordFile;          // records the run into this replay file; empty: none
+    std::string program;             // the program's version, for a recorded replay's header
+    ReplayReader* replay = nullptr;  // plays this replay in place of the bot (and the driver), with
+                                     // the options that shaped its run (ReplayStart)
+    long dumpFrame = 0;              // a replay played to this frame writes its state to `dump`
+    std::ostream* dump = nullptr;
 };
 
 class Autoplay {
@@ -42,6 +49,8 @@ public:
 
     // Runs on the installed preference store; `registerContent` registers the scenes and
     // resources on the new engine. Returns the exit code: 0 when the level ran to its clear or
-    // fail screen, kExitTimeout when the time limit or its frame budget passed first.
+    // fail screen, kExitTimeout when the time limit or its frame budget passed first,
+    // kExitReplayParted when a replay's state parted from its recording (the transcript's last
+    // line says where). Throws ReplayError when the replay file to record cannot be written.
     static int Run(const AutoplayOptions& options, std::ostream& out, const std::function<void()>& registerContent);
 };

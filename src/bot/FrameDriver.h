@@ -15,6 +15,8 @@ public:
     // The run is over on its end screen, its transcript written: a driver someone watches may
     // go on showing that screen a while, in frames of `seconds`. Headless, nothing.
     virtual void ShowEnd(engine::Engine& /*engine*/, double /*seconds*/) {}
+    // A driver with nothing more to step (a replay at its end): the run stops there.
+    virtual bool Exhausted() const { return false; }
 
     // A frame by `driver`, or headless when there is none.
     static void Step(FrameDriver* driver, engine::Engine& engine, double seconds);

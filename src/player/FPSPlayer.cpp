@@ -1,4 +1,5 @@
 #include "player/FPSPlayer.h"
+#include "platform/core/StateSink.h"
 
 #include <algorithm>
 #include <cmath>
@@ -649,4 +650,12 @@ Routine FPSPlayer::Blend(float engine::MobilePostEffects::*value, float from, fl
         co_await engine::NextFrame{};
     }
     if (postEffectsComponent) postEffectsComponent.Get()->*value = to;
+}
+
+void FPSPlayer::WriteState(engine::StateSink& sink) const {
+    sink.Field("hitPoints", hitPoints);
+    sink.Field("timeLastDamaged", timeLastDamaged);
+    sink.Field("hungerPoints", hungerPoints);
+    sink.Field("thirstPoints", thirstPoints);
+    sink.Field("blockState", blockState ? 1.0 : 0.0);
 }

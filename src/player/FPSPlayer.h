@@ -249,6 +249,7 @@ public:
 
     // "ApplyDamageArray", "Die" and a pickup's "HealPlayer".
     bool OnMessage(std::string_view name, const std::any& argument) override;
+    void WriteState(engine::StateSink& sink) const override;
     void Start() override;
     void Update() override;
     void LateUpdate() override;

@@ -27,6 +27,7 @@ namespace engine {
 class Collider;   // defined by the physics layer
 class Collision;  // defined by the physics layer
 class GameObject;
+class StateSink;
 class Transform;
 
 class Component : public Object {
@@ -80,6 +81,10 @@ public:
     // Messages by name (GameObject::SendMessage): return true when this component handles `name`.
     virtual bool OnMessage(std::string_view name, const std::any& argument);
 
+    // The fields of this component that play depends on, for the game's state hash and dump
+    // (GameState). A component whose state is its object's transform alone lists none.
+    virtual void WriteState(StateSink& /*sink*/) const {}
+
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
@@ -98,6 +103,7 @@ private:
     bool KeepAcrossLoadsUnless(bool anotherKept);
 
     friend class GameObject;
+    friend class GameState;
     friend class Engine;
     template <typename T>
     friend T* ComponentCast(Component* component);

@@ -53,9 +53,13 @@ void Engine::Step(double realSeconds) {
         Debug::LogError("Engine: a frame of {} seconds was stepped as 0", realSeconds);
         realSeconds = 0.0;
     }
+    lastStepSeconds_ = realSeconds;
+    phase_ = Phase::Scene;
     LoadRequestedScene();
     Time::Advance(realSeconds);
+    phase_ = Phase::Systems;
     for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->FrameStep(realSeconds);
+    phase_ = Phase::Scene;
     RunStarts();
     RunFixedSteps();
     Dispatch(detail::kUpdate);
@@ -64,6 +68,7 @@ void Engine::Step(double realSeconds) {
     routines_.ResumeEndOfFrame();
     FlushDestroyed();
     if (application_.quitRequested_) FinishQuit();
+    phase_ = Phase::Between;
 }
 
 void Engine::RunFor(double realSeconds) {

@@ -60,6 +60,14 @@ public:
     // The physics step the engine was made with (Time's step may be shortened meanwhile).
     float settingsFixedDeltaTime() const { return settings_.fixedDeltaTime; }
 
+    // Where the engine is in its frame: between frames (where a window delivers its events),
+    // stepping its systems (where the bot acts), or running the scene (the scene load, the
+    // components and routines, the physics).
+    enum class Phase { Between, Systems, Scene };
+    Phase phase() const { return phase_; }
+    // The real seconds the last Step stepped (after a bad value was made 0).
+    double lastStepSeconds() const { return lastStepSeconds_; }
+
     // Application events from the platform.
     void SetApplicationPaused(bool paused);
     bool HasQuit() const { return application_.quit_; }
@@ -151,6 +159,8 @@ private:
     Resources resources_;
     Application application_;
     RoutineScheduler routines_;
+    Phase phase_ = Phase::Between;
+    double lastStepSeconds_ = 0.0;
 };
 
 template <typename T>

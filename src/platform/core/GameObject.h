@@ -80,6 +80,7 @@ public:
 
 private:
     friend class Engine;
+    friend class GameState;
     friend class Transform;
     friend class Object;
 

@@ -7,7 +7,16 @@ std::mt19937& Random::Generator() {
     return generator;
 }
 
-void Random::InitState(std::uint32_t seed) { Generator().seed(seed); }
+std::uint32_t Random::Draw() {
+    ++draws_;
+    return static_cast<std::uint32_t>(Generator()());
+}
+
+void Random::InitState(std::uint32_t seed) {
+    Generator().seed(seed);
+    seed_ = seed;
+    draws_ = 0;
+}
 
 int Random::Range(int min, int max) {
     if (max <= min) return min;
@@ -16,14 +25,14 @@ int Random::Range(int min, int max) {
     const std::uint64_t limit = (std::uint64_t{1} << 32) - ((std::uint64_t{1} << 32) % span);
     std::uint64_t draw = 0;
     do {
-        draw = Generator()();
+        draw = Draw();
     } while (draw >= limit);
     return static_cast<int>(min + static_cast<std::int64_t>(draw % span));
 }
 
 float Random::value() {
     constexpr std::uint32_t kSteps = (1u << 24) - 1;  // 24 bits: exact in a float
-    return static_cast<float>(Generator()() & kSteps) / static_cast<float>(kSteps);
+    return static_cast<float>(Draw() & kSteps) / static_cast<float>(kSteps);
 }
 
 float Random::Range(float min, float max) { return min + (max - min) * value(); }

@@ -18,8 +18,17 @@ public:
     // A float in [0, 1], both ends included.
     static float value();
 
+    // The seed of the last InitState and the generator's outputs drawn since: together they
+    // are the generator's whole state, for the game's state hash.
+    static std::uint32_t seed() { return seed_; }
+    static std::uint64_t drawCount() { return draws_; }
+
 private:
     static std::mt19937& Generator();
+    static std::uint32_t Draw();
+
+    static inline std::uint32_t seed_ = 0;
+    static inline std::uint64_t draws_ = 0;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Component.h"
+#include "platform/core/StateSink.h"
 #include "platform/core/Time.h"
 
 namespace engine {
@@ -141,6 +142,16 @@ bool RoutineScheduler::AnyRunning(const Component& runner, std::string_view name
 std::size_t RoutineScheduler::RunningCount() const {
     return static_cast<std::size_t>(
         std::count_if(records_.begin(), records_.end(), [](const auto& record) { return !record->ended; }));
+}
+
+void RoutineScheduler::WriteState(StateSink& sink) const {
+    sink.BeginPart("Routines");
+    for (const auto& record : records_) {
+        if (record->ended) continue;
+        const RoutineRecord::Wait& wait = record->wait;
+        const double values[] = {static_cast<double>(wait.kind), wait.until, static_cast<double>(wait.frame)};
+        sink.Numbers(record->name.empty() ? std::string_view("routine") : std::string_view(record->name), values);
+    }
 }
 
 void RoutineScheduler::RemoveEnded() {

@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class StateSink;
+
 class RoutineScheduler {
 public:
     // Which of a runner's routines an operation concerns: its own routines, its delayed calls
@@ -38,6 +40,8 @@ public:
     bool AnyRunning(const Component& runner, std::string_view name, Kind kind) const;
     std::size_t RunningCount() const;
     std::uint64_t EndOfFramePass() const { return endOfFramePass_; }
+    // Every running routine's runner, name and wait, in the order they started, as one part.
+    void WriteState(StateSink& sink) const;
 
 private:
     RoutineRecord* Find(std::uint64_t id) const;

@@ -1,4 +1,5 @@
 #include "platform/framework/MovementController.h"
+#include "platform/core/StateSink.h"
 
 #include <utility>
 
@@ -119,6 +120,14 @@ void MovementController::FixedUpdate() {
     float rise = body_->velocity().y;
     if (std::exchange(jumpAsked_, false) && !prone && Grounded()) rise = jumpSpeed;
     body_->SetVelocity(Vector3(velocity.x, rise, velocity.z));
+}
+
+void MovementController::WriteState(StateSink& sink) const {
+    sink.Field("input", Vector3(inputX, inputY, 0.0f));
+    sink.Field("sprintActive", sprintActive ? 1.0 : 0.0);
+    sink.Field("crouched", crouched ? 1.0 : 0.0);
+    sink.Field("prone", prone ? 1.0 : 0.0);
+    sink.Field("jumpAsked", jumpAsked_ ? 1.0 : 0.0);
 }
 
 }  // namespace engine

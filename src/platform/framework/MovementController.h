@@ -46,6 +46,7 @@ public:
     // Something lies under the feet, within a few centimetres.
     bool Grounded() const;
 
+    void WriteState(StateSink& sink) const override;
     void Awake() override;
     void Start() override;
     void Update() override;

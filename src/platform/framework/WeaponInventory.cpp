@@ -1,4 +1,5 @@
 #include "platform/framework/WeaponInventory.h"
+#include "platform/core/StateSink.h"
 
 #include "platform/core/FunctionGuard.h"
 #include "platform/framework/FrameworkEvents.h"
@@ -115,6 +116,13 @@ void WeaponInventory::Update() {
     }
     const int grenadeSlot = SlotOf(*grenadeOrder[static_cast<std::size_t>(currentGrenade)]);
     if (Selectable(grenadeSlot, true)) StartCoroutine(OffhandThrow(grenadeSlot), "OffhandThrow");
+}
+
+void WeaponInventory::WriteState(StateSink& sink) const {
+    sink.Field("currentWeapon", currentWeapon);
+    sink.Field("currentGrenade", currentGrenade);
+    sink.Field("totalWeapons", totalWeapons);
+    sink.Field("switching", switching ? 1.0 : 0.0);
 }
 
 }  // namespace engine

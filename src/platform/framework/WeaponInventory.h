@@ -41,6 +41,7 @@ public:
     // Recounts the owned weapons that count toward the limit.
     void UpdateTotalWeapons();
 
+    void WriteState(StateSink& sink) const override;
     void Start() override;
     void Update() override;
 

@@ -1,4 +1,5 @@
 #include "platform/framework/WeaponUnit.h"
+#include "platform/core/StateSink.h"
 
 #include <algorithm>
 
@@ -159,6 +160,16 @@ void WeaponUnit::Update() {
         if (semiAuto ? InputMapper::firePress() : InputMapper::fireHold()) Fire();
         if (InputMapper::reloadPress()) Reload();
     }
+}
+
+void WeaponUnit::WriteState(StateSink& sink) const {
+    sink.Field("owned", owned ? 1.0 : 0.0);
+    sink.Field("bulletsLeft", bulletsLeft);
+    sink.Field("ammo", ammo);
+    sink.Field("reloading", reloading ? 1.0 : 0.0);
+    sink.Field("shootStartTime", shootStartTime);
+    sink.Field("reloadStartTime", reloadStartTime);
+    sink.Field("meleeActive", meleeActive ? 1.0 : 0.0);
 }
 
 }  // namespace engine

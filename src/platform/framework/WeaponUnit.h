@@ -94,6 +94,7 @@ public:
     // Throws a grenade from the reserve along the look direction.
     bool Throw();
 
+    void WriteState(StateSink& sink) const override;
     void Awake() override;
     void Update() override;
 

@@ -38,28 +38,55 @@ float InputSystem::KeyAxis(KeyCode negative, KeyCode altNegative, KeyCode positi
 }
 
 void InputSystem::FrameStep(double /*realSeconds*/) {
-    for (ButtonLatch& latch : keys_) latch.Latch();
-    mousePosition_ = stagedMousePosition_;
-    mouseDelta_ = std::exchange(stagedMouseDelta_, Vector2(0.0f));
-    scroll_ = std::exchange(stagedScroll_, Vector2(0.0f));
-    touches_.Latch();
-    LatchMapper();
+    TakeStaged(latched_);
+    if (playBack_) {
+        latched_ = *playBack_;
+        playBack_.reset();
+    }
+    Apply(latched_);
 }
 
-void InputSystem::LatchMapper() {
+void InputSystem::TakeStaged(InputFrame& frame) {
+    for (std::size_t i = 0; i < keys_.size(); ++i) frame.keys[i] = keys_[i].Take();
+    for (std::size_t i = 0; i < actions_.size(); ++i) frame.actions[i] = actions_[i].Take();
+    for (std::size_t i = 0; i < padActions_.size(); ++i) frame.padActions[i] = padActions_[i].Take();
+    frame.mousePosition = stagedMousePosition_;
+    frame.mouseDelta = std::exchange(stagedMouseDelta_, Vector2(0.0f));
+    frame.scroll = std::exchange(stagedScroll_, Vector2(0.0f));
+    frame.moveStick = stagedMoveStick_;
+    frame.padStick = stagedPadStick_;
+    frame.look = std::exchange(stagedLook_, Vector2(0.0f));
+    frame.weaponSlot = std::exchange(stagedWeaponSlot_, -1);
+    touches_.Latch();
+    const auto& touches = touches_.touches();
+    frame.touchCount = static_cast<int>(std::min(touches.size(), frame.touches.size()));
+    std::copy_n(touches.begin(), frame.touchCount, frame.touches.begin());
+}
+
+void InputSystem::Apply(const InputFrame& frame) {
+    for (std::size_t i = 0; i < keys_.size(); ++i) keys_[i].Advance(frame.keys[i]);
+    mousePosition_ = frame.mousePosition;
+    mouseDelta_ = frame.mouseDelta;
+    scroll_ = frame.scroll;
+    touches_.ShowFrame(frame.touches.data(), frame.touchCount);
+    ApplyMapper(frame);
+}
+
+void InputSystem::ApplyMapper(const InputFrame& frame) {
     for (int i = 0; i < kInputActionCount; ++i) {
         const auto action = static_cast<InputAction>(i);
-        Action(action).Latch();
-        PadAction(action).Latch();
+        const auto slot = static_cast<std::size_t>(i);
+        Action(action).Advance(frame.actions[slot]);
+        PadAction(action).Advance(frame.padActions[slot]);
         const bool held = Action(action).frame().held() || PadAction(action).frame().held() || BoundKeyHeld(action);
-        actionFrame_[static_cast<std::size_t>(i)].Advance(held);
+        actionFrame_[slot].Advance(held);
     }
     const Vector2 keys(
         WalkAxis(InputAction::StrafeLeft, KeyCode::LeftArrow, InputAction::StrafeRight, KeyCode::RightArrow),
         WalkAxis(InputAction::MoveBack, KeyCode::DownArrow, InputAction::MoveForward, KeyCode::UpArrow));
-    move_ = glm::clamp(stagedMoveStick_ + stagedPadStick_ + keys, Vector2(-1.0f), Vector2(1.0f));
-    look_ = mouseDelta_ + std::exchange(stagedLook_, Vector2(0.0f));
-    weaponSlot_ = std::exchange(stagedWeaponSlot_, -1);
+    move_ = glm::clamp(frame.moveStick + frame.padStick + keys, Vector2(-1.0f), Vector2(1.0f));
+    look_ = mouseDelta_ + frame.look;
+    weaponSlot_ = frame.weaponSlot;
     if (weaponSlot_ < 0) weaponSlot_ = DigitKeyDown();
 }
 

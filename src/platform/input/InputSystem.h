@@ -6,10 +6,12 @@
 // edges are each true in exactly one frame, whoever feeds it.
 
 #include <array>
+#include <optional>
 
 #include "platform/core/EngineSystem.h"
 #include "platform/input/ButtonLatch.h"
 #include "platform/input/InputAction.h"
+#include "platform/input/InputFrame.h"
 #include "platform/input/KeyBindings.h"
 #include "platform/input/KeyCode.h"
 #include "platform/input/TouchScreen.h"
@@ -69,6 +71,12 @@ public:
     // -1, 0 or 1 from the keys bound to two opposing walking actions, or their arrow keys.
     float WalkAxis(InputAction negative, KeyCode arrowNegative, InputAction positive, KeyCode arrowPositive) const;
 
+    // What the last frame latched, from the drivers or played back.
+    const InputFrame& latched() const { return latched_; }
+    // The next frame latches `frame` instead of what the drivers staged, which it drops: a
+    // replay plays a recorded frame back.
+    void PlayBack(const InputFrame& frame) { playBack_ = frame; }
+
     // The keys of the mapper's actions; the settings bind them again.
     KeyBindings& bindings() { return bindings_; }
     const KeyBindings& bindings() const { return bindings_; }
@@ -80,7 +88,11 @@ private:
     ButtonLatch& Key(KeyCode key) { return keys_[static_cast<std::size_t>(key)]; }
     ButtonLatch& Action(InputAction action) { return actions_[static_cast<std::size_t>(action)]; }
     ButtonLatch& PadAction(InputAction action) { return padActions_[static_cast<std::size_t>(action)]; }
-    void LatchMapper();
+    // Reads what the drivers staged into `frame` and clears what lasts one frame.
+    void TakeStaged(InputFrame& frame);
+    // Makes `frame` the frame's state.
+    void Apply(const InputFrame& frame);
+    void ApplyMapper(const InputFrame& frame);
     bool BoundKeyHeld(InputAction action) const;
     int DigitKeyDown() const;
 
@@ -104,6 +116,8 @@ private:
     Vector2 move_{0.0f};
     Vector2 look_{0.0f};
     int weaponSlot_ = -1;
+    InputFrame latched_;
+    std::optional<InputFrame> playBack_;
 };
 
 }  // namespace engine

@@ -11,6 +11,8 @@ struct Touch {
     Vector2 position{0.0f};
     Vector2 deltaPosition{0.0f};  // movement since the previous frame
     TouchPhase phase = TouchPhase::Canceled;
+
+    bool operator==(const Touch&) const = default;
 };
 
 }  // namespace engine

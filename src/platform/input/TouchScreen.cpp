@@ -68,4 +68,8 @@ void TouchScreen::Latch() {
     std::erase_if(fingers_, [](const Finger& finger) { return finger.reported; });
 }
 
+void TouchScreen::ShowFrame(const Touch* touches, int count) {
+    frame_.assign(touches, touches + std::clamp(count, 0, kMaxTouches));
+}
+
 }  // namespace engine

@@ -22,6 +22,8 @@ public:
     void Cancel(int fingerId) { Lift(fingerId, TouchPhase::Canceled); }
 
     void Latch();
+    // Makes `count` touches (at most kMaxTouches) the frame's, as a replay recorded them.
+    void ShowFrame(const Touch* touches, int count);
     const std::vector<Touch>& touches() const { return frame_; }
 
 private:

@@ -1,4 +1,5 @@
 #include "platform/kits/TacticalHealth.h"
+#include "platform/core/StateSink.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/kits/TacticalNpcKit.h"
@@ -38,6 +39,11 @@ void TacticalHealth::GoLimp() {
     for (const Ref<Collider>& collider : ragdollColliders) {
         if (collider) collider->SetEnabled(true);
     }
+}
+
+void TacticalHealth::WriteState(StateSink& sink) const {
+    sink.Field("hitPoints", hitPoints);
+    sink.Field("dead", dead_ ? 1.0 : 0.0);
 }
 
 }  // namespace engine

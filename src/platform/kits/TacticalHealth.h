@@ -22,6 +22,7 @@ public:
     std::vector<Ref<Collider>> ragdollColliders;
     Ref<NpcBrain> brain;  // the character's brain; the one on this object when not set
 
+    void WriteState(StateSink& sink) const override;
     void Awake() override;
     void ApplyDamage(float amount);
     void TakeDamage(const DamageHit& hit) override { ApplyDamage(hit.damage); }

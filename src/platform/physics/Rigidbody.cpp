@@ -1,4 +1,5 @@
 #include "platform/physics/Rigidbody.h"
+#include "platform/core/StateSink.h"
 
 #include "platform/core/Engine.h"
 #include "platform/physics/BulletMath.h"
@@ -170,6 +171,13 @@ void Rigidbody::Freeze() {
 void Rigidbody::Thaw() {
     if (!std::exchange(isFrozen_, false)) return;
     SettingsChanged();
+}
+
+void Rigidbody::WriteState(StateSink& sink) const {
+    sink.Field("velocity", velocity());
+    sink.Field("angularVelocity", angularVelocity());
+    sink.Field("kinematic", isKinematic() ? 1.0 : 0.0);
+    sink.Field("frozen", isFrozen() ? 1.0 : 0.0);
 }
 
 }  // namespace engine

@@ -73,6 +73,7 @@ public:
     void IgnoreCollisionWith(Rigidbody& other, bool ignore = true);
     bool IgnoresCollisionWith(const Rigidbody& other) const;
 
+    void WriteState(StateSink& sink) const override;
     void OnEnable() override;
     void OnDisable() override;
 

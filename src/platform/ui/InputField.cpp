@@ -1,5 +1,7 @@
 #include "platform/ui/InputField.h"
 
+#include "platform/ui/UiOperations.h"
+
 namespace engine {
 
 namespace {
@@ -24,14 +26,18 @@ void InputField::SetText(std::string text) {
     onValueChanged.Invoke(text_);
 }
 
-bool InputField::Type(std::string_view typed) {
+bool InputField::Type(std::string_view typed) { return Edit(text_ + std::string(typed)); }
+
+bool InputField::Edit(std::string text) {
     if (!IsInteractable()) return false;
-    SetText(text_ + std::string(typed));
+    const UiOperations::Scope operation(*this, {.kind = UiOperation::Kind::Edit, .value = 0.0f, .text = text});
+    SetText(std::move(text));
     return true;
 }
 
 bool InputField::Submit() {
     if (!IsInteractable()) return false;
+    const UiOperations::Scope operation(*this, {.kind = UiOperation::Kind::Submit, .value = 0.0f, .text = {}});
     onEndEdit.Invoke(text_);
     return true;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // A one-line text entry. Its text is mirrored into textComponent, the Text that shows it.
-// Type and Submit are what a player's typing and confirming do; both are refused (false)
-// when the field cannot be operated.
+// Type, Edit and Submit are what a player's typing, erasing and confirming do; each is refused
+// (false) when the field cannot be operated.
 
 #include <string>
 #include <string_view>
@@ -24,6 +24,8 @@ public:
     void SetText(std::string text);
 
     bool Type(std::string_view typed);
+    // A player's edit that leaves `text` (cut to characterLimit), such as erasing a character.
+    bool Edit(std::string text);
     bool Submit();
 
 private:

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/ui/UiOperations.h"
+
 namespace engine {
 
 void Slider::SetMinValue(float minValue) {
@@ -29,6 +31,7 @@ void Slider::SetNormalizedValue(float fraction) { SetValue(minValue_ + (maxValue
 
 bool Slider::Slide(float value) {
     if (!IsInteractable()) return false;
+    const UiOperations::Scope operation(*this, {.kind = UiOperation::Kind::Slide, .value = value, .text = {}});
     SetValue(value);
     return true;
 }

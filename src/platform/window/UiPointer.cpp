@@ -140,11 +140,10 @@ bool UiPointer::Type(std::string_view typed) {
 
 bool UiPointer::EraseLast() {
     InputField* field = focused_.Get();
-    if (field == nullptr || !field->IsInteractable()) return false;
+    if (field == nullptr) return false;
     std::string text = field->text();
     PopCharacter(text);
-    field->SetText(std::move(text));
-    return true;
+    return field->Edit(std::move(text));
 }
 
 bool UiPointer::SubmitFocused() {

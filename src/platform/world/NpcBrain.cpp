@@ -1,4 +1,5 @@
 #include "platform/world/NpcBrain.h"
+#include "platform/core/StateSink.h"
 
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
@@ -132,6 +133,14 @@ void NpcBrain::CommandNpc() {
 void NpcBrain::GoToPosition(Vector3 point) {
     moveOrder_ = point;
     hasMoveOrder_ = true;
+}
+
+void NpcBrain::WriteState(StateSink& sink) const {
+    sink.Field("following", following ? 1.0 : 0.0);
+    sink.Field("playerIsBehind", playerIsBehind ? 1.0 : 0.0);
+    sink.Field("hasMoveOrder", hasMoveOrder_ ? 1.0 : 0.0);
+    sink.Field("moveOrder", moveOrder_);
+    sink.Field("nextShotTime", nextShotTime_);
 }
 
 }  // namespace engine

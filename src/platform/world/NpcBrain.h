@@ -48,6 +48,7 @@ public:
     // The soldier's aim-assist collider object; the game hides it when the soldier dies.
     Ref<GameObject> aimAssistObject;
 
+    void WriteState(StateSink& sink) const override;
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;

@@ -1,4 +1,5 @@
 #include "platform/world/NpcHealth.h"
+#include "platform/core/StateSink.h"
 
 #include "platform/audio/OneShotAudio.h"
 #include "platform/core/GameObject.h"
@@ -61,6 +62,11 @@ void NpcHealth::GoLimp() {
 
 void NpcHealth::Push(Rigidbody* body, Vector3 attackDir, float bodyForce) {
     if (body && !body->isKinematic() && bodyForce != 0.0f) body->AddForce(attackDir * bodyForce, ForceMode::Impulse);
+}
+
+void NpcHealth::WriteState(StateSink& sink) const {
+    sink.Field("hitPoints", hitPoints);
+    sink.Field("dead", dead ? 1.0 : 0.0);
 }
 
 }  // namespace engine

@@ -32,6 +32,7 @@ public:
     // points, but its ragdoll still takes the push.
     void ApplyDamage(float damage, Vector3 attackDir, Vector3 attackerPos, Ref<Transform> attacker, bool isPlayer,
                      bool isExplosion, Rigidbody* hitBody = nullptr, float bodyForce = 0.0f);
+    void WriteState(StateSink& sink) const override;
     void TakeDamage(const DamageHit& hit) override;
 
     // The character's bodies form a ragdoll (more than one).
