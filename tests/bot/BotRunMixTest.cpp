@@ -60,6 +60,13 @@ bool Started(std::string_view clip) {
     return std::ranges::any_of(started, [clip](const engine::AudioPlay& play) { return play.clip == clip; });
 }
 
+// Stops every sounding source but `kept`.
+void StopAllBut(const engine::AudioSource& kept) {
+    const std::vector<engine::AudioSource*> sounding = engine::AudioSystem::Current().sounding();
+    for (engine::AudioSource* source : sounding)
+        if (source != &kept) source->Stop();
+}
+
 // A level driven by the bot at its frame rate, with the window's sound made from it.
 class BotRunMix : public ::testing::Test {
 protected:
@@ -123,14 +130,19 @@ TEST_F(BotRunMix, ASoldiersShotIsHeardFromItsSideOfTheCamera) {
     engine::GameObject::FindWithTag("Player")->GetComponent<FPSPlayer>()->invulnerable = true;
     std::uint64_t serial = 0;
     float side = 0.0f;
+    engine::AudioSource* shooter = nullptr;
     const auto soldierShot = [&] {
-        for (const engine::AudioSource* source : engine::AudioSystem::Current().sounding()) {
-            if (!source->GetComponent<engine::NpcBrain>()) continue;
-            source->ForEachSounding([&](const engine::AudioSource::Sounding& sounding) { serial = sounding.serial; });
-            const engine::Transform& view = engine::Camera::main()->transform();
-            side = glm::dot(glm::normalize(source->transform().position() - view.position()), view.right());
+        for (engine::AudioSource* source : engine::AudioSystem::Current().sounding()) {
+            source->ForEachSounding([&](const engine::AudioSource::Sounding& sounding) {
+                if (sounding.clip.name() != Sounds::EnemyShot) return;
+                serial = sounding.serial;
+                shooter = source;
+            });
         }
-        return serial != 0;
+        if (!shooter) return false;
+        const engine::Transform& view = engine::Camera::main()->transform();
+        side = glm::dot(glm::normalize(shooter->transform().position() - view.position()), view.right());
+        return true;
     };
     ASSERT_TRUE(engine.RunUntil(soldierShot, 60.0)) << "no soldier fired";
     mixer.Sync(engine::AudioSystem::Current(), bank);
@@ -138,7 +150,9 @@ TEST_F(BotRunMix, ASoldiersShotIsHeardFromItsSideOfTheCamera) {
     ASSERT_TRUE(voice);
     EXPECT_GT(std::abs(side), 0.2f) << "the soldier stands off to one side";
     EXPECT_NEAR(voice->pan, side, 0.01f);
-    engine::AudioSystem::Current().SetBusVolume(engine::AudioBus::Music, 0.0f);  // the shot alone
+    // The shot alone: the music, the steps and the thud of the player's hit are silenced.
+    engine::AudioSystem::Current().SetBusVolume(engine::AudioBus::Music, 0.0f);
+    StopAllBut(*shooter);
     float left = 0.0f;
     float right = 0.0f;
     for (int i = 0; i < 3; ++i) {
