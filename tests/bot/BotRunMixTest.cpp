@@ -20,6 +20,8 @@
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
+#include "platform/framework/ThrownGrenade.h"
+#include "platform/input/InputSystem.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/scene/Camera.h"
@@ -163,6 +165,96 @@ TEST_F(BotRunMix, ASoldiersShotIsHeardFromItsSideOfTheCamera) {
         }
     }
     EXPECT_GT(side < 0.0f ? left : right, 2.0f * (side < 0.0f ? right : left));
+}
+
+// A level-two run through its barrel's blast, with the soldiers' steps and the rounds' cracks
+// and thuds over the fire: the blast stays below full scale, and no voice starts or stops with
+// a jump.
+TEST_F(BotRunMix, ALevelTwoRunThroughItsBarrelsBlastNeverClipsOrJumps) {
+    Open(2, {});
+    MixFigures figures;
+    double blastAt = 0.0;
+    float blastPeak = 0.0f;
+    engine.RunUntil(
+        [&] {
+            SyncAndMix();
+            figures.Add(buffer);
+            if (blastAt == 0.0 && Started(Sounds::Explosion)) blastAt = engine::Time::realtimeAsDouble();
+            if (blastAt > 0.0)
+                for (const float sample : buffer) blastPeak = std::max(blastPeak, std::abs(sample));
+            return blastAt > 0.0 && engine::Time::realtimeAsDouble() > blastAt + 2.0;
+        },
+        120.0);
+    ASSERT_GT(blastAt, 0.0) << "the barrel did not blow";
+    for (const std::string_view heard : {Sounds::Footstep, Sounds::BulletCrack, Sounds::BodyThud})
+        EXPECT_TRUE(Started(heard)) << heard;
+    EXPECT_GT(blastPeak, 0.3f) << "the blast was heard";
+    EXPECT_LT(figures.peak, std::pow(10.0f, -1.0f / 20.0f)) << "below -1 dBFS";
+    EXPECT_LT(std::abs(figures.mean()), 0.002);
+    EXPECT_LT(figures.jump, 0.5f);
+}
+
+// The player stands, walks forward on the stick and stands again, with the music off and before
+// the first soldier comes: its steps are heard only while it walks, and well under its gunfire.
+TEST_F(BotRunMix, ThePlayersStepsAreHeardWhileItWalksAndNotWhileItStands) {
+    AutoplayBot::Settings idle;
+    idle.idle = true;
+    idle.collect = false;
+    Open(2, idle);
+    engine.RunFor(0.8);
+    engine::AudioSystem::Current().SetBusVolume(engine::AudioBus::Music, 0.0f);
+    const auto mixOver = [this](double seconds) {
+        MixFigures figures;
+        engine.RunUntil(
+            [&] {
+                SyncAndMix();
+                figures.Add(buffer);
+                return false;
+            },
+            seconds);
+        return figures.peak;
+    };
+    const float standing = mixOver(0.8);
+    engine::InputSystem::Current().SetMoveStick(engine::Vector2(-1.0f, 0.0f));  // clear of the pickup ahead
+    const float walking = mixOver(1.2);
+    engine::InputSystem::Current().SetMoveStick(engine::Vector2(0.0f, 0.0f));
+    mixOver(0.3);
+    const float stopped = mixOver(0.8);
+    engine::InputSystem::Current().TapAction(engine::InputAction::Fire);
+    const float firing = mixOver(0.3);
+    ASSERT_EQ(Constants.enemiesSpawned, 0) << "no soldier was there to be heard";
+    EXPECT_LT(standing, 1e-4f);
+    EXPECT_GT(walking, 0.01f);
+    EXPECT_LT(stopped, 1e-4f);
+    EXPECT_LT(walking, 0.5f * firing) << "steps are quieter than gunfire";
+}
+
+// Two grenades going off at the player's feet over the music and the player's own fire: the
+// limiter holds the mix below full scale, however loud it is.
+TEST_F(BotRunMix, TwoBlastsAtThePlayersFeetStayBelowFullScale) {
+    AutoplayBot::Settings idle;
+    idle.idle = true;
+    idle.collect = false;
+    Open(2, idle);
+    engine.RunFor(1.0);
+    engine::Blast harmless;
+    harmless.damage = 0.0f;
+    harmless.force = 0.0f;
+    const engine::Vector3 feet = engine::GameObject::FindWithTag("Player")->transform().position();
+    for (int i = 0; i < 2; ++i) engine::ThrownGrenade::Launch(feet, engine::Vector3(0.0f), 0.1f, harmless);
+    engine::InputSystem::Current().TapAction(engine::InputAction::Fire);
+    MixFigures figures;
+    engine.RunUntil(
+        [&] {
+            SyncAndMix();
+            figures.Add(buffer);
+            return false;
+        },
+        1.5);
+    ASSERT_TRUE(Started(Sounds::Explosion));
+    EXPECT_GT(figures.peak, 0.6f) << "loud enough to need the limiter";
+    EXPECT_LT(figures.peak, std::pow(10.0f, -1.0f / 20.0f)) << "below -1 dBFS";
+    EXPECT_LT(figures.jump, 0.5f);
 }
 
 }  // namespace
