@@ -1,13 +1,17 @@
 // The window's mix over a bot's run of level 3, rendered from the engine's sources frame by
-// frame as the window's sound would: the mounted gun and the soldiers' fire, kills, and the
-// arrival of the level-clear screen over the music. No sample reaches full scale, the mix has
-// no offset, and no voice starts or stops with a jump.
+// frame as the window's sound would: the mounted gun and the soldiers' fire and steps, kills,
+// and the arrival of the level-clear screen over the music; and over level 2 through its
+// barrel's blast. No sample reaches full scale, the mix has no offset, and no voice starts or
+// stops with a jump. Sounds come from their side of the camera, and the player's steps are heard
+// only while it walks.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "bot/Autoplay.h"
@@ -42,6 +46,17 @@ struct MixFigures {
     float peak = 0.0f;
     float jump = 0.0f;  // the largest step between neighbouring samples of one channel
     float last[2] = {0.0f, 0.0f};
+
+    std::set<std::string, std::less<>> heard;  // the clips that sounded in any frame
+
+    // Notes the clips that sound now.
+    void Note() {
+        for (const engine::AudioSource* source : engine::AudioSystem::Current().sounding())
+            source->ForEachSounding([this](const engine::AudioSource::Sounding& sounding) {
+                if (!heard.contains(sounding.clip.name())) heard.insert(sounding.clip.name());
+            });
+    }
+    bool Heard(std::string_view clip) const { return heard.contains(clip); }
 
     void Add(const std::vector<float>& stereo) {
         for (std::size_t i = 0; i < stereo.size(); ++i) {
@@ -108,13 +123,17 @@ TEST_F(BotRunMix, ALevelThreeRunToItsClearScreenNeverClipsDriftsOrJumps) {
         [&] {
             SyncAndMix();
             figures.Add(buffer);
+            figures.Note();
             if (clearedAt == 0.0 && Started(Sounds::LevelComplete)) clearedAt = engine::Time::realtimeAsDouble();
             return clearedAt > 0.0 && engine::Time::realtimeAsDouble() > clearedAt + 2.0;
         },
         90.0);
     ASSERT_GT(clearedAt, 0.0) << "the bot did not clear the level";
     EXPECT_GE(Constants.enemiesKilled, 8);
-    EXPECT_TRUE(Started(Sounds::RifleShot)) << "the mounted gun's fire";
+    EXPECT_TRUE(figures.Heard(Sounds::RifleShot)) << "the mounted gun's fire";
+    // The bot's every round strikes a soldier here; the level-two run has rounds on scenery.
+    for (const std::string_view heard : {Sounds::Footstep, Sounds::BodyThud})
+        EXPECT_TRUE(figures.Heard(heard)) << heard;
     EXPECT_LT(figures.peak, std::pow(10.0f, -1.0f / 20.0f)) << "below -1 dBFS";
     EXPECT_GT(figures.peak, 0.1f) << "something was heard";
     EXPECT_LT(std::abs(figures.mean()), 0.002);
@@ -179,6 +198,7 @@ TEST_F(BotRunMix, ALevelTwoRunThroughItsBarrelsBlastNeverClipsOrJumps) {
         [&] {
             SyncAndMix();
             figures.Add(buffer);
+            figures.Note();
             if (blastAt == 0.0 && Started(Sounds::Explosion)) blastAt = engine::Time::realtimeAsDouble();
             if (blastAt > 0.0)
                 for (const float sample : buffer) blastPeak = std::max(blastPeak, std::abs(sample));
@@ -187,7 +207,7 @@ TEST_F(BotRunMix, ALevelTwoRunThroughItsBarrelsBlastNeverClipsOrJumps) {
         120.0);
     ASSERT_GT(blastAt, 0.0) << "the barrel did not blow";
     for (const std::string_view heard : {Sounds::Footstep, Sounds::BulletCrack, Sounds::BodyThud})
-        EXPECT_TRUE(Started(heard)) << heard;
+        EXPECT_TRUE(figures.Heard(heard)) << heard;
     EXPECT_GT(blastPeak, 0.3f) << "the blast was heard";
     EXPECT_LT(figures.peak, std::pow(10.0f, -1.0f / 20.0f)) << "below -1 dBFS";
     EXPECT_LT(std::abs(figures.mean()), 0.002);
