@@ -140,50 +140,56 @@ TEST_F(BotRunMix, ALevelThreeRunToItsClearScreenNeverClipsDriftsOrJumps) {
     EXPECT_LT(figures.jump, 0.5f);
 }
 
-// A soldier of the level shooting at a player who stands still: its shot is heard from its side
-// of the camera, louder on that side's channel.
-TEST_F(BotRunMix, ASoldiersShotIsHeardFromItsSideOfTheCamera) {
+// Soldiers of the level walking in and shooting at a player who stands still: a soldier's steps
+// and its shot are each heard from its side of the camera, louder on that side's channel.
+TEST_F(BotRunMix, ASoldiersStepsAndShotAreHeardFromItsSideOfTheCamera) {
     AutoplayBot::Settings idle;
     idle.idle = true;
     idle.collect = false;
     Open(2, idle);
     engine.RunFor(0.5);
     engine::GameObject::FindWithTag("Player")->GetComponent<FPSPlayer>()->invulnerable = true;
-    std::uint64_t serial = 0;
-    float side = 0.0f;
-    engine::AudioSource* shooter = nullptr;
-    const auto soldierShot = [&] {
-        for (engine::AudioSource* source : engine::AudioSystem::Current().sounding()) {
-            source->ForEachSounding([&](const engine::AudioSource::Sounding& sounding) {
-                if (sounding.clip.name() != Sounds::EnemyShot) return;
-                serial = sounding.serial;
-                shooter = source;
-            });
+    for (const std::string_view clip : {Sounds::Footstep, Sounds::EnemyShot}) {
+        std::uint64_t serial = 0;
+        float side = 0.0f;
+        engine::AudioSource* soldier = nullptr;
+        const auto offToOneSide = [&] {
+            const engine::Transform& view = engine::Camera::main()->transform();
+            for (engine::AudioSource* source : engine::AudioSystem::Current().sounding()) {
+                if (!source->GetComponent<engine::NpcBrain>()) continue;
+                const float across =
+                    glm::dot(glm::normalize(source->transform().position() - view.position()), view.right());
+                source->ForEachSounding([&](const engine::AudioSource::Sounding& sounding) {
+                    if (sounding.clip.name() != clip || std::abs(across) < 0.2f) return;
+                    serial = sounding.serial;
+                    side = across;
+                    soldier = source;
+                });
+            }
+            return soldier != nullptr;
+        };
+        ASSERT_TRUE(engine.RunUntil(offToOneSide, 60.0)) << "no soldier off to one side sounded " << clip;
+        mixer.Sync(engine::AudioSystem::Current(), bank);
+        const auto voice = mixer.voice(serial);
+        ASSERT_TRUE(voice) << clip;
+        EXPECT_NEAR(voice->pan, side, 0.01f) << clip;
+        // The sound alone: the music and every other source are silenced.
+        const float music = engine::AudioSystem::Current().busVolume(engine::AudioBus::Music);
+        engine::AudioSystem::Current().SetBusVolume(engine::AudioBus::Music, 0.0f);
+        StopAllBut(*soldier);
+        float left = 0.0f;
+        float right = 0.0f;
+        for (int i = 0; i < 3; ++i) {
+            SyncAndMix();
+            for (std::size_t s = 0; s + 1 < buffer.size(); s += 2) {
+                left += buffer[s] * buffer[s];
+                right += buffer[s + 1] * buffer[s + 1];
+            }
         }
-        if (!shooter) return false;
-        const engine::Transform& view = engine::Camera::main()->transform();
-        side = glm::dot(glm::normalize(shooter->transform().position() - view.position()), view.right());
-        return true;
-    };
-    ASSERT_TRUE(engine.RunUntil(soldierShot, 60.0)) << "no soldier fired";
-    mixer.Sync(engine::AudioSystem::Current(), bank);
-    const auto voice = mixer.voice(serial);
-    ASSERT_TRUE(voice);
-    EXPECT_GT(std::abs(side), 0.2f) << "the soldier stands off to one side";
-    EXPECT_NEAR(voice->pan, side, 0.01f);
-    // The shot alone: the music, the steps and the thud of the player's hit are silenced.
-    engine::AudioSystem::Current().SetBusVolume(engine::AudioBus::Music, 0.0f);
-    StopAllBut(*shooter);
-    float left = 0.0f;
-    float right = 0.0f;
-    for (int i = 0; i < 3; ++i) {
-        SyncAndMix();
-        for (std::size_t s = 0; s + 1 < buffer.size(); s += 2) {
-            left += buffer[s] * buffer[s];
-            right += buffer[s + 1] * buffer[s + 1];
-        }
+        EXPECT_GT(left + right, 0.0f) << clip;
+        EXPECT_GT(side < 0.0f ? left : right, 2.0f * (side < 0.0f ? right : left)) << clip;
+        engine::AudioSystem::Current().SetBusVolume(engine::AudioBus::Music, music);
     }
-    EXPECT_GT(side < 0.0f ? left : right, 2.0f * (side < 0.0f ? right : left));
 }
 
 // A level-two run through its barrel's blast, with the soldiers' steps and the rounds' cracks
