@@ -1,8 +1,11 @@
 #include "content/FriendlySoldier.h"
 
 #include "content/LevelLayout.h"
+#include "content/SoundTable.h"
 #include "content/WorldKit.h"
+#include "device/SoundNames.h"
 #include "platform/core/GameObject.h"
+#include "platform/framework/Footsteps.h"
 #include "platform/world/NpcBrain.h"
 #include "platform/world/SoldierBuilder.h"
 #include "platform/world/WorldLayers.h"
@@ -25,4 +28,5 @@ void FriendlySoldier::Place(const LevelPlan& plan, int level, engine::Transform&
         builder.Build(position, glm::angleAxis(glm::radians(yaw), Vector3(0.0f, 1.0f, 0.0f)), &parent);
     soldier->GetComponent<engine::NpcBrain>()->followOnUse = true;
     engine::SoldierFigure::Dress(*soldier, kLook);
+    soldier->AddComponent<engine::Footsteps>()->clip = SoundTable::Clip(Sounds::Footstep);
 }

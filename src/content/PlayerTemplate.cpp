@@ -2,6 +2,7 @@
 
 #include "behaviours/FadeOutItem.h"
 #include "combat/TDM_DeathCamEnabler.h"
+#include "content/ImpactSounds.h"
 #include "content/InGameMenuScreen.h"
 #include "content/SoundTable.h"
 #include "content/UiKit.h"
@@ -10,6 +11,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/framework/CameraRig.h"
+#include "platform/framework/Footsteps.h"
 #include "platform/framework/HealthReadout.h"
 #include "platform/framework/LookController.h"
 #include "platform/framework/PainFlash.h"
@@ -46,12 +48,13 @@ constexpr int kPlayerCanvasOrder = 10;
 constexpr int kFadeCanvasOrder = 100;  // the fade covers every other interface
 constexpr Color kPainColor{0.8f, 0.0f, 0.0f, 0.45f};
 constexpr Color kHealColor{0.1f, 0.9f, 0.2f, 0.3f};
-constexpr Color kCoinColor{1.0f, 0.8f, 0.1f, 0.3f};
+constexpr Color kCoinFlashColor{1.0f, 0.8f, 0.1f, 0.3f};
 constexpr Color kShadowColor{0.0f, 0.0f, 0.0f, 0.6f};
 constexpr Color kHitmarkerColor{1.0f, 0.25f, 0.2f};
 constexpr Color kPlateColor{0.0f, 0.0f, 0.0f, 0.45f};
 constexpr Color kLabelColor{0.8f, 0.85f, 0.9f};
 constexpr Color kHealthBarColor{0.3f, 0.85f, 0.35f};
+constexpr float kStepVolume = 0.3f;  // the player's steps, well under its gunfire
 
 // A health readout at `place`: an object with its text and the framework's readout.
 engine::HealthReadout* HealthText(const char* name, engine::Transform& parent, UiPlace place, Color color) {
@@ -166,6 +169,11 @@ void PlayerTemplate::AddSounds(GameObject& root) {
     player->enterBulletTimeFx = SoundTable::Clip(Sounds::EnterBulletTime);
     player->exitBulletTimeFx = SoundTable::Clip(Sounds::ExitBulletTime);
     player->hitMarker = SoundTable::Clip(Sounds::HitMarker);
+    auto* steps = root.AddComponent<engine::Footsteps>();
+    steps->clip = SoundTable::Clip(Sounds::Footstep);
+    steps->volume = kStepVolume;
+    steps->spatialBlend = 0.0f;  // the player's own, heard from the middle
+    root.AddComponent<ImpactSounds>();
 }
 
 void PlayerTemplate::AddCanvas(GameObject& root) {
@@ -199,7 +207,7 @@ void PlayerTemplate::AddCanvas(GameObject& root) {
     pain->AddComponent<engine::PainFlash>();
     player->painFlashObj = pain;
     player->healEffect = Flash("HealEffect", parent, kHealColor);
-    player->coinEffect = Flash("CoinEffect", parent, kCoinColor);
+    player->coinEffect = Flash("CoinEffect", parent, kCoinFlashColor);
 }
 
 void PlayerTemplate::AddFadePanel(GameObject& root) {

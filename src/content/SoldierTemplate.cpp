@@ -6,6 +6,7 @@
 #include "device/SoundNames.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/GameObject.h"
+#include "platform/framework/Footsteps.h"
 #include "platform/kits/MinimapMarker.h"
 #include "platform/world/HitZone.h"
 #include "platform/world/NpcBrain.h"
@@ -43,6 +44,7 @@ engine::GameObject* BuildSoldier() {
     }
     engine::SoldierFigure::Dress(*soldier, SoldierTemplate::kLook);
     soldier->AddComponent<engine::MinimapMarker>("enemy", kMarkerColor);
+    soldier->AddComponent<engine::Footsteps>()->clip = SoundTable::Clip(Sounds::Footstep);
     return soldier;
 }
 

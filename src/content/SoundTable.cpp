@@ -179,6 +179,18 @@ constexpr SoundRecipe Whoosh(float noiseHz) {
     return {.tone = 0.0f, .noise = 1.0f, .noiseHz = noiseHz, .attack = 0.06f, .decay = 0.08f, .level = 0.5f};
 }
 
+// A blow on a body: a low tone falling by half under muffled noise.
+constexpr SoundRecipe Thud(float hz, float noiseHz, float decay) {
+    return {.hz = hz,
+            .endHz = hz * 0.5f,
+            .tone = 1.0f,
+            .noise = 0.5f,
+            .noiseHz = noiseHz,
+            .attack = 0.002f,
+            .decay = decay,
+            .level = 0.8f};
+}
+
 constexpr auto kWorldSounds = std::to_array<WorldSound>({
     {Sounds::PistolShot, 0.25f, Shot(6000.0f, 200.0f, 0.04f)},
     {Sounds::RifleShot, 0.3f, Shot(5000.0f, 150.0f, 0.06f)},
@@ -199,16 +211,20 @@ constexpr auto kWorldSounds = std::to_array<WorldSound>({
       .notes = {0, R, R, 5},
       .noteCount = 4}},
     {Sounds::EmptyClick, 0.1f, Click(Waveform::Square, 1500.0f, 1400.0f, 0.01f)},
+    // A blast: a bright burst over a falling thump, and a deep rumble rolling on after it.
     {Sounds::Explosion,
      1.5f,
      {.hz = 60.0f,
       .endHz = 30.0f,
       .tone = 0.4f,
       .noise = 1.0f,
-      .noiseHz = 250.0f,
+      .noiseHz = 400.0f,
       .attack = 0.002f,
-      .decay = 0.5f,
-      .level = 0.9f}},
+      .decay = 0.25f,
+      .rumble = 1.2f,
+      .rumbleHz = 70.0f,
+      .rumbleDecay = 0.6f,
+      .level = 0.95f}},
     {Sounds::EnemyShot,
      0.3f,
      {.wave = Waveform::Square,
@@ -264,6 +280,33 @@ constexpr auto kWorldSounds = std::to_array<WorldSound>({
       .level = 0.5f,
       .notes = {0, 5},
       .noteCount = 2}},
+    // A step: a short, dull thump of filtered noise, far quieter than gunfire.
+    {Sounds::Footstep,
+     0.12f,
+     {.hz = 75.0f,
+      .endHz = 45.0f,
+      .tone = 0.5f,
+      .noise = 1.0f,
+      .noiseHz = 700.0f,
+      .attack = 0.002f,
+      .decay = 0.025f,
+      .level = 0.7f}},
+    // A bullet striking stone or wood: a sharp crack, gone at once.
+    {Sounds::BulletCrack,
+     0.12f,
+     {.wave = Waveform::Square,
+      .hz = 2400.0f,
+      .endHz = 1100.0f,
+      .tone = 0.35f,
+      .noise = 1.0f,
+      .noiseHz = 7000.0f,
+      .attack = 0.0005f,
+      .decay = 0.015f,
+      .level = 0.7f}},
+    // A bullet striking a body: a dull, low thud.
+    {Sounds::BodyThud, 0.2f, Thud(130.0f, 600.0f, 0.045f)},
+    // The player taking a hit: a heavier thud, heard from the middle.
+    {Sounds::PlayerHit, 0.25f, Thud(95.0f, 450.0f, 0.07f)},
 });
 
 template <typename Row>

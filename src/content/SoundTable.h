@@ -2,8 +2,8 @@
 // SoundTable: every sound of the game, one row each with its length and the recipe the window
 // synthesises it from. The audio manager's named sounds (music, screen sounds, the enemies'
 // taunts, the headshot) also give its volume and whether it loops (music does; everything else
-// plays once); the world's sounds (the player's, the soldiers' shots, pickups, coins) are played
-// by their objects.
+// plays once); the world's sounds (the player's, the soldiers' shots, steps, impacts, pickups,
+// coins) are played by their objects.
 
 #include <memory>
 #include <string_view>

@@ -61,4 +61,10 @@ inline constexpr std::string_view AmmoFull = "ammofull";
 inline constexpr std::string_view HealthPickup = "healthpickup";
 inline constexpr std::string_view Coin = "coin";
 
+// Where things happen: steps, a bullet striking scenery or a body, the player taking a hit.
+inline constexpr std::string_view Footstep = "footstep";
+inline constexpr std::string_view BulletCrack = "bulletcrack";
+inline constexpr std::string_view BodyThud = "bodythud";
+inline constexpr std::string_view PlayerHit = "playerhit";
+
 }  // namespace Sounds

@@ -25,7 +25,7 @@ float Peak(const std::vector<float>& samples) {
 
 TEST(SoundTableSynthesis, EverySoundIsAnAudibleClipOfBoundedLength) {
     const auto clips = SoundTable::Clips();
-    ASSERT_EQ(clips.size(), 46u);
+    ASSERT_EQ(clips.size(), 50u);
     for (const auto& clip : clips) {
         ASSERT_TRUE(clip->recipe()) << clip->name();
         const auto samples = SamplesOf(*clip);

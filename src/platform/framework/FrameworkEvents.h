@@ -1,7 +1,8 @@
 #pragma once
 // What the player's framework announces to whoever listens: a weapon of the player fired or
-// struck something that takes damage, an off-hand grenade throw ended. Any number of listeners may
-// subscribe; one added with an owner is dropped once the owner is deleted. One hub per engine.
+// struck something that takes damage, an off-hand grenade throw ended, a thrown grenade went
+// off. Any number of listeners may subscribe; one added with an owner is dropped once the owner
+// is deleted. One hub per engine.
 
 #include "platform/core/EngineSystem.h"
 #include "platform/core/ListenerList.h"
@@ -23,6 +24,8 @@ public:
     ListenerList<WeaponUnit&, const ShotTrace&> shotFired;
     // Once at the end of every off-hand grenade throw.
     ListenerList<> grenadeThrown;
+    // Once when a thrown grenade goes off, at its centre, after its blast was dealt.
+    ListenerList<Vector3> grenadeExploded;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "platform/framework/ThrownGrenade.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/framework/FrameworkEvents.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 
@@ -29,7 +30,9 @@ void ThrownGrenade::Start() { StartCoroutine(Fuse(), "Fuse"); }
 Routine ThrownGrenade::Fuse() {
     co_await WaitForSeconds(fuseTime);
     exploded = true;
-    explosion.Explode(transform().position(), transform());
+    const Vector3 centre = transform().position();
+    explosion.Explode(centre, transform());
+    FrameworkEvents::Get().grenadeExploded.Invoke(centre);
     Destroy(&gameObject());
 }
 

@@ -62,22 +62,41 @@ float Envelope(const SoundRecipe& recipe, float t, float length) {
     return std::max(level, 0.0f);
 }
 
+// The level of the rumble under a note `t` seconds in: full at once, then its own slower decay.
+float RumbleEnvelope(const SoundRecipe& recipe, float t, float length) {
+    const float edge = std::min(kEdgeSeconds, 0.5f * length);
+    float level = std::min({1.0f, t / edge, (length - t) / edge});
+    if (recipe.rumbleDecay > 0.0f) level *= std::exp(-t / recipe.rumbleDecay);
+    return std::max(level, 0.0f);
+}
+
+// The share a one-pole low-pass with its corner at `hz` moves toward its input each sample; 1
+// (no filter) for a corner of 0.
+float Smoothing(float hz, int rate) {
+    return hz > 0.0f ? 1.0f - std::exp(-2.0f * std::numbers::pi_v<float> * hz / static_cast<float>(rate)) : 1.0f;
+}
+
 // Writes one note of `semitones` above the recipe's tone into `out`.
 void Note(const SoundRecipe& recipe, int semitones, std::span<float> out, int rate, Noise& noise) {
     const float shift = std::exp2(static_cast<float>(semitones) / 12.0f);
     const float startHz = recipe.hz * shift;
     const float endHz = (recipe.endHz > 0.0f ? recipe.endHz : recipe.hz) * shift;
-    const float smoothing =
-        recipe.noiseHz > 0.0f ? 1.0f - std::exp(-2.0f * std::numbers::pi_v<float> * recipe.noiseHz / rate) : 1.0f;
+    const float smoothing = Smoothing(recipe.noiseHz, rate);
+    const float rumbleSmoothing = Smoothing(recipe.rumbleHz, rate);
     const float length = static_cast<float>(out.size()) / rate;
     float phase = 0.0f;
     float filtered = 0.0f;
+    float rumble[2] = {0.0f, 0.0f};  // two poles, for a deep, dull roll
     for (std::size_t i = 0; i < out.size(); ++i) {
         const float t = static_cast<float>(i) / rate;
-        filtered += smoothing * (noise.Next() - filtered);
+        const float white = noise.Next();
+        filtered += smoothing * (white - filtered);
+        rumble[0] += rumbleSmoothing * (white - rumble[0]);
+        rumble[1] += rumbleSmoothing * (rumble[0] - rumble[1]);
         const float step = (startHz + (endHz - startHz) * t / length) / rate;
         const float tone = startHz > 0.0f ? Oscillator(recipe.wave, phase, step) : 0.0f;
         out[i] = Envelope(recipe, t, length) * (recipe.tone * tone + recipe.noise * filtered);
+        if (recipe.rumble > 0.0f) out[i] += RumbleEnvelope(recipe, t, length) * recipe.rumble * rumble[1];
         phase += step;
         phase -= std::floor(phase);
     }

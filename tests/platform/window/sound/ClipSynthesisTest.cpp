@@ -62,4 +62,27 @@ TEST(ClipSynthesis, AMelodyOfRestsIsSilentAndEveryNoteStartsAndEndsAtSilence) {
         EXPECT_LT(std::abs(samples[edge]), 0.05f) << "sample " << edge;
 }
 
+// A rumble carries a short burst on: the clip's second half holds far more of its sound with one
+// than without, and it still starts and ends at silence.
+TEST(ClipSynthesis, ARumbleRollsOnAfterTheBurstAndEndsAtSilence) {
+    const SoundRecipe burst{.tone = 0.0f, .noise = 1.0f, .noiseHz = 400.0f, .attack = 0.002f, .decay = 0.1f};
+    SoundRecipe rolling = burst;
+    rolling.rumble = 1.2f;
+    rolling.rumbleHz = 70.0f;
+    rolling.rumbleDecay = 0.6f;
+    const auto lateShare = [](const std::vector<float>& samples) {
+        double early = 0.0;
+        double late = 0.0;
+        for (std::size_t i = 0; i < samples.size(); ++i)
+            (i < samples.size() / 2 ? early : late) += samples[i] * samples[i];
+        return late / (early + late);
+    };
+    const auto plain = ClipSynthesis::Samples(burst, 1.5f, kRate);
+    const auto rumbling = ClipSynthesis::Samples(rolling, 1.5f, kRate);
+    EXPECT_LT(lateShare(plain), 0.01);
+    EXPECT_GT(lateShare(rumbling), 10.0 * lateShare(plain));
+    EXPECT_LT(std::abs(rumbling.front()), 0.05f);
+    EXPECT_LT(std::abs(rumbling.back()), 0.05f);
+}
+
 }  // namespace
