@@ -8,12 +8,14 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
+#include "platform/framework/WeaponFigure.h"
 #include "platform/kits/MobilePostEffects.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/DebugLines.h"
 #include "platform/scene/MeshRenderer.h"
 #include "platform/scene/ParticleSystem.h"
 #include "platform/window/SceneShaders.h"
+#include "platform/world/WorldLayers.h"
 
 namespace engine {
 
@@ -31,13 +33,21 @@ const Camera* ViewCamera() {
     return found;
 }
 
-Matrix4x4 ViewProjection(const Camera& camera, float aspect) {
+constexpr int kViewModelMask = 1 << WorldLayers::kPlayerWeapons;
+constexpr float kViewModelNear = 0.01f;
+constexpr float kViewModelFar = 5.0f;
+
+Matrix4x4 ViewProjection(const Camera& camera, float aspect, float fieldOfView, float nearPlane, float farPlane) {
     const Transform& eye = camera.transform();
     const Vector3 position = eye.position();
     const Matrix4x4 view = glm::lookAtLH(position, position + eye.forward(), eye.up());
-    const float nearPlane = std::max(camera.nearClipPlane, 0.001f);
-    const float farPlane = std::max(camera.farClipPlane, nearPlane + 0.01f);
-    return glm::perspectiveLH_NO(glm::radians(camera.fieldOfView), aspect, nearPlane, farPlane) * view;
+    nearPlane = std::max(nearPlane, 0.001f);
+    farPlane = std::max(farPlane, nearPlane + 0.01f);
+    return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect, nearPlane, farPlane) * view;
+}
+
+Matrix4x4 ViewProjection(const Camera& camera, float aspect) {
+    return ViewProjection(camera, aspect, camera.fieldOfView, camera.nearClipPlane, camera.farClipPlane);
 }
 
 // A fixed scatter of a particle around its system: a direction and a distance from its index,
@@ -117,9 +127,15 @@ void SceneRenderer::Render(glm::ivec2 renderSize, glm::ivec2 windowSize) {
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glDisable(GL_CULL_FACE);  // quads and planes are seen from both sides
-        DrawMeshes(viewProjection, camera->cullingMask);
+        DrawMeshes(viewProjection, camera->cullingMask & ~kViewModelMask);
         DrawParticles(viewProjection, static_cast<float>(renderSize.y) * 0.05f);
         DrawDebugLines(viewProjection);
+        // The player's weapon over the world, at a field of view of its own, never in a wall.
+        if ((camera->cullingMask & kViewModelMask) != 0) {
+            glClear(GL_DEPTH_BUFFER_BIT);
+            DrawMeshes(ViewProjection(*camera, aspect, WeaponFigure::kFieldOfView, kViewModelNear, kViewModelFar),
+                       kViewModelMask);
+        }
         glDisable(GL_DEPTH_TEST);
     }
     if (offScreen) ScreenPass(camera, windowSize);
