@@ -18,9 +18,10 @@ namespace engine {
 namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
-constexpr float kKickRise = 0.02f;    // seconds for a shot to push the weapon fully back
-constexpr float kKickSettle = 14.0f;  // then the kick left decays as e^(-rate t)
-constexpr float kDropMetres = 0.22f;  // how far a switch lowers the weapon out of view
+constexpr float kKickRise = 0.02f;       // seconds for a shot to push the weapon fully back
+constexpr float kKickSettle = 14.0f;     // then the kick left decays as e^(-rate t)
+constexpr float kHipYawDegrees = -3.0f;  // at the hip the barrel turns in toward the crosshair
+constexpr float kDropMetres = 0.22f;     // how far a switch lowers the weapon out of view
 constexpr float kDropDegrees = 45.0f;
 constexpr float kReloadEase = 0.2f;  // share of a reload spent going down, and coming back up
 constexpr float kThrowSeconds = 0.45f;
@@ -191,7 +192,7 @@ void WeaponFigure::Pose(const WeaponUnit& held, const Model& model, float now) {
 Quaternion WeaponFigure::Turn(const WeaponUnit& held, const Model& model) const {
     const WeaponModel& look = WeaponModels::Of(model.kind);
     float pitch = -look.kickDegrees * kick_ * (1.0f - 0.5f * aim_) + kDropDegrees * lowered_ + 20.0f * dip_;
-    float yaw = 0.0f;
+    float yaw = kHipYawDegrees * (1.0f - aim_);
     float roll = 35.0f * dip_;
     if (held.IsMelee()) {
         pitch += 30.0f * swing_;
