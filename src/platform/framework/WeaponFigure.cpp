@@ -82,7 +82,7 @@ void WeaponFigure::Build(WeaponUnit& weapon, WeaponKind kind) {
     if (look.parts.empty()) return;  // the bare hand shows nothing
     GameObject* root = GameObject::Create("Weapon Model", &weapon.transform());
     root->SetLayer(WorldLayers::kPlayerWeapons);
-    root->transform().SetLocalPosition(kHip);
+    root->transform().SetLocalPosition(kHip + look.hipShift);
     model.root = &root->transform();
     for (const WeaponPart& part : look.parts) {
         const Color color = WeaponModels::Paint(part.paint);
@@ -177,7 +177,9 @@ void WeaponFigure::Pose(const WeaponUnit& held, const Model& model, float now) {
         model.thrown->material.color.a = inHand ? 1.0f : 0.0f;
     }
     const float bobShare = walk_ * (1.0f - 0.85f * aim_);
-    Vector3 place = kHip + (kSights - kHip) * aim_;
+    const Vector3 hip = kHip + look.hipShift;
+    const Vector3 sights = kSights - Vector3(look.sightsAside, 0.0f, 0.0f);
+    Vector3 place = hip + (sights - hip) * aim_;
     place += Vector3(kBob.x * std::sin(stride_), -kBob.y * std::abs(std::cos(stride_)), 0.0f) * bobShare;
     place += Vector3(0.0f, 0.2f * look.kickMetres, -look.kickMetres) * kick_;
     place += Vector3(-0.02f * dip_, -0.07f * dip_ - kDropMetres * lowered_, 0.0f);

@@ -150,9 +150,10 @@ constexpr WeaponModel kRifleModel{kRifle, {0.0f, 0.02f, 0.58f}, 0.09f, 0.02f, 3.
 constexpr WeaponModel kShotgunModel{kShotgun, {0.0f, 0.03f, 0.64f}, 0.13f, 0.06f, 10.0f};
 constexpr WeaponModel kSniperModel{kSniper, {0.0f, 0.02f, 0.73f}, 0.1f, 0.05f, 8.0f};
 constexpr WeaponModel kMachineGunModel{kMachineGun, {0.0f, 0.025f, 0.71f}, 0.11f, 0.018f, 2.5f};
-constexpr WeaponModel kMountedModel{kMounted, {-0.07f, 0.01f, 0.89f}, 0.16f, 0.025f, 1.5f};
-constexpr WeaponModel kKnifeModel{kKnife};
-constexpr WeaponModel kGrenadeModel{kGrenade};
+constexpr WeaponModel kMountedModel{kMounted, {-0.07f, 0.01f, 0.89f}, 0.16f, 0.025f,
+                                    1.5f,     {-0.07f, -0.02f, 0.1f}, -0.07f};
+constexpr WeaponModel kKnifeModel{kKnife, Vector3(0.0f), 0.0f, 0.0f, 0.0f, {-0.02f, 0.04f, 0.06f}};
+constexpr WeaponModel kGrenadeModel{kGrenade, Vector3(0.0f), 0.0f, 0.0f, 0.0f, {-0.03f, 0.06f, 0.06f}};
 
 }  // namespace
 

@@ -2,7 +2,8 @@
 // WeaponModels: the look of each weapon kind in the player's hands, built from primitives. A
 // model's space has +Z along the barrel and +Y up, with its origin at the firing hand's grip and
 // the sight line kSightHeight above it; a part names its shape, paint, centre, size and turn.
-// Beside the parts: where the muzzle is, how big its flash is and how hard a shot kicks.
+// Beside the parts: where the muzzle is, how big its flash is, how hard a shot kicks, and where a
+// model held otherwise than a rifle sits.
 
 #include <span>
 
@@ -30,6 +31,8 @@ struct WeaponModel {
     float flashSize = 0.0f;
     float kickMetres = 0.0f;   // how far a shot pushes the weapon back
     float kickDegrees = 0.0f;  // how far it tips the barrel up
+    Vector3 hipShift{0.0f};    // from the common place at the hip, for a model of another build
+    float sightsAside = 0.0f;  // how far right of the grip its sights are
 };
 
 class WeaponModels {
