@@ -18,8 +18,7 @@ namespace engine {
 namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
-constexpr float kKickRise = 0.02f;       // seconds for a shot to push the weapon fully back
-constexpr float kKickSettle = 14.0f;     // then the kick left decays as e^(-rate t)
+constexpr float kKickSettle = 14.0f;     // a shot kicks at once; the kick left decays as e^(-rate t)
 constexpr float kHipYawDegrees = -3.0f;  // at the hip the barrel turns in toward the crosshair
 constexpr float kDropMetres = 0.22f;     // how far a switch lowers the weapon out of view
 constexpr float kDropDegrees = 45.0f;
@@ -163,9 +162,7 @@ void WeaponFigure::Pose(const WeaponUnit& held, const Model& model, float now) {
     const WeaponModel& look = WeaponModels::Of(model.kind);
     const float sinceShot = now - held.shootStartTime;
     const bool firearm = IsFirearm(held);
-    kick_ = !firearm || sinceShot < 0.0f ? 0.0f
-            : sinceShot < kKickRise      ? sinceShot / kKickRise
-                                         : std::exp(-(sinceShot - kKickRise) * kKickSettle);
+    kick_ = firearm && sinceShot >= 0.0f ? std::exp(-sinceShot * kKickSettle) : 0.0f;
     const float cycle =
         held.reloading && held.reloadTime > 0.0f ? (now - held.reloadStartTime) / held.reloadTime : -1.0f;
     dip_ = cycle < 0.0f || cycle > 1.0f ? 0.0f : Smooth(std::min(cycle, 1.0f - cycle) / kReloadEase);

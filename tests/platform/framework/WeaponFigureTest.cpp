@@ -55,10 +55,10 @@ TEST_F(WeaponFigures, AShotKicksAndFlashesThenTheKickDecays) {
     Tap(InputAction::Fire);
     ASSERT_EQ(Unit(PlayerBuilder::kPistolSlot).bulletsLeft, 11);
     EXPECT_TRUE(figure().muzzleFlashShown());
+    EXPECT_FLOAT_EQ(figure().kick(), 1.0f);
+    EXPECT_LT(model.localPosition().z, rest.z - 0.02f) << "pushed back toward the eye";
     Frame();
     EXPECT_TRUE(figure().muzzleFlashShown());
-    EXPECT_GT(figure().kick(), 0.8f);
-    EXPECT_LT(model.localPosition().z, rest.z - 0.02f) << "pushed back toward the eye";
     engine.RunFor(WeaponFigure::kMuzzleFlashSeconds);
     EXPECT_FALSE(figure().muzzleFlashShown());
     float last = figure().kick();
