@@ -132,6 +132,29 @@ TEST_F(WeaponFigures, TheKnifeSwingsOutAndBackAndNeverFlashes) {
     EXPECT_EQ(figure().swing(), 0.0f);
 }
 
+// The weapon sways side to side with the steps while the player walks, and comes to rest once
+// the player stands.
+TEST_F(WeaponFigures, WalkingBobsTheWeaponAndStandingLetsItRest) {
+    const Transform& model = *Unit(PlayerBuilder::kPistolSlot).transform().Find("Weapon Model");
+    const auto sway = [&](double seconds) {
+        float least = model.localPosition().x;
+        float most = least;
+        for (double t = 0.0; t < seconds; t += engine.frameSeconds()) {
+            Frame();
+            least = std::min(least, model.localPosition().x);
+            most = std::max(most, model.localPosition().x);
+        }
+        return most - least;
+    };
+    EXPECT_LT(sway(0.5), 1e-4f) << "standing";
+    input().SetMoveStick(Vector2(0, 1));
+    sway(0.5);  // into the stride
+    EXPECT_GT(sway(1.0), 0.01f) << "walking";
+    input().SetMoveStick(Vector2(0, 0));
+    engine.RunFor(1.5);
+    EXPECT_LT(sway(0.5), 1e-3f) << "standing again";
+}
+
 // Aimed, a sniper rifle shows its scope in place of its model; lowered, the model is back. A rifle
 // aimed keeps its model.
 TEST_F(WeaponFigures, TheScopeShowsOnlyWhileASniperRifleIsAimed) {
