@@ -175,7 +175,7 @@ void WeaponFigure::Pose(const WeaponUnit& held, const Model& model, float now) {
     }
     const float bobShare = walk_ * (1.0f - 0.85f * aim_);
     const Vector3 hip = kHip + look.hipShift;
-    const Vector3 sights = kSights - Vector3(look.sightsAside, 0.0f, 0.0f);
+    const Vector3 sights = kSights + Vector3(-look.sightsAside, 0.0f, look.sightsReach);
     Vector3 place = hip + (sights - hip) * aim_;
     place += Vector3(kBob.x * std::sin(stride_), -kBob.y * std::abs(std::cos(stride_)), 0.0f) * bobShare;
     place += Vector3(0.0f, 0.2f * look.kickMetres, -look.kickMetres) * kick_;

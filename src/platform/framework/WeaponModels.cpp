@@ -144,7 +144,7 @@ constexpr auto kGrenade = std::to_array<WeaponPart>({
 });
 
 constexpr WeaponModel kHandModel{};
-constexpr WeaponModel kPistolModel{kPistol, {0.0f, 0.03f, 0.18f}, 0.07f, 0.03f, 7.0f};
+constexpr WeaponModel kPistolModel{kPistol, {0.0f, 0.03f, 0.18f}, 0.07f, 0.03f, 7.0f, Vector3(0.0f), 0.0f, 0.12f};
 constexpr WeaponModel kSmgModel{kSmg, {0.0f, 0.025f, 0.31f}, 0.08f, 0.015f, 2.5f};
 constexpr WeaponModel kRifleModel{kRifle, {0.0f, 0.02f, 0.58f}, 0.09f, 0.02f, 3.0f};
 constexpr WeaponModel kShotgunModel{kShotgun, {0.0f, 0.03f, 0.64f}, 0.13f, 0.06f, 10.0f};

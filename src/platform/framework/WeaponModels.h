@@ -33,6 +33,7 @@ struct WeaponModel {
     float kickDegrees = 0.0f;  // how far it tips the barrel up
     Vector3 hipShift{0.0f};    // from the common place at the hip, for a model of another build
     float sightsAside = 0.0f;  // how far right of the grip its sights are
+    float sightsReach = 0.0f;  // how much farther out than a rifle's it is held to aim
 };
 
 class WeaponModels {
