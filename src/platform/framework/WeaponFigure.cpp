@@ -29,6 +29,7 @@ constexpr float kNextGrenadeAt = 0.8f;  // and when the next shows in it
 constexpr float kStrideMetres = 0.75f;
 constexpr float kWalkSpeed = 4.0f;  // metres per second at the full bob
 constexpr float kWalkSettle = 5.0f;
+constexpr float kLeapMetres = 1.0f;  // a move this long in one frame is a placement, not a step
 constexpr Vector3 kBob{0.012f, 0.008f, 0.0f};
 constexpr Color kHiddenFlash{WeaponFigure::kMuzzleFlash.r, WeaponFigure::kMuzzleFlash.g, WeaponFigure::kMuzzleFlash.b,
                              0.0f};  // a renderer of no alpha is not drawn
@@ -152,7 +153,8 @@ void WeaponFigure::Walk(float seconds) {
     const Vector3 moved = position - lastPosition_;
     lastPosition_ = position;
     if (seconds <= 0.0f) return;
-    const float distance = std::sqrt(moved.x * moved.x + moved.z * moved.z);
+    float distance = std::sqrt(moved.x * moved.x + moved.z * moved.z);
+    if (distance > kLeapMetres) distance = 0.0f;
     const float pace = std::min(distance / seconds / kWalkSpeed, 1.0f);
     walk_ += (pace - walk_) * Clamp01(kWalkSettle * seconds);
     stride_ = std::fmod(stride_ + distance / kStrideMetres * kPi, 2.0f * kPi);

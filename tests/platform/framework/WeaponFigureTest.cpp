@@ -6,6 +6,7 @@
 #include "PlayerFixture.h"
 #include "platform/core/Time.h"
 #include "platform/framework/WeaponFigure.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/scene/MeshRenderer.h"
 
 using namespace engine;
@@ -133,7 +134,7 @@ TEST_F(WeaponFigures, TheKnifeSwingsOutAndBackAndNeverFlashes) {
 }
 
 // The weapon sways side to side with the steps while the player walks, and comes to rest once
-// the player stands.
+// the player stands; being placed elsewhere is no step.
 TEST_F(WeaponFigures, WalkingBobsTheWeaponAndStandingLetsItRest) {
     const Transform& model = *Unit(PlayerBuilder::kPistolSlot).transform().Find("Weapon Model");
     const auto sway = [&](double seconds) {
@@ -147,6 +148,8 @@ TEST_F(WeaponFigures, WalkingBobsTheWeaponAndStandingLetsItRest) {
         return most - least;
     };
     EXPECT_LT(sway(0.5), 1e-4f) << "standing";
+    player->GetComponent<Rigidbody>()->SetPosition(Vector3(20.0f, 0.9f, 20.0f));  // placed, as on a mount
+    EXPECT_LT(sway(0.5), 1e-4f) << "placed elsewhere";
     input().SetMoveStick(Vector2(0, 1));
     sway(0.5);  // into the stride
     EXPECT_GT(sway(1.0), 0.01f) << "walking";
