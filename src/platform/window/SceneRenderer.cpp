@@ -33,21 +33,23 @@ const Camera* ViewCamera() {
     return found;
 }
 
-constexpr int kViewModelMask = 1 << WorldLayers::kPlayerWeapons;
-constexpr float kViewModelNear = 0.01f;
-constexpr float kViewModelFar = 5.0f;
-
-Matrix4x4 ViewProjection(const Camera& camera, float aspect, float fieldOfView, float nearPlane, float farPlane) {
+Matrix4x4 ViewProjection(const Camera& camera, float aspect) {
     const Transform& eye = camera.transform();
     const Vector3 position = eye.position();
     const Matrix4x4 view = glm::lookAtLH(position, position + eye.forward(), eye.up());
-    nearPlane = std::max(nearPlane, 0.001f);
-    farPlane = std::max(farPlane, nearPlane + 0.01f);
-    return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect, nearPlane, farPlane) * view;
+    const float nearPlane = std::max(camera.nearClipPlane, 0.001f);
+    const float farPlane = std::max(camera.farClipPlane, nearPlane + 0.01f);
+    return glm::perspectiveLH_NO(glm::radians(camera.fieldOfView), aspect, nearPlane, farPlane) * view;
 }
 
-Matrix4x4 ViewProjection(const Camera& camera, float aspect) {
-    return ViewProjection(camera, aspect, camera.fieldOfView, camera.nearClipPlane, camera.farClipPlane);
+constexpr int kViewModelMask = 1 << WorldLayers::kPlayerWeapons;
+
+// The player's weapon seen from the camera at the view model's own field of view, with clip
+// planes for what is within reach of the eye.
+Matrix4x4 ViewModelProjection(const Camera& camera, float aspect) {
+    const Transform& eye = camera.transform();
+    const Matrix4x4 view = glm::lookAtLH(eye.position(), eye.position() + eye.forward(), eye.up());
+    return glm::perspectiveLH_NO(glm::radians(WeaponFigure::kFieldOfView), aspect, 0.01f, 5.0f) * view;
 }
 
 // A fixed scatter of a particle around its system: a direction and a distance from its index,
@@ -133,8 +135,7 @@ void SceneRenderer::Render(glm::ivec2 renderSize, glm::ivec2 windowSize) {
         // The player's weapon over the world, at a field of view of its own, never in a wall.
         if ((camera->cullingMask & kViewModelMask) != 0) {
             glClear(GL_DEPTH_BUFFER_BIT);
-            DrawMeshes(ViewProjection(*camera, aspect, WeaponFigure::kFieldOfView, kViewModelNear, kViewModelFar),
-                       kViewModelMask);
+            DrawMeshes(ViewModelProjection(*camera, aspect), kViewModelMask);
         }
         glDisable(GL_DEPTH_TEST);
     }
