@@ -127,7 +127,7 @@ void LevelSetPieces::AddCutscene(engine::Transform& parent, const LevelPlan& pla
     body->SetActive(false);
 
     GameObject* camera = GameObject::Create("Animation Camera", &rig);
-    camera->AddComponent<engine::Camera>();
+    camera->AddComponent<engine::Camera>()->cullingMask = ~(1 << engine::WorldLayers::kPlayerWeapons);
     camera->SetActive(false);
 
     GameObject* director = GameObject::Create("Cutscene Director", &rig);

@@ -35,6 +35,7 @@
 #include "player/LevelLoadFade.h"
 #include "player/LookSensitivity.h"
 #include "player/SightsSensitivity.h"
+#include "player/SightsView.h"
 #include "player/ViewSettings.h"
 #include "profile/WeaponSlots.h"
 
@@ -115,7 +116,9 @@ GameObject* PlayerTemplate::Build() {
     player->removeTemplateRoot = false;  // the root is the player itself, not a wrapper
     player->WeaponInventoryComponent = inventory;
     root->GetComponentInChildren<engine::CameraRig>(true)->gameObject().AddComponent<engine::MobilePostEffects>();
-    root->GetComponentInChildren<engine::Camera>(true)->cullingMask = ~(1 << engine::WorldLayers::kThirdPersonBody);
+    auto* camera = root->GetComponentInChildren<engine::Camera>(true);
+    camera->cullingMask = ~(1 << engine::WorldLayers::kThirdPersonBody);
+    camera->gameObject().AddComponent<SightsView>();
     GameObject& look = root->GetComponentInChildren<engine::LookController>(true)->gameObject();
     look.AddComponent<LookSensitivity>();
     look.AddComponent<ViewSettings>();
@@ -145,6 +148,7 @@ void PlayerTemplate::AddWeaponSteps(engine::WeaponInventory& inventory) {
 void PlayerTemplate::AddDeathCam(GameObject& root) {
     GameObject* object = GameObject::Create("DeathCam");
     auto* camera = object->AddComponent<engine::Camera>();
+    camera->cullingMask = ~(1 << engine::WorldLayers::kPlayerWeapons);  // the body, not the gun in the hands
     auto* follow = object->AddComponent<TDM_DeathCamEnabler>();
     follow->target = &root.transform();
     camera->SetEnabled(false);
@@ -182,6 +186,11 @@ void PlayerTemplate::AddCanvas(GameObject& root) {
     canvas->GetComponent<engine::Canvas>()->hud = true;
     engine::Transform& parent = canvas->transform();
     player->canvasObj = canvas;
+    // Under the rest of the player's interface: shown while a sniper rifle's sights are raised.
+    engine::Image* scope = UiKit::FullScreen("SniperScope", parent, Color::black);
+    scope->sprite = "scope";
+    scope->color.a = 0.0f;
+    root.GetComponentInChildren<SightsView>(true)->scope = scope;
     AddHealthPlate(*player, parent);
 
     engine::Image* crosshair = UiKit::Picture(

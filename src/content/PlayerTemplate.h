@@ -2,7 +2,8 @@
 // PlayerTemplate: the player of the mission scenes: the framework's body, view and weapon
 // inventory (stocked from the weapon catalogue, each weapon with auto-shoot and its ammunition
 // publisher), FPSPlayer on the root with its sounds, two
-// audio outputs and post effects, the player's canvas (health readouts, crosshair, hit marker,
+// audio outputs and post effects, the sights view on the camera, the player's canvas (the sniper
+// scope, health readouts, crosshair, hit marker,
 // pain flash, heal and coin effects), the framework's in-game menu and the full-screen fade panel.
 
 namespace engine {

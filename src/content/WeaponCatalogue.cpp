@@ -147,7 +147,7 @@ std::span<const WeaponRow> WeaponCatalogue::Rows() { return kRows; }
 
 void WeaponCatalogue::Stock(engine::WeaponInventory& inventory) {
     for (const WeaponRow& weapon : kRows) {
-        engine::WeaponUnit& unit = engine::PlayerBuilder::AddWeapon(inventory, std::string(weapon.name));
+        engine::WeaponUnit& unit = engine::PlayerBuilder::AddWeapon(inventory, std::string(weapon.name), weapon.kind);
         unit.owned = weapon.ownedAtStart;
         unit.damage = weapon.damage;
         unit.fireRate = weapon.fireRate;

@@ -7,11 +7,13 @@
 #include <span>
 #include <string_view>
 
+#include "platform/framework/WeaponKind.h"
+
 namespace engine {
 class WeaponInventory;
 }
 
-enum class WeaponKind { Hand, Knife, Pistol, Smg, Rifle, Shotgun, Sniper, MachineGun, Mounted, Grenade };
+using engine::WeaponKind;
 
 // What the store shows of a weapon it sells.
 struct StoreOffer {

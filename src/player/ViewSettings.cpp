@@ -3,6 +3,7 @@
 #include "platform/framework/LookController.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/scene/Camera.h"
+#include "player/SightsView.h"
 #include "profile/ProfileKeys.h"
 #include "profile/StoredSetting.h"
 
@@ -12,6 +13,7 @@ void ApplyView(engine::LookController& look) {
     look.invertY = ViewSettings::StoredInvertY();
     if (auto* camera = look.GetComponentInChildren<engine::Camera>(true)) {
         camera->fieldOfView = ViewSettings::StoredFieldOfView();
+        if (auto* sights = camera->GetComponent<SightsView>()) sights->baseFieldOfView = camera->fieldOfView;
     }
 }
 

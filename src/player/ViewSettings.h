@@ -2,6 +2,7 @@
 // ViewSettings: the player's view settings on a gameplay scene's look controller: inverted
 // vertical look and the camera's field of view, taken from the profile before the player's first
 // frame when the player has stored either, and again whenever the settings screen changes them.
+// The field of view is the unzoomed one, which aiming down sights narrows (SightsView).
 
 #include "platform/core/Component.h"
 

@@ -8,6 +8,7 @@
 #include "platform/framework/LookController.h"
 #include "platform/framework/MovementController.h"
 #include "platform/framework/SightsController.h"
+#include "platform/framework/WeaponFigure.h"
 #include "platform/framework/WeaponInventory.h"
 #include "platform/framework/WeaponSway.h"
 #include "platform/framework/WeaponUnit.h"
@@ -64,13 +65,14 @@ WeaponInventory& PlayerBuilder::AddView(GameObject& root) const {
     return *inventory;
 }
 
-WeaponUnit& PlayerBuilder::AddWeapon(WeaponInventory& inventory, std::string weaponName) {
+WeaponUnit& PlayerBuilder::AddWeapon(WeaponInventory& inventory, std::string weaponName, WeaponKind kind) {
     Transform* pivot = inventory.transform().Find("Weapon Pivot");
     GameObject* weapon = GameObject::Create(std::move(weaponName), pivot ? pivot : &inventory.transform());
     weapon->AddComponent<AudioSource>();
     auto* unit = weapon->AddComponent<WeaponUnit>();
     unit->weaponNumber = static_cast<int>(inventory.weaponOrder.size());
     inventory.weaponOrder.emplace_back(weapon);
+    WeaponFigure::Dress(*unit, kind);
     weapon->SetActive(false);
     return *unit;
 }
@@ -92,14 +94,14 @@ void PlayerBuilder::AddWeapons(WeaponInventory& inventory) {
     MakeHandWeapon(unarmed);
     unarmed.unarmed = true;
 
-    WeaponUnit& knife = AddWeapon(inventory, "Knife");
+    WeaponUnit& knife = AddWeapon(inventory, "Knife", WeaponKind::Knife);
     MakeHandWeapon(knife);
     knife.meleeSwingDelay = 0.25f;
     knife.fireRate = 0.6f;
     knife.damage = 50.0f;
     knife.range = 2.0f;
 
-    WeaponUnit& pistol = AddWeapon(inventory, "Pistol");
+    WeaponUnit& pistol = AddWeapon(inventory, "Pistol", WeaponKind::Pistol);
     pistol.owned = true;
     pistol.semiAuto = true;
     pistol.fireRate = 0.25f;
@@ -109,11 +111,11 @@ void PlayerBuilder::AddWeapons(WeaponInventory& inventory) {
     pistol.maxAmmo = 96;
     pistol.reloadTime = 1.2f;
 
-    WeaponUnit& rifle = AddWeapon(inventory, "Rifle");
+    WeaponUnit& rifle = AddWeapon(inventory, "Rifle", WeaponKind::Rifle);
     rifle.bulletsToReload = 30;
     rifle.reloadTime = 1.5f;
 
-    WeaponUnit& grenade = AddWeapon(inventory, "Grenade");
+    WeaponUnit& grenade = AddWeapon(inventory, "Grenade", WeaponKind::Grenade);
     grenade.grenade = true;
     grenade.canZoom = false;
     grenade.droppable = false;

@@ -7,6 +7,7 @@
 //         FPS Weapons   WeaponInventory, SightsController, WeaponSway
 //           Weapon Pivot
 //             Unarmed (slot 0), Knife (1, melee), Pistol (2), Rifle (3), Grenade (4)
+//               Weapon Model   the weapon as the player sees it (WeaponFigure, on FPS Weapons)
 //
 // The unarmed hand, the knife and the pistol are owned; the rifle is not; the grenade is the
 // one grenade weapon, with no grenades until the level gives some. AddWeapon appends slots;
@@ -16,6 +17,7 @@
 
 #include "platform/core/MathTypes.h"
 #include "platform/core/Template.h"
+#include "platform/framework/WeaponKind.h"
 #include "platform/world/WorldLayers.h"
 
 namespace engine {
@@ -47,8 +49,9 @@ public:
     // A template that builds this player at the origin, named `templateName`.
     Template AsTemplate(std::string templateName) const;
 
-    // A new weapon object in the next slot of `inventory`, not owned.
-    static WeaponUnit& AddWeapon(WeaponInventory& inventory, std::string weaponName);
+    // A new weapon object in the next slot of `inventory`, not owned, drawn as a weapon of `kind`.
+    static WeaponUnit& AddWeapon(WeaponInventory& inventory, std::string weaponName,
+                                 WeaponKind kind = WeaponKind::Hand);
 
 private:
     GameObject& AddBody(Vector3 position, Quaternion rotation, Transform* parent) const;

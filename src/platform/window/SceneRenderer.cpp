@@ -8,12 +8,14 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
+#include "platform/framework/WeaponFigure.h"
 #include "platform/kits/MobilePostEffects.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/DebugLines.h"
 #include "platform/scene/MeshRenderer.h"
 #include "platform/scene/ParticleSystem.h"
 #include "platform/window/SceneShaders.h"
+#include "platform/world/WorldLayers.h"
 
 namespace engine {
 
@@ -38,6 +40,16 @@ Matrix4x4 ViewProjection(const Camera& camera, float aspect) {
     const float nearPlane = std::max(camera.nearClipPlane, 0.001f);
     const float farPlane = std::max(camera.farClipPlane, nearPlane + 0.01f);
     return glm::perspectiveLH_NO(glm::radians(camera.fieldOfView), aspect, nearPlane, farPlane) * view;
+}
+
+constexpr int kViewModelMask = 1 << WorldLayers::kPlayerWeapons;
+
+// The player's weapon seen from the camera at the view model's own field of view, with clip
+// planes for what is within reach of the eye.
+Matrix4x4 ViewModelProjection(const Camera& camera, float aspect) {
+    const Transform& eye = camera.transform();
+    const Matrix4x4 view = glm::lookAtLH(eye.position(), eye.position() + eye.forward(), eye.up());
+    return glm::perspectiveLH_NO(glm::radians(WeaponFigure::kFieldOfView), aspect, 0.01f, 5.0f) * view;
 }
 
 // A fixed scatter of a particle around its system: a direction and a distance from its index,
@@ -117,9 +129,14 @@ void SceneRenderer::Render(glm::ivec2 renderSize, glm::ivec2 windowSize) {
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glDisable(GL_CULL_FACE);  // quads and planes are seen from both sides
-        DrawMeshes(viewProjection, camera->cullingMask);
+        DrawMeshes(viewProjection, camera->cullingMask & ~kViewModelMask);
         DrawParticles(viewProjection, static_cast<float>(renderSize.y) * 0.05f);
         DrawDebugLines(viewProjection);
+        // The player's weapon over the world, at a field of view of its own, never in a wall.
+        if ((camera->cullingMask & kViewModelMask) != 0) {
+            glClear(GL_DEPTH_BUFFER_BIT);
+            DrawMeshes(ViewModelProjection(*camera, aspect), kViewModelMask);
+        }
         glDisable(GL_DEPTH_TEST);
     }
     if (offScreen) ScreenPass(camera, windowSize);

@@ -2,7 +2,8 @@
 // SceneRenderer: the 3D view of the running engine. It draws every active mesh renderer from
 // the scene's camera (its field of view and clip planes) with its material's colour, simple
 // lighting and a faint checker that shows the material's texture offset, and the particles of
-// every playing particle system, and the debug view's lines of the frame, into an off-screen target at the render
+// every playing particle system, and the debug view's lines of the frame, then the player's weapon layer over
+// them at the view model's own field of view, into an off-screen target at the render
 // resolution; a screen pass then scales it to the window and applies the camera's post effects (saturation, vignette).
 
 #include <memory>

@@ -13,7 +13,7 @@ constexpr float kMinLine = 1.5f;     // pixels
 
 constexpr float kShade = 0.55f;  // the darker tone of a filled icon's details
 
-enum class Shape { Cross, Ex, Ring, SlashedRing, Coin, Gem, Banknote, Trophy, Padlock };
+enum class Shape { Cross, Ex, Ring, SlashedRing, Coin, Gem, Banknote, Trophy, Padlock, Scope };
 
 struct NamedShape {
     std::string_view sprite;
@@ -27,7 +27,7 @@ constexpr std::array kShapes{
     NamedShape{"healthpickup", Shape::Ring}, NamedShape{"nopickup", Shape::SlashedRing},
     NamedShape{"gold", Shape::Coin},         NamedShape{"gems", Shape::Gem},
     NamedShape{"cash", Shape::Banknote},     NamedShape{"trophy", Shape::Trophy},
-    NamedShape{"lock", Shape::Padlock},
+    NamedShape{"lock", Shape::Padlock},      NamedShape{"scope", Shape::Scope},
 };
 
 ImU32 Shaded(ImU32 colour) {
@@ -81,12 +81,40 @@ void Spokes(ImDrawList& drawList, ImVec2 centre, float half, float line, ImU32 c
     }
 }
 
+// A rifle scope's view over the whole rectangle: dark all round a round lens in the middle, and a
+// reticle of fine cross hairs with heavier posts toward the rim.
+void Scope(ImDrawList& drawList, ImVec2 low, ImVec2 high, ImU32 colour) {
+    const ImVec2 centre((low.x + high.x) * 0.5f, (low.y + high.y) * 0.5f);
+    const float lens = std::min(high.x - low.x, high.y - low.y) * 0.46f;
+    drawList.AddRectFilled(low, ImVec2(centre.x - lens, high.y), colour);
+    drawList.AddRectFilled(ImVec2(centre.x + lens, low.y), high, colour);
+    drawList.AddRectFilled(ImVec2(centre.x - lens, low.y), ImVec2(centre.x + lens, centre.y - lens), colour);
+    drawList.AddRectFilled(ImVec2(centre.x - lens, centre.y + lens), ImVec2(centre.x + lens, high.y), colour);
+    // The lens's square corners: a ring from the rim out past them.
+    const float ring = lens * 0.45f;
+    drawList.AddCircle(centre, lens + ring * 0.5f, colour, 128, ring);
+    const float fine = std::max(lens * 0.004f, 1.0f);
+    const float post = lens * 0.03f;
+    drawList.AddLine(ImVec2(centre.x - lens, centre.y), ImVec2(centre.x + lens, centre.y), colour, fine);
+    drawList.AddLine(ImVec2(centre.x, centre.y - lens), ImVec2(centre.x, centre.y + lens), colour, fine);
+    for (const float sign : {1.0f, -1.0f}) {
+        drawList.AddLine(ImVec2(centre.x + sign * lens * 0.45f, centre.y), ImVec2(centre.x + sign * lens, centre.y),
+                         colour, post);
+    }
+    drawList.AddLine(ImVec2(centre.x, centre.y + lens * 0.45f), ImVec2(centre.x, centre.y + lens), colour, post);
+    drawList.AddCircleFilled(centre, std::max(fine * 1.5f, 1.5f), colour);
+}
+
 }  // namespace
 
 bool SpriteShapes::Draw(ImDrawList& drawList, std::string_view sprite, ImVec2 low, ImVec2 high, ImU32 colour) {
     const auto* named = std::find_if(kShapes.begin(), kShapes.end(),
                                      [sprite](const NamedShape& shape) { return shape.sprite == sprite; });
     if (named == kShapes.end()) return false;
+    if (named->shape == Shape::Scope) {
+        Scope(drawList, low, high, colour);
+        return true;
+    }
     const ImVec2 centre((low.x + high.x) * 0.5f, (low.y + high.y) * 0.5f);
     const float half = std::min(high.x - low.x, high.y - low.y) * 0.5f;
     const float line = std::max(half * 2.0f * kLineShare, kMinLine);

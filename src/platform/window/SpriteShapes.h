@@ -3,7 +3,8 @@
 // images: the crosshair as a cross with a gap, the hit marker as an X, the pickup reticles as
 // rings (a slashed ring for "nopickup"); the amounts' icons as a coin ("gold"), a cut stone
 // ("gems") and a banknote ("cash"); a challenge's "trophy" as a cup and a locked level's "lock" as
-// a padlock. Any other sprite fills its rectangle.
+// a padlock; a sniper's "scope" as the dark view round a lens with its reticle. Any other sprite
+// fills its rectangle.
 
 #include <imgui.h>
 
