@@ -17,6 +17,7 @@
 #include "platform/framework/SightsController.h"
 #include "platform/framework/WeaponInventory.h"
 #include "platform/framework/WeaponUnit.h"
+#include "platform/kits/MinimapMarker.h"
 #include "platform/kits/MobilePostEffects.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/scene/Camera.h"
@@ -46,7 +47,7 @@ constexpr int kPlayerCanvasOrder = 10;
 constexpr int kFadeCanvasOrder = 100;  // the fade covers every other interface
 constexpr Color kPainColor{0.8f, 0.0f, 0.0f, 0.45f};
 constexpr Color kHealColor{0.1f, 0.9f, 0.2f, 0.3f};
-constexpr Color kCoinColor{1.0f, 0.8f, 0.1f, 0.3f};
+constexpr Color kCoinFlashColor{1.0f, 0.8f, 0.1f, 0.3f};
 constexpr Color kShadowColor{0.0f, 0.0f, 0.0f, 0.6f};
 constexpr Color kHitmarkerColor{1.0f, 0.25f, 0.2f};
 constexpr Color kPlateColor{0.0f, 0.0f, 0.0f, 0.45f};
@@ -116,6 +117,10 @@ GameObject* PlayerTemplate::Build() {
     GameObject& look = root->GetComponentInChildren<engine::LookController>(true)->gameObject();
     look.AddComponent<LookSensitivity>();
     look.AddComponent<ViewSettings>();
+    // The minimap's centre: an arrow along the player's heading, which the look turns.
+    auto* marker = look.AddComponent<engine::MinimapMarker>("arrow", Color::white);
+    marker->rotateWithObject = true;
+    marker->size = 1.6f;
     root->GetComponentInChildren<engine::SightsController>(true)->gameObject().AddComponent<SightsSensitivity>();
     root->AddComponent<AimAssist>()->layerMask = engine::LayerMask::Of({engine::WorldLayers::kAimAssist});
 
@@ -199,7 +204,7 @@ void PlayerTemplate::AddCanvas(GameObject& root) {
     pain->AddComponent<engine::PainFlash>();
     player->painFlashObj = pain;
     player->healEffect = Flash("HealEffect", parent, kHealColor);
-    player->coinEffect = Flash("CoinEffect", parent, kCoinColor);
+    player->coinEffect = Flash("CoinEffect", parent, kCoinFlashColor);
 }
 
 void PlayerTemplate::AddFadePanel(GameObject& root) {

@@ -282,6 +282,7 @@ void FPSPlayer::ApplyDamage(float damage, engine::Transform* attacker, bool isMe
     StartCoroutine(LerpVignette(0.0f, 0.8f, 0.4f), "LerpVignette");
     PlayPainSound(damage);
     KickCamera(damage, weapon);
+    damaged.Invoke(attacker);
 
     if (weapon != nullptr && weapon->zoomIsBlock) {
         if (weapon->hitCancelsBlock)

@@ -3,7 +3,9 @@
 // images: the crosshair as a cross with a gap, the hit marker as an X, the pickup reticles as
 // rings (a slashed ring for "nopickup"); the amounts' icons as a coin ("gold"), a cut stone
 // ("gems") and a banknote ("cash"); a challenge's "trophy" as a cup and a locked level's "lock" as
-// a padlock. Any other sprite fills its rectangle.
+// a padlock; for the minimap a round "dot" (also a "coin"), a "ring", an "enemy" diamond and an "arrow" that
+// points the way of its angle; an "edgeglow" along the rectangle's edges (a screen's tinted frame).
+// Any other sprite fills its rectangle.
 
 #include <imgui.h>
 
@@ -14,7 +16,9 @@ namespace engine {
 class SpriteShapes {
 public:
     // Draws `sprite` in the rectangle low-high when it is one of the shapes; false otherwise.
-    static bool Draw(ImDrawList& drawList, std::string_view sprite, ImVec2 low, ImVec2 high, ImU32 colour);
+    // `angle` (radians, clockwise from up) turns the arrow.
+    static bool Draw(ImDrawList& drawList, std::string_view sprite, ImVec2 low, ImVec2 high, ImU32 colour,
+                     float angle = 0.0f);
 };
 
 }  // namespace engine
