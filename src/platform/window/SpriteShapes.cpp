@@ -116,6 +116,11 @@ void EdgeGlow(ImDrawList& drawList, ImVec2 low, ImVec2 high, ImU32 colour) {
 
 }  // namespace
 
+bool SpriteShapes::IsShape(std::string_view sprite) {
+    return std::any_of(kShapes.begin(), kShapes.end(),
+                       [sprite](const NamedShape& shape) { return shape.sprite == sprite; });
+}
+
 bool SpriteShapes::Draw(ImDrawList& drawList, std::string_view sprite, ImVec2 low, ImVec2 high, ImU32 colour,
                         float angle) {
     const auto* named = std::find_if(kShapes.begin(), kShapes.end(),

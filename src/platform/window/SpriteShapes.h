@@ -17,6 +17,9 @@ class SpriteShapes {
 public:
     // Draws `sprite` in the rectangle low-high when it is one of the shapes; false otherwise.
     // `angle` (radians, clockwise from up) turns the arrow.
+    // Whether `sprite` is one of the shapes (which, unlike a plain sprite, leave most of their
+    // rectangle clear).
+    static bool IsShape(std::string_view sprite);
     static bool Draw(ImDrawList& drawList, std::string_view sprite, ImVec2 low, ImVec2 high, ImU32 colour,
                      float angle = 0.0f);
 };
