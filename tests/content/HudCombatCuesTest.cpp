@@ -14,6 +14,8 @@
 #include "platform/framework/WeaponUnit.h"
 #include "platform/input/InputSystem.h"
 #include "platform/kits/MinimapMarker.h"
+#include "platform/kits/TacticalHealth.h"
+#include "platform/kits/TacticalHitBox.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/world/DamageHit.h"
 #include "platform/world/HitZone.h"
@@ -205,6 +207,24 @@ TEST_F(HudCombatCuesTest, TheMinimapPinsTheSoldiersInRangeAndDropsADeadOne) {
     engine.Step(engine.frameSeconds());
     ASSERT_TRUE(near.GetComponent<engine::NpcHealth>()->dead);
     EXPECT_EQ(PinsFor(map, near), 0);
+}
+
+// A tactical squad's members carry markers too: pinned while they live, off the map once dead,
+// and their deaths reach the kill feed.
+TEST_F(HudCombatCuesTest, ATacticalSquadMemberIsPinnedUntilItDiesAndItsDeathReachesTheFeed) {
+    LoadMission("TheArena", 4);  // a level with a squad
+    player = GameObject::FindWithTag(engine::WorldTags::kPlayer)->GetComponent<FPSPlayer>();
+    const auto squad = GameObject::FindObjectsOfType<engine::TacticalHealth>();
+    ASSERT_FALSE(squad.empty());
+    GameObject& member = squad.front()->gameObject();
+    const MinimapView& map = Cue<MinimapView>();
+    engine.Step(engine.frameSeconds());
+    EXPECT_EQ(PinsFor(map, member), 1);
+    member.transform().Find("Head")->gameObject().GetComponent<engine::TacticalHitBox>()->ApplyDamage(1000.0f);
+    engine.Step(engine.frameSeconds());
+    EXPECT_EQ(PinsFor(map, member), 0);
+    ASSERT_NE(Cue<KillFeed>().newest(), nullptr);
+    EXPECT_EQ(Cue<KillFeed>().newest()->text, "Squad soldier - Down");
 }
 
 // The bullet-time cue shows exactly while bullet time runs: from its key, and from a routine
