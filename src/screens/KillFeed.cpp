@@ -7,7 +7,6 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
-#include "platform/framework/ThrownGrenade.h"
 #include "platform/framework/WeaponUnit.h"
 #include "platform/kits/TacticalNpcKit.h"
 #include "platform/ui/RectTransform.h"
@@ -45,11 +44,8 @@ void KillFeed::SoldierDied(engine::NpcHealth& health) {
 }
 
 std::string_view KillFeed::Cause(const engine::NpcHealth& health) const {
-    if (health.lastHitByExplosion) {
-        const engine::Transform* source = health.lastAttacker.Get();
-        const bool grenade = source != nullptr && source->GetComponent<engine::ThrownGrenade>() != nullptr;
-        return grenade ? "Grenade" : "Blast";
-    }
+    // The player's blasts are its grenades'; a barrel's is nobody's.
+    if (health.lastHitByExplosion) return health.lastHitByPlayer ? "Grenade" : "Blast";
     if (!health.lastHitByPlayer) return "Ally";
     const engine::WeaponUnit* weapon = player ? player->WeaponUnitComponent() : nullptr;
     return weapon != nullptr ? std::string_view(weapon->gameObject().name()) : std::string_view("Shot");

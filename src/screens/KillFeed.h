@@ -4,8 +4,8 @@
 // fading out. A kill takes the line of the oldest one when all lines are in use, so the feed never
 // grows; each line's text is written once, at its kill, into room kept from the start.
 //
-// A soldier of the framework is told by the last hit it took: a blast ("Grenade" when a thrown
-// grenade set it off, "Blast" otherwise), the player's shot on its head ("Headshot": the hit
+// A soldier of the framework is told by the last hit it took: a blast ("Grenade" when it was the
+// player's, "Blast" for a barrel's), the player's shot on its head ("Headshot": the hit
 // zone reports that hit just after the death), any other shot of the player (the weapon in
 // hand), or someone else ("Ally"). A tactical squad's member says only that it is down.
 

@@ -32,7 +32,7 @@ bool MinimapView::Place(engine::Image& pin, const engine::MinimapMarker& marker)
     const engine::Vector2 at(bearing.across * scale, bearing.ahead * scale);
     const float pinHalf = kPinSize * marker.size * 0.5f;
     if (glm::length(at) + pinHalf > radius) return false;
-    pin.sprite = marker.icon;  // a short name, held in the string itself: no allocation
+    if (pin.sprite != marker.icon) pin.sprite = marker.icon;
     pin.color = marker.color;
     pin.angle = 0.0f;
     if (marker.rotateWithObject) {

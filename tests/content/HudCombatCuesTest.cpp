@@ -150,8 +150,8 @@ TEST_F(HudCombatCuesTest, EveryKillAddsALineSayingHowAndTheFeedKeepsTheLastFour)
     };
     const std::vector<Kill> kills{
         {true, true, false, "Soldier - Headshot"}, {false, true, false, "Soldier - " + weapon},
-        {true, true, true, "Soldier - Blast"},     {false, false, false, "Soldier - Ally"},
-        {true, true, false, "Soldier - Headshot"},
+        {true, true, true, "Soldier - Grenade"},   {false, false, true, "Soldier - Blast"},
+        {false, false, false, "Soldier - Ally"},   {true, true, false, "Soldier - Headshot"},
     };
     for (const Kill& kill : kills) {
         SCOPED_TRACE(kill.line);
