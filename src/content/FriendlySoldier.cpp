@@ -6,11 +6,19 @@
 #include "device/SoundNames.h"
 #include "platform/core/GameObject.h"
 #include "platform/framework/Footsteps.h"
+#include "platform/kits/MinimapMarker.h"
 #include "platform/world/NpcBrain.h"
 #include "platform/world/SoldierBuilder.h"
 #include "platform/world/WorldLayers.h"
 
 using engine::Vector3;
+
+namespace {
+
+// A light green of its own on the minimap: the uniform's green belongs to the figure alone.
+constexpr engine::Color kFriendlyMarker{0.45f, 1.0f, 0.35f};
+
+}  // namespace
 
 void FriendlySoldier::Place(const LevelPlan& plan, int level, engine::Transform& parent) {
     if (level != kLevel || plan.enemySpawns.empty()) return;
@@ -29,4 +37,5 @@ void FriendlySoldier::Place(const LevelPlan& plan, int level, engine::Transform&
     soldier->GetComponent<engine::NpcBrain>()->followOnUse = true;
     engine::SoldierFigure::Dress(*soldier, kLook);
     soldier->AddComponent<engine::Footsteps>()->clip = SoundTable::Clip(Sounds::Footstep);
+    soldier->AddComponent<engine::MinimapMarker>("dot", kFriendlyMarker);
 }

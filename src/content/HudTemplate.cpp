@@ -5,6 +5,7 @@
 #include "behaviours/ReadMeButton.h"
 #include "behaviours/WeaponWheelLabel.h"
 #include "combat/SurvivalWaveReadout.h"
+#include "content/HudCombatCues.h"
 #include "content/UiKit.h"
 #include "platform/core/GameObject.h"
 #include "platform/framework/AmmoReadout.h"
@@ -132,6 +133,7 @@ GameObject* HudTemplate::Build(FPSPlayer& player) {
     player.btnUse = hud->btnUse;
     AddMountedLayout(*hud, root->transform(), player);
     AddOverlays(*hud, root->transform());
+    HudCombatCues::Build(*hud, root->transform(), player);
     return canvas;
 }
 

@@ -19,6 +19,7 @@
 #include "platform/framework/SightsController.h"
 #include "platform/framework/WeaponInventory.h"
 #include "platform/framework/WeaponUnit.h"
+#include "platform/kits/MinimapMarker.h"
 #include "platform/kits/MobilePostEffects.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/scene/Camera.h"
@@ -122,6 +123,10 @@ GameObject* PlayerTemplate::Build() {
     GameObject& look = root->GetComponentInChildren<engine::LookController>(true)->gameObject();
     look.AddComponent<LookSensitivity>();
     look.AddComponent<ViewSettings>();
+    // The minimap's centre: an arrow along the player's heading, which the look turns.
+    auto* marker = look.AddComponent<engine::MinimapMarker>("arrow", Color::white);
+    marker->rotateWithObject = true;
+    marker->size = 1.6f;
     root->GetComponentInChildren<engine::SightsController>(true)->gameObject().AddComponent<SightsSensitivity>();
     root->AddComponent<AimAssist>()->layerMask = engine::LayerMask::Of({engine::WorldLayers::kAimAssist});
 

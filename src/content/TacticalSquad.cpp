@@ -7,6 +7,7 @@
 #include "content/SoldierTemplate.h"
 #include "content/WorldKit.h"
 #include "platform/core/GameObject.h"
+#include "platform/kits/MinimapMarker.h"
 #include "platform/kits/TacticalHealth.h"
 #include "platform/kits/TacticalHitBox.h"
 #include "platform/physics/BoxCollider.h"
@@ -19,6 +20,8 @@
 using engine::Vector3;
 
 namespace {
+
+constexpr engine::Color kSquadMarker{0.95f, 0.45f, 0.1f};  // the squad's pins on the minimap
 
 struct Part {
     const char* name;
@@ -65,6 +68,7 @@ void BuildMember(engine::Transform& parent, int number, Vector3 position, float 
     health->hitPoints = TacticalSquad::kHitPoints;
     for (const Part& part : kParts) AddPart(*root, *health, part);
     engine::SoldierFigure::Dress(*root, TacticalSquad::kLook);
+    root->AddComponent<engine::MinimapMarker>("enemy", kSquadMarker);
 }
 
 }  // namespace

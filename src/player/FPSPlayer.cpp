@@ -281,8 +281,10 @@ void FPSPlayer::ApplyDamage(float damage, engine::Transform* attacker, bool isMe
     RefreshHealth();
     if (hitPoints <= kLowHealthEffects) StartCoroutine(LerpSaturationOn(0.0f, -0.7f, 1.0f), "LerpSaturationOn");
     StartCoroutine(LerpVignette(0.0f, 0.8f, 0.4f), "LerpVignette");
+    FlashPain();
     PlayPainSound(damage);
     KickCamera(damage, weapon);
+    damaged.Invoke(attacker);
 
     if (weapon != nullptr && weapon->zoomIsBlock) {
         if (weapon->hitCancelsBlock)
@@ -574,9 +576,11 @@ void FPSPlayer::TickNeed(const Need& need) {
     need.lastDamageTime = now;
 }
 
+// A new flash takes over from one still fading, which would otherwise switch it off early.
 void FPSPlayer::FlashPain() {
     if (!painFlashObj) return;
-    painFlashObj->SetActive(true);
+    painFlashObj->SetActive(true);  // once: the flash leaves its object active
+    StopCoroutine("PainFlash");
     if (painFlashComponent) StartCoroutine(painFlashComponent->FadeIn(PainColor, kPainFlashSeconds), "PainFlash");
 }
 

@@ -222,6 +222,9 @@ public:
 
     // Raised once, when the player dies.
     engine::ListenerList<FPSPlayer&> died;
+    // Raised on every hit the living player takes, after its damage, with who dealt it (null for
+    // a fall or a hazard): what the HUD points toward.
+    engine::ListenerList<engine::Transform*> damaged;
 
     // The held weapon's unit (the weapon inventory's current weapon).
     engine::WeaponUnit* WeaponUnitComponent() const;

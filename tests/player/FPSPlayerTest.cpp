@@ -266,6 +266,23 @@ TEST_F(FPSPlayerTest, AHitAt30ShowsRedStartsTheEffectsAndPlaysTheBigPain) {
     EXPECT_TRUE(post->imageFiltering) << "the drain leaves the filter on";
 }
 
+// Every hit flashes the pain overlay; a second hit while the first still fades starts the
+// flash afresh, which the first one's end does not cut short.
+TEST_F(FPSPlayerTest, EveryHitFlashesThePainOverlayAndALaterHitRestartsIt) {
+    const auto& flash = *player->painFlashObj->GetComponent<engine::Image>();
+    player->ApplyDamage(5.0f, nullptr, false);
+    Frame();
+    EXPECT_TRUE(flash.isActiveAndEnabled());
+    EXPECT_NEAR(flash.color.a, 0.5f, 0.03f);
+    engine.RunFor(0.5);
+    player->ApplyDamage(5.0f, nullptr, false);
+    engine.RunFor(0.4);  // past the first flash's end
+    EXPECT_TRUE(flash.isActiveAndEnabled());
+    EXPECT_GT(flash.color.a, 0.15f);
+    engine.RunFor(0.5);
+    EXPECT_FALSE(flash.isActiveAndEnabled()) << "faded out";
+}
+
 // The killing hit takes health below zero; both readouts stop at 0 (and in red).
 TEST_F(FPSPlayerTest, AKillingHitShowsZeroHealthNotANegativeNumber) {
     for (const float hit : {4.0f, 9.0f, 104.0f}) {

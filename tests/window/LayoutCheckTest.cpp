@@ -3,7 +3,8 @@
 // folder (SCREEN-WxH.png). The screens are every interface resource under "Menus/" (opened over
 // the main menu, as the menus do, each tab button of it pressed in turn), the challenges after a
 // name is stored, and in the levels the mission, mounted-gun and survival HUDs, the pause screen,
-// the in-game menu and the fail and clear screens as their sequences show them. Every fault the
+// the in-game menu and the fail and clear screens as their sequences show them, and the mission
+// HUD in a fight with every combat cue showing. Every fault the
 // check finds fails the test, named once, on the first screen that shows it.
 
 #include <fmt/format.h>
@@ -13,6 +14,7 @@
 #include <set>
 
 #include "combat/MountedGunScript.h"
+#include "combat/SpawnManagerLevels.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Resources.h"
 #include "platform/input/InputSystem.h"
@@ -22,7 +24,10 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/window/PngFile.h"
+#include "platform/world/DamageArray.h"
+#include "platform/world/HitZone.h"
 #include "platform/world/WorldTags.h"
+#include "player/FPSPlayer.h"
 #include "profile/ModeTable.h"
 #include "session/GameManager.h"
 #include "window/LayoutRules.h"
@@ -221,6 +226,34 @@ protected:
         Look("Hud-MountedGun");
     }
 
+    // Four soldiers killed by head shots fill the kill feed, a fifth close by hits the player (the
+    // pain flash, an arrow) and stands on the minimap, and bullet time runs.
+    void FightHud() {
+        ASSERT_TRUE(InLevel(std::string(*ModeTable::LevelSceneOf(1)), kPlainLevel));
+        GameObject* object = GameObject::FindWithTag(std::string(engine::WorldTags::kPlayer));
+        ASSERT_NE(object, nullptr);
+        auto* player = object->GetComponent<FPSPlayer>();
+        player->invulnerable = true;
+        const engine::Vector3 near = object->transform().position() + engine::Vector3(6.0f, 0.0f, 6.0f);
+        for (int kill = 0; kill <= 4; ++kill) {
+            GameObject* soldier = engine::Object::Instantiate(
+                SpawnManagerLevels::Instance->ai, engine::Vector3(near.x, 0.0f, near.z), engine::kIdentityRotation);
+            Frames(1);
+            if (kill == 4) {
+                const engine::DamageArray hit{1.0f, &soldier->transform(), false};
+                object->SendMessage(engine::kApplyDamageArrayMessage, &hit);
+                break;
+            }
+            for (engine::HitZone* zone : soldier->GetComponentsInChildren<engine::HitZone>(true)) {
+                if (!zone->IsHead()) continue;
+                zone->TakeDamage(engine::DamageHit{1000.0f, engine::Vector3(0.0f, 0.0f, 1.0f),
+                                                   object->transform().position(), &object->transform(), true, false});
+            }
+        }
+        if (!player->bulletTimeActive) engine::InputSystem::Current().TapAction(engine::InputAction::BulletTime);
+        Look("Hud-Fight");
+    }
+
     void SurvivalHud() {
         ASSERT_TRUE(InLevel("Survival", 1));
         Look("Hud-Survival");
@@ -246,6 +279,7 @@ TEST_P(LayoutCheck, EveryScreenFitsTheWindow) {
     NamedChallenges();
     MissionScreens();
     MountedGunHud();
+    FightHud();
     SurvivalHud();
     EXPECT_GE(screens_.size(), 25u);
     Report();

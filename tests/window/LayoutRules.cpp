@@ -16,6 +16,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/window/CanvasMapping.h"
+#include "platform/window/SpriteShapes.h"
 #include "platform/window/TextFit.h"
 
 namespace test {
@@ -103,7 +104,9 @@ private:
             if (!Visible(*graphic)) continue;
             layer_.shows = true;
             layer_.content = layer_.content || dynamic_cast<const engine::Text*>(graphic) != nullptr;
-            const bool fullWindow = dynamic_cast<const engine::Image*>(graphic) != nullptr &&
+            const auto* image = dynamic_cast<const engine::Image*>(graphic);
+            // A shape (a frame along the edges, say) leaves the window's middle clear.
+            const bool fullWindow = image != nullptr && !engine::SpriteShapes::IsShape(image->sprite) &&
                                     area.min.x <= kTolerance && area.min.y <= kTolerance &&
                                     area.max.x >= window_.x - kTolerance && area.max.y >= window_.y - kTolerance;
             if (fullWindow) layer_.backdropAlpha = std::max(layer_.backdropAlpha, graphic->color.a);

@@ -10,9 +10,10 @@
 // panel)
 //   text-outside-box   a text, fitted, is larger than its own rectangle
 //   text-below-minimum a text shrunk below the minimum size without an ellipsis
-//   overlay-see-through a canvas of texts or controls with a full-window backdrop under 0.6
-//                      alpha over another canvas that shows something: the screen below shows
-//                      through (a fade or a tint of no content of its own is no overlay)
+//   overlay-see-through a canvas of texts or controls with a full-window backdrop (a plain image,
+//                      not a shape) under 0.6 alpha over another canvas that shows something: the
+//                      screen below shows through (a fade or a tint of no content of its own is
+//                      no overlay)
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 // PainFlash: a full-screen image flashed when the player is hurt. The fade-in routine shows it
-// in the given colour and fades it to transparent over the fade length (game time), then hides
-// its object.
+// in the given colour and fades it to transparent over the fade length (game time), then switches
+// the image off; its object stays, so a later flash neither activates nor allocates anything.
 
 #include "platform/core/Color.h"
 #include "platform/core/Component.h"

@@ -12,6 +12,7 @@ class Image : public Graphic {
 public:
     std::string sprite;  // the sprite's name; empty draws a plain rectangle
     float alphaHitTestMinimumThreshold = 0.0f;
+    float angle = 0.0f;  // turns a pointing sprite (an "arrow"), in radians clockwise from up
 
     // Whether a tap on a pixel of this alpha hits the image (rather than passing through it).
     bool IsRaycastLocationValid(float pixelAlpha) const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace engine {
 
@@ -13,7 +14,22 @@ constexpr float kMinLine = 1.5f;     // pixels
 
 constexpr float kShade = 0.55f;  // the darker tone of a filled icon's details
 
-enum class Shape { Cross, Ex, Ring, SlashedRing, Coin, Gem, Banknote, Trophy, Padlock, Scope };
+enum class Shape {
+    Cross,
+    Ex,
+    Ring,
+    SlashedRing,
+    Coin,
+    Gem,
+    Banknote,
+    Trophy,
+    Padlock,
+    Scope,
+    Dot,
+    Diamond,
+    Arrow,
+    EdgeGlow
+};
 
 struct NamedShape {
     std::string_view sprite;
@@ -28,6 +44,9 @@ constexpr std::array kShapes{
     NamedShape{"gold", Shape::Coin},         NamedShape{"gems", Shape::Gem},
     NamedShape{"cash", Shape::Banknote},     NamedShape{"trophy", Shape::Trophy},
     NamedShape{"lock", Shape::Padlock},      NamedShape{"scope", Shape::Scope},
+    NamedShape{"dot", Shape::Dot},           NamedShape{"coin", Shape::Dot},
+    NamedShape{"enemy", Shape::Diamond},     NamedShape{"arrow", Shape::Arrow},
+    NamedShape{"ring", Shape::Ring},         NamedShape{"edgeglow", Shape::EdgeGlow},
 };
 
 ImU32 Shaded(ImU32 colour) {
@@ -59,6 +78,12 @@ void Icon(ImDrawList& drawList, Shape shape, ImVec2 centre, float half, float li
             drawList.AddCircleFilled(at(0.0f, -0.2f), half * 0.7f, colour);
             drawList.AddRectFilled(at(-0.12f, 0.3f), at(0.12f, 0.75f), colour);
             drawList.AddRectFilled(at(-0.5f, 0.75f), at(0.5f, 1.0f), colour);
+            break;
+        case Shape::Dot:
+            drawList.AddCircleFilled(centre, half, colour);
+            break;
+        case Shape::Diamond:
+            drawList.AddQuadFilled(at(0.0f, -1.0f), at(1.0f, 0.0f), at(0.0f, 1.0f), at(-1.0f, 0.0f), colour);
             break;
         case Shape::Padlock:
             drawList.AddCircle(at(0.0f, -0.35f), half * 0.45f, colour, 0, line * 1.5f);
@@ -105,16 +130,41 @@ void Scope(ImDrawList& drawList, ImVec2 low, ImVec2 high, ImU32 colour) {
     drawList.AddCircleFilled(centre, std::max(fine * 1.5f, 1.5f), colour);
 }
 
+// A dart pointing `angle` radians clockwise from up, its tip on the square's edge.
+void Arrow(ImDrawList& drawList, ImVec2 centre, float half, float angle, ImU32 colour) {
+    const float up[2] = {std::sin(angle), -std::cos(angle)};  // screen y grows downward
+    const float side[2] = {-up[1], up[0]};
+    const auto at = [&](float ahead, float across) {
+        return ImVec2(centre.x + (up[0] * ahead + side[0] * across) * half,
+                      centre.y + (up[1] * ahead + side[1] * across) * half);
+    };
+    drawList.AddTriangleFilled(at(1.0f, 0.0f), at(-0.8f, 0.75f), at(-0.4f, 0.0f), colour);
+    drawList.AddTriangleFilled(at(1.0f, 0.0f), at(-0.4f, 0.0f), at(-0.8f, -0.75f), colour);
+}
+
+// A glow along the rectangle's four edges, fading to nothing toward the middle.
+void EdgeGlow(ImDrawList& drawList, ImVec2 low, ImVec2 high, ImU32 colour) {
+    constexpr float kDepthShare = 0.07f;  // of the shorter side
+    const float depth = std::min(high.x - low.x, high.y - low.y) * kDepthShare;
+    const ImU32 clear = colour & ~IM_COL32_A_MASK;
+    drawList.AddRectFilledMultiColor(low, ImVec2(high.x, low.y + depth), colour, colour, clear, clear);
+    drawList.AddRectFilledMultiColor(ImVec2(low.x, high.y - depth), high, clear, clear, colour, colour);
+    drawList.AddRectFilledMultiColor(low, ImVec2(low.x + depth, high.y), colour, clear, clear, colour);
+    drawList.AddRectFilledMultiColor(ImVec2(high.x - depth, low.y), high, clear, colour, colour, clear);
+}
+
 }  // namespace
 
-bool SpriteShapes::Draw(ImDrawList& drawList, std::string_view sprite, ImVec2 low, ImVec2 high, ImU32 colour) {
+bool SpriteShapes::IsShape(std::string_view sprite) {
+    return std::any_of(kShapes.begin(), kShapes.end(),
+                       [sprite](const NamedShape& shape) { return shape.sprite == sprite; });
+}
+
+bool SpriteShapes::Draw(ImDrawList& drawList, std::string_view sprite, ImVec2 low, ImVec2 high, ImU32 colour,
+                        float angle) {
     const auto* named = std::find_if(kShapes.begin(), kShapes.end(),
                                      [sprite](const NamedShape& shape) { return shape.sprite == sprite; });
     if (named == kShapes.end()) return false;
-    if (named->shape == Shape::Scope) {
-        Scope(drawList, low, high, colour);
-        return true;
-    }
     const ImVec2 centre((low.x + high.x) * 0.5f, (low.y + high.y) * 0.5f);
     const float half = std::min(high.x - low.x, high.y - low.y) * 0.5f;
     const float line = std::max(half * 2.0f * kLineShare, kMinLine);
@@ -132,6 +182,15 @@ bool SpriteShapes::Draw(ImDrawList& drawList, std::string_view sprite, ImVec2 lo
             [[fallthrough]];
         case Shape::Ring:
             drawList.AddCircle(centre, half - line * 0.5f, colour, 0, line);
+            break;
+        case Shape::Arrow:
+            Arrow(drawList, centre, half, angle, colour);
+            break;
+        case Shape::Scope:
+            Scope(drawList, low, high, colour);
+            break;
+        case Shape::EdgeGlow:
+            EdgeGlow(drawList, low, high, colour);
             break;
         default:
             Icon(drawList, named->shape, centre, half, line, colour);

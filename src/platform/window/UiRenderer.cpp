@@ -130,7 +130,7 @@ void UiRenderer::DrawComponents(const Frame& frame, const Transform& element) co
         if (graphic == nullptr || !graphic->isActiveAndEnabled()) continue;
         if (const auto* image = dynamic_cast<const Image*>(graphic)) {
             const ImU32 colour = Packed(image->color, StateTint(element.gameObject(), *frame.pointer));
-            if (!SpriteShapes::Draw(*frame.drawList, image->sprite, low, high, colour)) {
+            if (!SpriteShapes::Draw(*frame.drawList, image->sprite, low, high, colour, image->angle)) {
                 const float right = low.x + (high.x - low.x) * image->fillAmount();
                 frame.drawList->AddRectFilled(low, ImVec2(right, high.y), colour);
             }

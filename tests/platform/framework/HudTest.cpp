@@ -61,7 +61,7 @@ TEST_F(Hud, AmmoReadoutWritesOnlyWhenAShownValueChanged) {
     EXPECT_EQ(text.text, "29");
 }
 
-TEST_F(Hud, PainFlashFadesItsColourOutAndHides) {
+TEST_F(Hud, PainFlashFadesItsColourOutAndSwitchesOff) {
     GameObject* object = GameObject::Create("PainFlash");
     Image* image = object->AddComponent<Image>();
     auto* flash = object->AddComponent<PainFlash>();
@@ -72,10 +72,13 @@ TEST_F(Hud, PainFlashFadesItsColourOutAndHides) {
     EXPECT_NEAR(image->color.a, 0.6f, 0.03f);
     engine.RunFor(0.24);
     EXPECT_NEAR(image->color.a, 0.3f, 0.03f);
-    EXPECT_TRUE(object->activeSelf());
+    EXPECT_TRUE(image->isActiveAndEnabled());
     engine.RunFor(0.3);
     EXPECT_FLOAT_EQ(image->color.a, 0.0f);
-    EXPECT_FALSE(object->activeSelf());
+    EXPECT_FALSE(image->isActiveAndEnabled());
+    flash->StartCoroutine(flash->FadeIn(pain, 0.5f));
+    engine.Step(0.02);
+    EXPECT_TRUE(image->isActiveAndEnabled()) << "the next flash shows again";
 }
 
 TEST_F(Hud, BloodFadesDownToTheClampedMinimum) {
