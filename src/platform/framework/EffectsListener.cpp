@@ -44,12 +44,13 @@ Vector2 HashedPair(std::uint32_t index) {
     return {static_cast<float>(h & 0xffffu) * kScale, static_cast<float>(h >> 16) * kScale};
 }
 
-// A unit vector across `direction`, turned by `turn` (a share of a full circle).
+// A unit vector across `direction`, level or above it: turned by `turn` (0 to 1) from one side
+// over the top to the other, so a miss flies past or over the player rather than into its feet.
 Vector3 Across(Vector3 direction, float turn) {
     const Vector3 flat = glm::cross(Vector3(0.0f, 1.0f, 0.0f), direction);
     const Vector3 side = glm::length(flat) > 1.0e-3f ? glm::normalize(flat) : Vector3(1.0f, 0.0f, 0.0f);
     const Vector3 lift = glm::cross(direction, side);
-    const float angle = turn * 6.2831853f;
+    const float angle = turn * 3.14159265f;
     return side * std::cos(angle) + lift * std::sin(angle);
 }
 

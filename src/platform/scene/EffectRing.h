@@ -9,9 +9,10 @@
 
 namespace engine {
 
-template <typename Effect, std::size_t Capacity>
+template <typename Item, std::size_t Capacity>
 class EffectRing {
 public:
+    using Effect = Item;
     static constexpr std::size_t kCapacity = Capacity;
 
     explicit EffectRing(double lifetime) : lifetime_(lifetime) {}

@@ -163,11 +163,11 @@ void EffectsRenderer::CollectBlasts(double now) {
             const float thinning = std::pow(1.0f - share, 1.5f);
             for (int i = 0; i < kSmokeClouds; ++i) {
                 const float piece = PieceShare(i);
-                const Vector3 centre = blast.centre + Scatter(ground, i) * (0.4f + 0.9f * piece + 0.8f * share) +
-                                       Vector3(0.0f, 0.5f + 3.0f * share * (0.7f + 0.5f * piece), 0.0f);
+                const Vector3 centre = blast.centre + Scatter(ground, i) * (0.4f + 0.9f * piece + 1.0f * share) +
+                                       Vector3(0.0f, 0.8f + 4.0f * share * (0.7f + 0.5f * piece), 0.0f);
                 const float shade = 0.85f + 0.3f * piece;
-                const Color grey{kSmoke.r * shade, kSmoke.g * shade, kSmoke.b * shade, 0.6f * fadeIn * thinning};
-                Billboard(blended_, centre, 0.8f + 1.4f * share + 0.3f * piece, grey);
+                const Color grey{kSmoke.r * shade, kSmoke.g * shade, kSmoke.b * shade, 0.75f * fadeIn * thinning};
+                Billboard(blended_, centre, 1.0f + 1.8f * share + 0.4f * piece, grey);
             }
         }
         const auto fireballSeconds = static_cast<float>(WorldEffects::kFireballSeconds);
@@ -178,13 +178,13 @@ void EffectsRenderer::CollectBlasts(double now) {
                 const Vector3 centre = blast.centre + Vector3(0.0f, 0.4f, 0.0f) +
                                        Scatter(ground, i) * (0.5f * (0.3f + swell)) +
                                        Vector3(0.0f, 0.6f * swell * PieceShare(i), 0.0f);
-                Billboard(glowing_, centre, 0.7f + 1.8f * std::sqrt(swell), kFireball.WithAlpha(0.9f * fade));
+                Billboard(glowing_, centre, 1.0f + 2.2f * std::sqrt(swell), kFireball.WithAlpha(0.9f * fade));
             }
         }
         const auto flashSeconds = static_cast<float>(WorldEffects::kFlashSeconds);
         if (age < flashSeconds) {
             const float spread = age / flashSeconds;
-            Billboard(glowing_, blast.centre + Vector3(0.0f, 0.5f, 0.0f), 1.5f + 3.0f * spread,
+            Billboard(glowing_, blast.centre + Vector3(0.0f, 1.0f, 0.0f), 2.5f + 3.5f * spread,
                       kFlash.WithAlpha(1.0f - spread));
         }
     });
