@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "combat/Coins_pickup.h"
+#include "combat/ExplosiveOnContact.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/framework/LookController.h"
 #include "platform/framework/ThrownGrenade.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/WorldEffects.h"
@@ -172,6 +174,54 @@ TEST_F(EffectsWindowTest, AGrenadesBlastFrameIsBrighterThanTheFrameBefore) {
     Save("blast-fireball", window->Capture());
     Frames(60);
     Save("blast-smoke", window->Capture());
+}
+
+// A barrel shot until it blows goes from the view: where it stood, a fireball, then smoke, and
+// two seconds later nothing of the barrel's red.
+TEST_F(EffectsWindowTest, AShotBarrelBlowsUpAndIsGone) {
+    if (IsSkipped()) return;
+    OpenLevel();
+    auto* barrel = engine::GameObject::FindObjectOfType<ExplosiveOnContact>();
+    ASSERT_NE(barrel, nullptr) << "the level holds a barrel";
+    const Vector3 where = barrel->transform().position();
+    // The player steps up to 8 m of it, on the way it came.
+    engine::GameObject* player = engine::GameObject::FindWithTag(engine::WorldTags::kPlayer);
+    Vector3 back = player->transform().position() - where;
+    back.y = 0.0f;
+    const Vector3 stand = where + glm::normalize(back) * 8.0f;
+    player->GetComponent<engine::Rigidbody>()->SetPosition(Vector3(stand.x, player->transform().position().y, stand.z));
+    Frames(2);
+    auto* look = engine::GameObject::FindObjectOfType<engine::LookController>();
+    const Vector3 toward = where - engine::Camera::main()->transform().position();
+    const Vector3 facing = player->transform().forward();  // the look turns from the body's heading
+    look->yaw = glm::degrees(std::atan2(toward.x, toward.z) - std::atan2(facing.x, facing.z));
+    look->pitch = glm::degrees(std::atan2(-toward.y, std::hypot(toward.x, toward.z)));
+    Frames(2);
+    const auto red = [&](const Picture& picture) {
+        const Vector2 at = OnScreen(where);
+        int count = 0;
+        for (int y = static_cast<int>(at.y) - 40; y <= static_cast<int>(at.y) + 40; ++y) {
+            for (int x = static_cast<int>(at.x) - 40; x <= static_cast<int>(at.x) + 40; ++x) {
+                const engine::Color seen = PixelAt(picture, std::clamp(x, 0, 1279), std::clamp(y, 0, 719));
+                if (seen.r > 0.2f && seen.r > 2.5f * seen.g && seen.r > 2.5f * seen.b) ++count;
+            }
+        }
+        return count;
+    };
+    const Picture standing = window->Capture();
+    Save("barrel-standing", standing);
+    ASSERT_GT(red(standing), 20) << "the barrel is in view";
+    const engine::Ref<ExplosiveOnContact> target(barrel);
+    PushButton(640, 220, true);
+    ASSERT_TRUE(FramesUntil([&target] { return !target; }, 10.0)) << "the barrel blew";
+    PushButton(640, 220, false);
+    Save("barrel-blast", window->Capture());
+    Frames(30);
+    Save("barrel-half-a-second-on", window->Capture());
+    Frames(90);
+    const Picture after = window->Capture();
+    Save("barrel-gone", after);
+    EXPECT_EQ(red(after), 0);
 }
 
 // A coin taken and a medkit used in bullet time flash the screen, and a second later the view is

@@ -9,6 +9,7 @@
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/WorldEffects.h"
+#include "platform/world/Damageable.h"
 #include "platform/world/NpcBrain.h"
 #include "platform/world/WorldEvents.h"
 #include "platform/world/WorldLayers.h"
@@ -54,6 +55,13 @@ Vector3 Across(Vector3 direction, float turn) {
     return side * std::cos(angle) + lift * std::sin(angle);
 }
 
+// What neither moves nor breaks keeps a bullet mark: a mark must not hang in the air where a
+// barrel stood, nor stay behind a crate that was pushed.
+bool KeepsMarks(const Collider* collider) {
+    return collider != nullptr && collider->attachedRigidbody() == nullptr &&
+           collider->GetComponentInParent<Damageable>() == nullptr;
+}
+
 }  // namespace
 
 EffectsListener::EffectsListener() {
@@ -74,10 +82,8 @@ void EffectsListener::PlayerShot(const WeaponUnit& weapon, const ShotTrace& trac
     const Collider* collider = struck.collider.Get();
     if (collider != nullptr && collider->gameObject().layer() == WorldLayers::kCharacters) {
         WorldEffects::Get().AddPuff(struck.point, struck.normal, WorldEffects::PuffKind::Blood);
-    } else if (collider != nullptr && collider->attachedRigidbody() == nullptr) {
-        StruckScenery(struck.point, struck.normal);
     } else {
-        WorldEffects::Get().AddPuff(struck.point, struck.normal, WorldEffects::PuffKind::Dust);
+        StruckScenery(struck);
     }
 }
 
@@ -103,12 +109,12 @@ void EffectsListener::SoldierShot(const NpcBrain& soldier, bool hit) {
         return;
     }
     WorldEffects::Get().AddTracer(muzzle, struck->point);
-    StruckScenery(struck->point, struck->normal);
+    StruckScenery(*struck);
 }
 
-void EffectsListener::StruckScenery(Vector3 point, Vector3 normal) {
-    WorldEffects::Get().AddPuff(point, normal, WorldEffects::PuffKind::Dust);
-    WorldEffects::Get().AddMark(point, normal);
+void EffectsListener::StruckScenery(const RaycastHit& struck) {
+    WorldEffects::Get().AddPuff(struck.point, struck.normal, WorldEffects::PuffKind::Dust);
+    if (KeepsMarks(struck.collider.Get())) WorldEffects::Get().AddMark(struck.point, struck.normal);
 }
 
 }  // namespace engine

@@ -32,21 +32,23 @@ protected:
 };
 
 // A round leaves a tracer from beside the eye to where it went; what it struck decides the rest:
-// scenery keeps a mark, a soldier's body part bleeds, a loose body only puffs.
+// scenery keeps a mark, a soldier's body part bleeds, what may move or break only puffs.
 TEST_F(Effects, ARoundLeavesATracerAndWhatItStruckDecidesThePuffAndTheMark) {
     struct Case {
         const char* name;
-        int layer;   // of a box 10 m ahead; -1: nothing there
-        bool loose;  // the box has a body of its own
+        int layer;    // of a box 10 m ahead; -1: nothing there
+        bool loose;   // the box has a body of its own
+        bool breaks;  // the box takes damage
         std::size_t puffs;
         WorldEffects::PuffKind kind;
         std::size_t marks;
     };
     const Case cases[] = {
-        {"scenery", WorldLayers::kDefault, false, 1, WorldEffects::PuffKind::Dust, 1},
-        {"a soldier's body part", WorldLayers::kCharacters, false, 1, WorldEffects::PuffKind::Blood, 0},
-        {"a loose crate", WorldLayers::kDefault, true, 1, WorldEffects::PuffKind::Dust, 0},
-        {"nothing", -1, false, 0, WorldEffects::PuffKind::Dust, 0},
+        {"scenery", WorldLayers::kDefault, false, false, 1, WorldEffects::PuffKind::Dust, 1},
+        {"a soldier's body part", WorldLayers::kCharacters, false, true, 1, WorldEffects::PuffKind::Blood, 0},
+        {"a loose crate", WorldLayers::kDefault, true, false, 1, WorldEffects::PuffKind::Dust, 0},
+        {"a barrel that can blow", WorldLayers::kDefault, false, true, 1, WorldEffects::PuffKind::Dust, 0},
+        {"nothing", -1, false, false, 0, WorldEffects::PuffKind::Dust, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -54,6 +56,7 @@ TEST_F(Effects, ARoundLeavesATracerAndWhatItStruckDecidesThePuffAndTheMark) {
         GameObject* box = c.layer < 0 ? nullptr : Box(Vector3(0, kEye, 10.0f), Vector3(1), "Struck");
         if (box) box->SetLayer(c.layer);
         if (box && c.loose) box->AddComponent<Rigidbody>()->SetIsKinematic(true);
+        if (box && c.breaks) box->AddComponent<test::Target>();
         engine.Step(0.02);
         Tap(InputAction::Fire);
 
