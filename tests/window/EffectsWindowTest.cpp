@@ -8,7 +8,9 @@
 
 #include "combat/Coins_pickup.h"
 #include "combat/ExplosiveOnContact.h"
+#include "content/SoldierTemplate.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Rotation.h"
 #include "platform/core/Time.h"
 #include "platform/framework/LookController.h"
 #include "platform/framework/ThrownGrenade.h"
@@ -17,6 +19,7 @@
 #include "platform/scene/Camera.h"
 #include "platform/scene/WorldEffects.h"
 #include "platform/world/WorldTags.h"
+#include "player/FPSPlayer.h"
 #include "profile/ProfileKeys.h"
 #include "window/WindowFixture.h"
 
@@ -67,6 +70,37 @@ protected:
         return (picture[at] + picture[at + 1] + picture[at + 2]) / (3.0f * 255.0f);
     }
 
+    // How many of 20 points along the stretch of the shot from `first` to `last` (shares of its
+    // length from `from`) show at least 0.2 brighter than in `before`, within 2 pixels.
+    int LitAlong(const Picture& picture, const Picture& before, Vector3 from, Vector3 to, float first,
+                 float last) const {
+        int lit = 0;
+        constexpr int kSamples = 20;
+        for (int i = 0; i < kSamples; ++i) {
+            const Vector2 at =
+                OnScreen(from + (to - from) * (first + (last - first) * static_cast<float>(i) / kSamples));
+            float gain = 0.0f;
+            for (int dy = -2; dy <= 2; ++dy) {
+                for (int dx = -2; dx <= 2; ++dx) {
+                    const int x = static_cast<int>(at.x) + dx;
+                    const int y = static_cast<int>(at.y) + dy;
+                    gain = std::max(gain, Brightness(picture, x, y) - Brightness(before, x, y));
+                }
+            }
+            if (gain > 0.2f) ++lit;
+        }
+        return lit;
+    }
+
+    // The newest tracer still drawn.
+    static engine::WorldEffects::Tracer NewestTracer() {
+        engine::WorldEffects::Tracer newest;
+        engine::WorldEffects::Get().tracers().ForEachLive(
+            engine::Time::timeAsDouble(),
+            [&newest](const engine::WorldEffects::Tracer& shot, float) { newest = shot; });
+        return newest;
+    }
+
     // The mean brightness within `reach` pixels of `centre`.
     float MeanBrightness(const Picture& picture, Vector2 centre, int reach) const {
         float sum = 0.0f;
@@ -110,36 +144,39 @@ TEST_F(EffectsWindowTest, ATracerShowsInTheFrameAfterAShotAndGoesSoon) {
     PushButton(640, 220, true);  // on the view, away from every button
     ASSERT_TRUE(FramesUntil([&effects] { return effects.tracers().size() > 0; }, 1.0)) << "the rifle fired";
     PushButton(640, 220, false);
-    engine::WorldEffects::Tracer tracer;
-    effects.tracers().ForEachLive(engine::Time::timeAsDouble(),
-                                  [&tracer](const engine::WorldEffects::Tracer& shot, float) { tracer = shot; });
+    const engine::WorldEffects::Tracer tracer = NewestTracer();
     const Picture after = window->Capture();
     Save("tracer", after);
-
-    // Along the streak on screen, clear of the crosshair at its far end.
-    const Vector2 from = OnScreen(tracer.from);
-    const Vector2 to = OnScreen(tracer.to);
-    const auto brighter = [&](const Picture& picture) {
-        int lit = 0;
-        constexpr int kSamples = 20;
-        for (int i = 0; i < kSamples; ++i) {
-            const Vector2 at = from + (to - from) * (0.1f + 0.5f * static_cast<float>(i) / kSamples);
-            float gain = 0.0f;
-            for (int dy = -2; dy <= 2; ++dy) {
-                for (int dx = -2; dx <= 2; ++dx) {
-                    const int x = static_cast<int>(at.x) + dx;
-                    const int y = static_cast<int>(at.y) + dy;
-                    gain = std::max(gain, Brightness(picture, x, y) - Brightness(before, x, y));
-                }
-            }
-            if (gain > 0.2f) ++lit;
-        }
-        return lit;
-    };
-    EXPECT_GE(brighter(after), 16) << "from (" << from.x << ", " << from.y << ") to (" << to.x << ", " << to.y << ")";
+    // Along the streak, short of the crosshair at its far end.
+    EXPECT_GE(LitAlong(after, before, tracer.from, tracer.to, 0.01f, 0.3f), 16);
     Frames(6);
     PushButton(640, 220, false);
     EXPECT_EQ(effects.tracers().LiveCount(engine::Time::timeAsDouble()), 0u);
+}
+
+// A soldier's shot at the player draws a streak from its gun in the frame after it fired.
+TEST_F(EffectsWindowTest, ASoldiersShotShowsAsAStreakFromItsGun) {
+    if (IsSkipped()) return;
+    OpenLevel();
+    engine::GameObject* player = engine::GameObject::FindWithTag(engine::WorldTags::kPlayer);
+    player->GetComponent<FPSPlayer>()->invulnerable = true;
+    const engine::Transform& view = engine::Camera::main()->transform();
+    const Vector3 feet = view.position() + view.forward() * 10.0f + view.right() * 2.0f - Vector3(0.0f, 1.6f, 0.0f);
+    const auto toward = engine::Rotation::LookRotation(Vector3(-view.forward().x, 0.0f, -view.forward().z));
+    engine::GameObject::Instantiate(SoldierTemplate::Make(), feet, toward);
+    Frames(2);
+    Picture before = window->Capture();
+    const engine::WorldEffects& effects = engine::WorldEffects::Get();
+    const std::size_t fired = effects.tracers().size();
+    for (int frame = 0; frame < 600 && effects.tracers().size() == fired; ++frame) {
+        before = window->Capture();
+        Frames(1);
+    }
+    ASSERT_GT(effects.tracers().size(), fired) << "the soldier fired";
+    const engine::WorldEffects::Tracer shot = NewestTracer();
+    const Picture after = window->Capture();
+    Save("soldier-tracer", after);
+    EXPECT_GE(LitAlong(after, before, shot.from, shot.to, 0.05f, 0.5f), 14);
 }
 
 // A thrown grenade flies as a small ball; the frame of its blast is much brighter around it than
