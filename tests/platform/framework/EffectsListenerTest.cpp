@@ -85,13 +85,13 @@ TEST_F(Effects, ASoldiersHitEndsOnThePlayerAndItsMissesPassAsideOntoTheScenery) 
     GameObject* soldier = SoldierBuilder{}.Build(Vector3(0, 0, 10.0f), Rotation::LookRotation(Vector3(0, 0, -1)));
     auto* brain = soldier->GetComponent<NpcBrain>();
     brain->accuracy = 1.0f;
-    ASSERT_TRUE(engine.RunUntil([this] { return effects().tracers().size() >= 1; }, 5.0)) << "the soldier fired";
+    ASSERT_TRUE(engine.RunUntil([] { return effects().tracers().size() >= 1; }, 5.0)) << "the soldier fired";
     const Vector3 chest = player->transform().position() + Vector3(0, 0.3f, 0);
     EXPECT_LT(glm::distance(Live(effects().tracers()).back().to, chest), 1e-3f);
 
     brain->accuracy = 0.0f;
     effects().Clear();
-    ASSERT_TRUE(engine.RunUntil([this] { return effects().marks().size() >= 3; }, 10.0)) << "three misses";
+    ASSERT_TRUE(engine.RunUntil([] { return effects().marks().size() >= 3; }, 10.0)) << "three misses";
     std::vector<Vector3> ends;
     effects().marks().ForEachLive(Now(),
                                   [&ends](const WorldEffects::Mark& mark, float) { ends.push_back(mark.position); });
