@@ -22,7 +22,7 @@ constexpr Color kSmoke{0.34f, 0.33f, 0.32f};
 
 // A tracer is about this share of its distance from the eye wide (a pixel or two at any range),
 // never thinner than the floor.
-constexpr float kTracerWidthShare = 0.003f;
+constexpr float kTracerWidthShare = 0.004f;
 constexpr float kTracerLeastWidth = 0.004f;
 constexpr float kMarkRadius = 0.05f;
 constexpr float kMarkLift = 0.01f;       // off its surface, so the surface does not hide it
