@@ -16,7 +16,7 @@ void FadeOutItem::OnEnable() {
 }
 
 void FadeOutItem::Update() {
-    elapsed_ += engine::Time::deltaTime();
+    if (engine::Time::timeScale() > 0.0f) elapsed_ += engine::Time::unscaledDeltaTime();
     if (elapsed_ >= fadeSeconds) {
         gameObject().SetActive(false);
         return;

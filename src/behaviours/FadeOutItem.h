@@ -1,7 +1,8 @@
 #pragma once
 // FadeOutItem: a brief flash. After each activation its image fades from its own colour to
-// transparent over a short spell of game time, then its object hides itself, so a full-screen
-// effect leaves the view clear again.
+// transparent over a short spell of real time while the game runs, then its object hides itself,
+// so a full-screen effect leaves the view clear again as soon in bullet time as at full speed. A
+// frozen game holds it.
 
 #include "platform/core/Color.h"
 #include "platform/core/Component.h"

@@ -8,6 +8,7 @@
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/world/WorldEvents.h"
 
 void Explosion::Explode() {
     const engine::Vector3 position = transform().position();
@@ -27,4 +28,5 @@ void Explosion::Explode() {
         const float size = force * std::clamp(1.0f / distance, 0.0f, 1.0f);
         body->AddForce(away / distance * size, engine::ForceMode2D::Impulse);
     }
+    engine::WorldEvents::Get().exploded.Invoke(position);
 }

@@ -18,6 +18,7 @@
 #include "platform/world/FallingFruit.h"
 #include "platform/world/HitZone.h"
 #include "platform/world/NpcHealth.h"
+#include "platform/world/WorldEvents.h"
 #include "player/FPSPlayer.h"
 
 using engine::Collider;
@@ -121,6 +122,7 @@ engine::Routine ExplosiveOnContact::Explode() {
     ExplosiveBlast report{gameObject().name(), centre, {}};
     Blast(centre, report);
     ExplosiveEvents::Get().blasted.Invoke(report);
+    engine::WorldEvents::Get().exploded.Invoke(centre);
     Destroy(&gameObject());
 }
 

@@ -19,8 +19,6 @@ namespace {
 
 const Vector3 kBarrelSize(0.6f, 1.0f, 0.6f);
 const engine::Color kBarrelColor{0.75f, 0.12f, 0.08f};
-const engine::Color kFireColor{1.0f, 0.55f, 0.1f};
-constexpr float kFireballSize = 2.5f;
 constexpr int kSparks = 40;
 
 bool Overlaps(const CoverBox& cover, Vector3 point, float keep) {
@@ -46,8 +44,7 @@ Vector3 SpotBeside(const LevelPlan& plan) {
 
 engine::GameObject* BuildEffect() {
     engine::GameObject* fire = engine::GameObject::Create("BarrelExplosion");
-    fire->transform().SetLocalScale(Vector3(kFireballSize));
-    fire->AddComponent<engine::MeshRenderer>(engine::PrimitiveType::Sphere, kFireColor);
+    // Its flash, fireball and smoke are the world's effects of the blast; this leaves sparks.
     auto* sparks = fire->AddComponent<engine::ParticleSystem>();
     sparks->looping = false;
     sparks->duration = ExplosiveBarrels::kEffectSeconds;

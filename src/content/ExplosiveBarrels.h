@@ -2,7 +2,7 @@
 // ExplosiveBarrels: the explosive barrels of the mission levels. Every third level (2, 5, ...,
 // 23) holds one beside the path of its first enemy spawn point, near where soldiers appear and
 // far enough from the player's spawn point that its blast cannot reach a player standing there.
-// Each barrel leaves a short-lived fireball.
+// Each barrel leaves short-lived sparks and its sound where it went off.
 
 #include "platform/core/Template.h"
 
@@ -21,6 +21,6 @@ public:
     static bool InLevel(int level) { return level % 3 == 2; }
     // Adds `level`'s barrels (none in most levels) under `parent`.
     static void Place(const LevelPlan& plan, int level, engine::Transform& parent);
-    // The fireball a barrel leaves where it went off.
+    // The sparks and sound a barrel leaves where it went off.
     static engine::Template Effect();
 };

@@ -25,6 +25,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Resources.h"
 #include "platform/core/SceneManager.h"
+#include "platform/framework/EffectsListener.h"
 #include "platform/prefs/Prefs.h"
 #include "profile/ResourcePaths.h"
 #include "screens/FullScreenKeys.h"
@@ -57,6 +58,8 @@ void GameContent::Register() {
     });
     // F11 works on every screen.
     engine::Engine::Current().System<FullScreenKeys>();
+    // What shows of shots and blasts, in every scene.
+    engine::Engine::Current().System<engine::EffectsListener>();
 }
 
 // Build order: the main menu first (build index 0), the level scenes, the loading scene, then

@@ -200,7 +200,7 @@ TEST_F(BehaviourFixture, TurnOffItemHidesThreeSecondsOfGameTimeAfterEachActivati
     EXPECT_FALSE(item->activeSelf());
 }
 
-// Each activation flashes the image at its own colour again, fading in game time, then hides it.
+// Each activation flashes the image at its own colour again, fading while the game runs, then hides it.
 TEST_F(BehaviourFixture, FadeOutItemFadesItsImageAfterEachActivationThenHides) {
     GameObject* flash = Create("Flash", false);
     auto* image = flash->AddComponent<engine::Image>();
@@ -222,6 +222,18 @@ TEST_F(BehaviourFixture, FadeOutItemFadesItsImageAfterEachActivationThenHides) {
         Frames(1);
         EXPECT_FALSE(flash->activeSelf());
     }
+}
+
+// A flash shown in bullet time is over as soon as at full speed: a person sees it end.
+TEST_F(BehaviourFixture, FadeOutItemEndsAsSoonInSlowedTime) {
+    GameObject* flash = Create("Flash", false);
+    flash->AddComponent<engine::Image>()->color = engine::Color{0.1f, 0.9f, 0.2f, 0.3f};
+    flash->AddComponent<FadeOutItem>()->fadeSeconds = 0.5f;
+    engine::Time::SetTimeScale(0.35f);
+    flash->SetActive(true);
+    Frames(32);
+    EXPECT_FALSE(flash->activeSelf());
+    engine::Time::SetTimeScale(1.0f);
 }
 
 TEST_F(BehaviourFixture, AplhaImageClickLetsTapsOnNearlyTransparentPixelsThrough) {

@@ -199,6 +199,10 @@ T& Engine::AddSystem(std::unique_ptr<T> system) {
     }
     T& added = *system;
     systems_.push_back(std::move(system));
+    // Found by its slot from now on: a first lookup in a steady frame must not grow the table.
+    const std::size_t slot = SystemSlot<T>();
+    if (slot >= systemsBySlot_.size()) systemsBySlot_.resize(slot + 1, nullptr);
+    systemsBySlot_[slot] = &added;
     return added;
 }
 

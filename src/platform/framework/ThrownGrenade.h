@@ -1,5 +1,5 @@
 #pragma once
-// ThrownGrenade: a live grenade in flight. It bounces as a small ball and, when its fuse has
+// ThrownGrenade: a live grenade in flight, a small dark olive ball. It bounces and, when its fuse has
 // burnt down (game time), explodes with its blast and goes away.
 
 #include "platform/core/Component.h"

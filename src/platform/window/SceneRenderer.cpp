@@ -76,7 +76,7 @@ bool SceneRenderer::Init(std::string& error) {
     if (!lit_.Build(shaders::kLitVertex, shaders::kLitFragment, error) ||
         !points_.Build(shaders::kPointVertex, shaders::kPointFragment, error) ||
         !screen_.Build(shaders::kScreenVertex, shaders::kScreenFragment, error) ||
-        !lines_.Build(shaders::kLineVertex, shaders::kLineFragment, error)) {
+        !lines_.Build(shaders::kLineVertex, shaders::kLineFragment, error) || !effects_.Init(error)) {
         return false;
     }
     meshes_ = std::make_unique<PrimitiveMeshes>();
@@ -130,6 +130,7 @@ void SceneRenderer::Render(glm::ivec2 renderSize, glm::ivec2 windowSize) {
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glDisable(GL_CULL_FACE);  // quads and planes are seen from both sides
         DrawMeshes(viewProjection, camera->cullingMask & ~kViewModelMask);
+        effects_.Draw(viewProjection, camera->transform());
         DrawParticles(viewProjection, static_cast<float>(renderSize.y) * 0.05f);
         DrawDebugLines(viewProjection);
         // The player's weapon over the world, at a field of view of its own, never in a wall.

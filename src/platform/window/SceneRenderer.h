@@ -12,6 +12,7 @@
 
 #include "platform/core/Color.h"
 #include "platform/core/MathTypes.h"
+#include "platform/window/EffectsRenderer.h"
 #include "platform/window/GlProgram.h"
 #include "platform/window/PrimitiveMeshes.h"
 #include "platform/window/RenderTarget.h"
@@ -52,6 +53,7 @@ private:
     GlProgram screen_;
     GlProgram lines_;
     std::unique_ptr<PrimitiveMeshes> meshes_;
+    EffectsRenderer effects_;
     RenderTarget target_;
     GLuint pointArray_ = 0;
     GLuint pointBuffer_ = 0;

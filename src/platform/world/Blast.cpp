@@ -7,6 +7,7 @@
 #include "platform/world/DamageArray.h"
 #include "platform/world/HitZone.h"
 #include "platform/world/NpcHealth.h"
+#include "platform/world/WorldEvents.h"
 #include "platform/world/WorldTags.h"
 
 #include <algorithm>
@@ -85,6 +86,7 @@ void Blast::Explode(Vector3 centre, Transform& source) const {
     for (Rigidbody* body : bodies) {
         body->AddExplosionForce(force * body->mass(), centre, radius, upwardsModifier, ForceMode::Impulse);
     }
+    WorldEvents::Get().exploded.Invoke(centre);
 }
 
 }  // namespace engine

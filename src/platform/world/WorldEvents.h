@@ -1,10 +1,11 @@
 #pragma once
 // What the world's soldiers announce to whoever listens: a soldier fired, a hit zone was
-// struck, a soldier died into a ragdoll. Any number of listeners may subscribe; one added with an owner is dropped
-// once the owner is deleted. One hub per engine.
+// struck, a soldier died into a ragdoll, an explosive went off. Any number of listeners may subscribe; one added with
+// an owner is dropped once the owner is deleted. One hub per engine.
 
 #include "platform/core/EngineSystem.h"
 #include "platform/core/ListenerList.h"
+#include "platform/core/MathTypes.h"
 #include "platform/world/DamageHit.h"
 
 namespace engine {
@@ -27,6 +28,9 @@ public:
     // Once when a soldier dies into a ragdoll, after its death sound and before it leaves the
     // roster and goes limp: where the game runs its enemy death sequence.
     ListenerList<NpcHealth&> soldierDied;
+    // Once per blast of any explosive (grenade, mine, barrel, the flat scene's blast), at its
+    // centre, after its damage and pushes: for what only shows or sounds it.
+    ListenerList<Vector3> exploded;
 };
 
 }  // namespace engine

@@ -49,6 +49,16 @@ TEST(Allocations, SteadyStateFramesAllocateNothing) {
 }
 
 // Libraries allocate with malloc, calloc and realloc too: the counter must see each.
+// A system made after many kinds of system exist: the services a frame looks up were made
+// before it, and finding them again costs nothing.
+class LateService final : public EngineSystem {};
+
+TEST(Allocations, FindingASystemAgainAllocatesNothing) {
+    Engine engine;
+    engine.System<LateService>();
+    EXPECT_EQ(test::AllocationsDuring([&] { engine.System<LateService>(); }), 0);
+}
+
 TEST(Allocations, TheCounterSeesTheCAllocationFunctions) {
     void* volatile blocks[3] = {};
     const long counted = test::AllocationsDuring([&blocks] {
