@@ -80,7 +80,7 @@ std::unique_ptr<ReplayRecorder> StartRecording(const AutoplayOptions& options) {
     header.program = options.program;
     header.build = ReplayHeader::ThisBuild();
     header.seed = options.seed;
-    header.start = ReplayStart::Of(options);
+    header.start = ReplayStart::Of(options).dump();
     auto writer = std::make_unique<ReplayWriter>(options.recordFile, header, engine::Prefs().Entries());
     return std::make_unique<ReplayRecorder>(std::move(writer), header.stateEvery, options.driver);
 }

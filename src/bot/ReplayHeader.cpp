@@ -21,7 +21,7 @@ nlohmann::json ReplayHeader::ToJson() const {
             {"program", program},
             {"build", build},
             {"seed", seed},
-            {"start", start},
+            {"start", nlohmann::json::parse(start)},
             {"screenWidth", screenWidth},
             {"screenHeight", screenHeight},
             {"stateEvery", stateEvery}};
@@ -34,7 +34,7 @@ ReplayHeader ReplayHeader::FromJson(const nlohmann::json& json, const std::strin
         header.program = json.at("program").get<std::string>();
         header.build = json.at("build").get<std::string>();
         header.seed = json.at("seed").get<std::uint32_t>();
-        header.start = json.at("start");
+        header.start = json.at("start").dump();
         header.screenWidth = json.at("screenWidth").get<int>();
         header.screenHeight = json.at("screenHeight").get<int>();
         header.stateEvery = json.at("stateEvery").get<int>();

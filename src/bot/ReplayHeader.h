@@ -14,7 +14,7 @@ struct ReplayHeader {
     std::string program;  // the program's version: another one refuses to play it unless forced
     std::string build;    // the compiler and build type, for the person reading it
     std::uint32_t seed = 1;
-    nlohmann::json start;  // how the run started: its mode, level, road, survival, ...
+    std::string start = "{}";  // how the run started, as JSON: its mode, level, survival, ...
     int screenWidth = 1280;
     int screenHeight = 720;
     int stateEvery = 60;  // frames between state digests

@@ -14,8 +14,8 @@ nlohmann::json ReplayStart::Of(const AutoplayOptions& options) {
 }
 
 AutoplayOptions ReplayStart::Options(const ReplayReader& replay, AutoplayOptions given) {
-    const nlohmann::json& start = replay.header().start;
     try {
+        const nlohmann::json start = nlohmann::json::parse(replay.header().start);
         given.mode = start.at("mode").get<int>();
         given.level = start.at("level").get<int>();
         given.survival = start.at("survival").get<bool>();
@@ -32,8 +32,7 @@ AutoplayOptions ReplayStart::Options(const ReplayReader& replay, AutoplayOptions
     if (mode == nullptr || given.level < 1 || given.level > mode->levelCount || given.waves < 1 ||
         !(given.maxSeconds > 0.0) || !std::isfinite(given.maxSeconds) ||
         Autoplay::ButtonOf(given.then).empty() != (given.then == "quit")) {
-        throw ReplayError(replay.name() +
-                          ": its header starts a run no command line can: " + replay.header().start.dump());
+        throw ReplayError(replay.name() + ": its header starts a run no command line can: " + replay.header().start);
     }
     given.seed = replay.header().seed;
     return given;
