@@ -1,9 +1,11 @@
 #pragma once
 // SceneRenderer: the 3D view of the running engine. It draws every active mesh renderer from
-// the scene's camera (its field of view and clip planes) with its material's colour, simple
-// lighting and a faint checker that shows the material's texture offset, and the particles of
-// every playing particle system, and the debug view's lines of the frame, into an off-screen target at the render
-// resolution; a screen pass then scales it to the window and applies the camera's post effects (saturation, vignette).
+// the scene's camera (its field of view and clip planes) with its material's colour and pattern
+// under the scene's atmosphere (a sun about 45 degrees high casting shadows, a sky gradient,
+// distance fog), and the particles of every playing particle system, and the debug view's lines
+// of the frame, into an off-screen target at the render resolution; a screen pass then scales it
+// to the window and applies the camera's post effects (saturation, vignette). What it draws of
+// the light follows the quality level in use (RenderQuality), frame by frame.
 
 #include <memory>
 #include <string>
@@ -13,7 +15,9 @@
 #include "platform/core/MathTypes.h"
 #include "platform/window/GlProgram.h"
 #include "platform/window/PrimitiveMeshes.h"
+#include "platform/window/RenderQuality.h"
 #include "platform/window/RenderTarget.h"
+#include "platform/window/ShadowMap.h"
 
 namespace engine {
 
@@ -38,8 +42,22 @@ private:
         Vector3 position;
         Color color;
     };
+    // The frame's light: the scene's atmosphere, and the sun's shadow map when it has one.
+    struct Light {
+        RenderQuality quality;
+        Color zenith;
+        Color horizon;
+        Color sun;
+        Vector3 eye{0.0f};
+        Matrix4x4 sunViewProjection{1.0f};
+        bool shadows = false;
+    };
 
     void InitLineBuffer();
+    void PrepareLight(const Camera* camera);
+    void DrawShadowCasters(int cullingMask);
+    void DrawSky(const Camera& camera, float aspect);
+    void UseLight() const;
     // The mesh renderers on the layers of `cullingMask`.
     void DrawMeshes(const Matrix4x4& viewProjection, int cullingMask);
     void DrawParticles(const Matrix4x4& viewProjection, float pointScale);
@@ -47,11 +65,15 @@ private:
     void ScreenPass(const Camera* camera, glm::ivec2 windowSize);
 
     GlProgram lit_;
+    GlProgram sky_;
+    GlProgram depth_;
     GlProgram points_;
     GlProgram screen_;
     GlProgram lines_;
     std::unique_ptr<PrimitiveMeshes> meshes_;
     RenderTarget target_;
+    ShadowMap shadowMap_;
+    Light light_;
     GLuint pointArray_ = 0;
     GLuint pointBuffer_ = 0;
     GLuint screenArray_ = 0;
