@@ -8,7 +8,9 @@
 #include <span>
 #include <string_view>
 
+#include "content/WorldKit.h"
 #include "platform/core/Color.h"
+#include "platform/scene/Atmosphere.h"
 
 namespace engine {
 class GameObject;
@@ -19,10 +21,11 @@ struct ScenePalette {
     int mode;                // the mission mode whose level scene this is
     std::string_view scene;  // that mode's level scene, from the mode table
     int layoutSeed;          // keys the scene's level layouts
-    engine::Color ground;
-    engine::Color walls;
-    engine::Color cover;
+    Paint ground;
+    Paint walls;
+    Paint cover;
     engine::Color coin;
+    engine::Sky sky;
 };
 
 class MissionScene {
@@ -34,7 +37,7 @@ public:
     // Builds the scene's objects in the scene being loaded.
     static void Build(const ScenePalette& palette);
     // The walled square every gameplay map stands in: its ground and four walls under `parent`.
-    static void BuildArena(engine::Transform& parent, engine::Color ground, engine::Color walls);
+    static void BuildArena(engine::Transform& parent, Paint ground, Paint walls);
 
 private:
     static engine::GameObject* BuildEnvironment(const ScenePalette& palette);

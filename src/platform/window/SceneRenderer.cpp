@@ -25,16 +25,6 @@ constexpr Color kSky{0.46f, 0.62f, 0.78f, 1.0f};
 constexpr Color kParticle{1.0f, 0.78f, 0.45f, 0.8f};
 // Toward the sun: 45 degrees high, ahead and to the right of the levels' usual heading.
 const Vector3 kTowardSun = glm::normalize(Vector3(0.41f, 0.707f, -0.58f));
-const Atmosphere kOwnAtmosphere;
-
-// The sky of the first active atmosphere of the loaded scenes, the renderer's own without one.
-const Atmosphere& SceneAtmosphere() {
-    const Atmosphere* found = nullptr;
-    GameObject::ForEachObjectOfType<Atmosphere>([&found](const Atmosphere& atmosphere) {
-        if (found == nullptr && atmosphere.isActiveAndEnabled()) found = &atmosphere;
-    });
-    return found != nullptr ? *found : kOwnAtmosphere;
-}
 
 // Whether `renderer` is drawn by a camera of `cullingMask`.
 bool Drawn(const MeshRenderer& renderer, int cullingMask) {
@@ -151,10 +141,10 @@ void SceneRenderer::Render(glm::ivec2 renderSize, glm::ivec2 windowSize) {
 
 void SceneRenderer::PrepareLight(const Camera* camera) {
     light_.quality = RenderQuality::ForLevel(QualitySettings::GetQualityLevel());
-    const Atmosphere& atmosphere = SceneAtmosphere();
-    light_.zenith = atmosphere.zenith;
-    light_.horizon = atmosphere.horizon;
-    light_.sun = atmosphere.sun;
+    const Sky& sky = Atmosphere::Current().sky();
+    light_.zenith = sky.zenith;
+    light_.horizon = sky.horizon;
+    light_.sun = sky.sun;
     light_.shadows = false;
     if (camera == nullptr || !light_.quality.sunAndFog) return;
     light_.eye = camera->transform().position();

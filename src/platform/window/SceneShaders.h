@@ -122,7 +122,7 @@ void main() {
     base = Patterned(base, n);
     float sun = max(dot(n, uTowardSun), 0.0);
     if (sun > 0.0) sun *= SunShadow(n);
-    vec3 ambient = vec3(0.36) * mix(vec3(0.8, 0.76, 0.7), vec3(1.0), n.y * 0.5 + 0.5);
+    float ambient = mix(0.28, 0.38, n.y * 0.5 + 0.5);
     vec3 lit = base * (ambient + 0.8 * uSunColor * sun);
     float fog = 1.0 - exp(-max(length(vWorld - uEye) - kFogStart, 0.0) * kFogDensity);
     vec3 c = mix(lit, uColor.rgb, glow);
