@@ -66,7 +66,8 @@ void AddGunStand(engine::Transform& parent, Vector3 playerSpawn) {
     gun->SetTag(std::string(SurvivalScene::kGunTag));
     gun->transform().SetLocalPosition(stand->transform().localPosition() + Vector3(0.0f, 0.6f, 0.0f));
     gun->transform().SetLocalScale(Vector3(0.15f, 0.15f, 0.8f));
-    gun->AddComponent<engine::MeshRenderer>(engine::PrimitiveType::Cube, Color(0.1f, 0.1f, 0.12f));
+    gun->AddComponent<engine::MeshRenderer>(engine::PrimitiveType::Cube,
+                                            Color(0.13f, 0.12f, 0.1f));  // not a uniform's black
 }
 
 }  // namespace
