@@ -23,7 +23,6 @@ namespace {
 
 constexpr Color kSky{0.46f, 0.62f, 0.78f, 1.0f};
 constexpr Color kParticle{1.0f, 0.78f, 0.45f, 0.8f};
-// Toward the sun: 45 degrees high, ahead and to the right of the levels' usual heading.
 const Vector3 kTowardSun = glm::normalize(Vector3(0.41f, 0.707f, -0.58f));
 
 // Whether `renderer` is drawn by a camera of `cullingMask`.
@@ -61,6 +60,8 @@ Vector3 ParticleOffset(int index, float time) {
 }
 
 }  // namespace
+
+Vector3 SceneRenderer::TowardSun() { return kTowardSun; }
 
 SceneRenderer::~SceneRenderer() {
     if (pointBuffer_ != 0) glDeleteBuffers(1, &pointBuffer_);

@@ -35,6 +35,9 @@ public:
     // Draws the frame: the scene at `renderSize`, shown over the window's `windowSize` (both
     // within the GL limits).
     void Render(glm::ivec2 renderSize, glm::ivec2 windowSize);
+    // The unit direction toward the sun: 45 degrees high, ahead and to the right of the levels'
+    // usual heading.
+    static Vector3 TowardSun();
 
 private:
     static constexpr std::size_t kMaxParticlePoints = 4096;
