@@ -13,6 +13,7 @@ struct RenderQuality {
     bool surfaces = false;   // the materials' patterns
     int shadowMapSize = 0;   // texels along each side of the sun's shadow map; 0 casts none
     int shadowFilter = 0;    // shadow samples reach this many texels either way (0: one sample)
+    friend bool operator==(const RenderQuality&, const RenderQuality&) = default;
 
     // The row of quality level `level` (QualitySettings' index).
     static const RenderQuality& ForLevel(int level);
