@@ -25,7 +25,7 @@
 namespace {
 
 std::unique_ptr<engine::Window> OpenWindow(benchmark::State& state, bool followFocus = false, int width = 1280,
-                                          int height = 720) {
+                                           int height = 720) {
     engine::WindowSettings settings;
     settings.width = width;
     settings.height = height;

@@ -155,8 +155,8 @@ void SceneRenderer::PrepareLight(const Camera* camera) {
     light_.shadows = true;
 }
 
-// Every lit, visible mesh casts; what glows does not. The depth is pushed a little away from
-// the sun, so a lit face does not shadow itself.
+// Every solid, lit, visible mesh casts; what glows or lets light through does not. The depth is
+// pushed a little away from the sun, so a lit face does not shadow itself.
 void SceneRenderer::DrawShadowCasters(int cullingMask) {
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -166,7 +166,8 @@ void SceneRenderer::DrawShadowCasters(int cullingMask) {
     glUniformMatrix4fv(depth_.Uniform("uViewProjection"), 1, GL_FALSE, &light_.sunViewProjection[0][0]);
     const GLint model = depth_.Uniform("uModel");
     GameObject::ForEachObjectOfType<MeshRenderer>([&](const MeshRenderer& renderer) {
-        if (!Drawn(renderer, cullingMask) || renderer.material.emission >= 0.5f) return;
+        if (!Drawn(renderer, cullingMask) || renderer.material.emission >= 0.5f || renderer.material.color.a < 0.9f)
+            return;
         const Matrix4x4 world = renderer.transform().localToWorldMatrix();
         glUniformMatrix4fv(model, 1, GL_FALSE, &world[0][0]);
         meshes_->Draw(renderer.shape);
