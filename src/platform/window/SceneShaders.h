@@ -50,7 +50,12 @@ out vec4 outColor;
 const float kFogStart = 40.0;
 const float kFogDensity = 0.011;
 
-float Hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
+// A hash of a cell by multiplies and fractions alone (the software renderer's sine is dear).
+float Hash(vec2 p) {
+    vec3 q = fract(vec3(p.xyx) * 0.1031);
+    q += dot(q, q.yzx + 33.33);
+    return fract((q.x + q.y) * q.z);
+}
 float Noise(vec2 p) {
     vec2 i = floor(p);
     vec2 f = fract(p);
@@ -67,7 +72,7 @@ vec2 FaceCoords(vec3 n) {
 vec3 Patterned(vec3 base, vec3 n) {
     vec2 f = FaceCoords(n);
     if (uPattern == 1) {
-        float v = 0.55 * Noise(f * 0.3) + 0.3 * Noise(f * 1.6) + 0.15 * Noise(f * 7.0);
+        float v = 0.65 * Noise(f * 0.3) + 0.35 * Noise(f * 2.3);
         return base * (0.78 + 0.4 * v);
     }
     if (uPattern == 2) {
