@@ -25,6 +25,15 @@ constexpr Color kSky{0.46f, 0.62f, 0.78f, 1.0f};
 constexpr Color kParticle{1.0f, 0.78f, 0.45f, 0.8f};
 const Vector3 kTowardSun = glm::normalize(Vector3(0.41f, 0.707f, -0.58f));
 
+// Whether `renderer` may shade the square of the shadow map around `eye`: whether its shape,
+// taken at most as far across as its scale's diagonal, comes within half a map of that square.
+bool NearTheShadowMap(const MeshRenderer& renderer, Vector3 eye) {
+    const Transform& place = renderer.transform();
+    const float across = glm::length(place.lossyScale()) * (renderer.shape == PrimitiveType::Plane ? 5.0f : 1.0f);
+    const Vector3 away = place.position() - eye;
+    return std::hypot(away.x, away.z) - across < 1.5f * ShadowMap::kReach;
+}
+
 // Whether `renderer` is drawn by a camera of `cullingMask`.
 bool Drawn(const MeshRenderer& renderer, int cullingMask) {
     return renderer.isActiveAndEnabled() && renderer.material.color.a > 0.0f &&
@@ -155,8 +164,8 @@ void SceneRenderer::PrepareLight(const Camera* camera) {
     light_.shadows = true;
 }
 
-// Every solid, lit, visible mesh casts; what glows or lets light through does not. The depth is
-// pushed a little away from the sun, so a lit face does not shadow itself.
+// Every solid, lit, visible mesh near the map casts; what glows or lets light through does not.
+// The depth is pushed a little away from the sun, so a lit face does not shadow itself.
 void SceneRenderer::DrawShadowCasters(int cullingMask) {
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -166,7 +175,8 @@ void SceneRenderer::DrawShadowCasters(int cullingMask) {
     glUniformMatrix4fv(depth_.Uniform("uViewProjection"), 1, GL_FALSE, &light_.sunViewProjection[0][0]);
     const GLint model = depth_.Uniform("uModel");
     GameObject::ForEachObjectOfType<MeshRenderer>([&](const MeshRenderer& renderer) {
-        if (!Drawn(renderer, cullingMask) || renderer.material.emission >= 0.5f || renderer.material.color.a < 0.9f)
+        if (!Drawn(renderer, cullingMask) || renderer.material.emission >= 0.5f || renderer.material.color.a < 0.9f ||
+            !NearTheShadowMap(renderer, light_.eye))
             return;
         const Matrix4x4 world = renderer.transform().localToWorldMatrix();
         glUniformMatrix4fv(model, 1, GL_FALSE, &world[0][0]);
