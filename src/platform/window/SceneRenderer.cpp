@@ -151,10 +151,7 @@ void SceneRenderer::Render(glm::ivec2 renderSize, glm::ivec2 windowSize) {
 
 void SceneRenderer::PrepareLight(const Camera* camera) {
     light_.quality = RenderQuality::ForLevel(QualitySettings::GetQualityLevel());
-    const Sky& sky = Atmosphere::Current().sky();
-    light_.zenith = sky.zenith;
-    light_.horizon = sky.horizon;
-    light_.sun = sky.sun;
+    light_.sky = Atmosphere::Current().sky();
     light_.shadows = false;
     if (camera == nullptr || !light_.quality.sunAndFog) return;
     light_.eye = camera->transform().position();
@@ -198,10 +195,10 @@ void SceneRenderer::DrawSky(const Camera& camera, float aspect) {
     glUniform3f(sky_.Uniform("uForward"), forward.x, forward.y, forward.z);
     glUniform3f(sky_.Uniform("uRight"), right.x, right.y, right.z);
     glUniform3f(sky_.Uniform("uUp"), up.x, up.y, up.z);
-    glUniform3f(sky_.Uniform("uZenith"), light_.zenith.r, light_.zenith.g, light_.zenith.b);
-    glUniform3f(sky_.Uniform("uHorizon"), light_.horizon.r, light_.horizon.g, light_.horizon.b);
+    glUniform3f(sky_.Uniform("uZenith"), light_.sky.zenith.r, light_.sky.zenith.g, light_.sky.zenith.b);
+    glUniform3f(sky_.Uniform("uHorizon"), light_.sky.horizon.r, light_.sky.horizon.g, light_.sky.horizon.b);
     glUniform3f(sky_.Uniform("uTowardSun"), kTowardSun.x, kTowardSun.y, kTowardSun.z);
-    glUniform3f(sky_.Uniform("uSunColor"), light_.sun.r, light_.sun.g, light_.sun.b);
+    glUniform3f(sky_.Uniform("uSunColor"), light_.sky.sun.r, light_.sky.sun.g, light_.sky.sun.b);
     glBindVertexArray(screenArray_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
 }
@@ -237,8 +234,8 @@ void SceneRenderer::DrawMeshes(const Matrix4x4& viewProjection, int cullingMask)
 void SceneRenderer::UseLight() const {
     glUniform1i(lit_.Uniform("uSunAndFog"), light_.quality.sunAndFog ? 1 : 0);
     glUniform3f(lit_.Uniform("uTowardSun"), kTowardSun.x, kTowardSun.y, kTowardSun.z);
-    glUniform3f(lit_.Uniform("uSunColor"), light_.sun.r, light_.sun.g, light_.sun.b);
-    glUniform3f(lit_.Uniform("uHorizon"), light_.horizon.r, light_.horizon.g, light_.horizon.b);
+    glUniform3f(lit_.Uniform("uSunColor"), light_.sky.sun.r, light_.sky.sun.g, light_.sky.sun.b);
+    glUniform3f(lit_.Uniform("uHorizon"), light_.sky.horizon.r, light_.sky.horizon.g, light_.sky.horizon.b);
     glUniform3f(lit_.Uniform("uEye"), light_.eye.x, light_.eye.y, light_.eye.z);
     glUniform1i(lit_.Uniform("uShadowFilter"), light_.shadows ? light_.quality.shadowFilter : -1);
     glUniformMatrix4fv(lit_.Uniform("uSunViewProjection"), 1, GL_FALSE, &light_.sunViewProjection[0][0]);

@@ -13,6 +13,7 @@
 
 #include "platform/core/Color.h"
 #include "platform/core/MathTypes.h"
+#include "platform/scene/Atmosphere.h"
 #include "platform/window/GlProgram.h"
 #include "platform/window/PrimitiveMeshes.h"
 #include "platform/window/RenderQuality.h"
@@ -48,9 +49,7 @@ private:
     // The frame's light: the scene's atmosphere, and the sun's shadow map when it has one.
     struct Light {
         RenderQuality quality;
-        Color zenith;
-        Color horizon;
-        Color sun;
+        Sky sky;
         Vector3 eye{0.0f};
         Matrix4x4 sunViewProjection{1.0f};
         bool shadows = false;
