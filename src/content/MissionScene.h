@@ -1,9 +1,8 @@
 #pragma once
-// MissionScene: the builder shared by the three mission scenes. Each scene has its own palette
-// and layout seed; all hold the audio manager, the soldier roster ("NPC Manager"), the
-// environment (ground and boundary walls), the player with its camera and fade panel, the HUD,
-// the level session with a level template for every level of the scene's mode, and the wave
-// spawner.
+// MissionScene: the builder shared by the mission scenes. Each scene has its own palette (the
+// ground's, walls' and crates' colours and patterns, and its sky) and layout seed; all hold the audio manager, the
+// soldier roster ("NPC Manager"), the environment (ground and boundary walls), the player with its camera and fade
+// panel, the HUD, the level session with a level template for every level of the scene's mode, and the wave spawner.
 
 #include <span>
 #include <string_view>
