@@ -22,12 +22,13 @@ void main() {
     gl_Position = uViewProjection * world;
 })";
 
-// Two ways of light. The flat one (the lowest quality): a fixed light from above and behind the
-// viewer's usual heading, a sky-and-ground ambient, no fog. The sun's: an ambient near a third,
-// the sun's colour on the faces it reaches and is not shadowed from (a filtered shadow map), the
-// materials' patterns, and fog into the horizon's colour from 40 m. Either way a scrolling
-// surface shows a faint checker of its texture offset, so it visibly moves, and an emissive one
-// its own colour unlit, only lightly fogged.
+// Two ways of light. The flat one (the lowest quality, the window's first look): a fixed light
+// from above and behind the viewer's usual heading, a sky-and-ground ambient, a faint checker of
+// the main texture on every surface, no fog. The sun's: an ambient near a third, the sun's colour
+// on the faces it reaches and is not shadowed from (a filtered shadow map), the materials'
+// patterns, fog into the horizon's colour from 40 m, and the checker only on surfaces that
+// scroll, so they visibly move. Either way an emissive surface shows its own colour unlit, under
+// the sun's light only lightly fogged.
 inline constexpr const char* kLitFragment = R"(#version 330 core
 in vec3 vNormal;
 in vec2 vUv;
@@ -116,15 +117,15 @@ void main() {
     vec3 n = normalize(vNormal);
     float glow = clamp(uEmission, 0.0, 1.0);
     vec2 cell = floor((vUv + uOffset) * 4.0);
-    float checker = uOffset != vec2(0.0) && mod(cell.x + cell.y, 2.0) < 1.0 ? 0.9 : 1.0;
-    vec3 base = uColor.rgb * checker;
+    bool dark = mod(cell.x + cell.y, 2.0) >= 1.0;
     if (!uSunAndFog) {
         float light = max(dot(n, normalize(vec3(0.35, 0.85, -0.4))), 0.0);
         float ambient = mix(0.35, 0.55, n.y * 0.5 + 0.5);
-        outColor = vec4(mix(base * (ambient + 0.65 * light), uColor.rgb, glow), uColor.a);
+        vec3 plain = uColor.rgb * (ambient + 0.65 * light) * (dark ? 0.9 : 1.0);
+        outColor = vec4(mix(plain, uColor.rgb, glow), uColor.a);
         return;
     }
-    base = Patterned(base, n);
+    vec3 base = Patterned(uColor.rgb * (dark && uOffset != vec2(0.0) ? 0.9 : 1.0), n);
     float sun = max(dot(n, uTowardSun), 0.0);
     if (sun > 0.0) sun *= SunShadow(n);
     float ambient = mix(0.28, 0.38, n.y * 0.5 + 0.5);
