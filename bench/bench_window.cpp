@@ -1,8 +1,10 @@
 // What the window costs: whole window frames (events, the engine's step, the picture shown) of
-// level 20 with all its soldiers alive at 1280 x 720, the picture alone (scene, post pass,
-// interface), and the processor a hidden window takes while the player's frames run, on the
-// display DISPLAY names: Mesa's software renderer under Xvfb with LIBGL_ALWAYS_SOFTWARE=1
-// (`xvfb-run -a build/release/bench/bench_window`).
+// level 20 with all its soldiers alive, and the picture alone (scene, post pass, interface), at
+// 1280 x 720 and 1920 x 1080 and at every quality level that draws differently (the lowest draws
+// the flat light the window drew before it had a sun: the "before" beside each "after"), and the
+// processor a hidden window takes while the player's frames run, on the display DISPLAY names:
+// Mesa's software renderer under Xvfb with LIBGL_ALWAYS_SOFTWARE=1
+// (`xvfb-run -a -s "-screen 0 2600x1500x24" build/release/bench/bench_window`).
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
 #include <benchmark/benchmark.h>
@@ -14,14 +16,19 @@
 
 #include "bot/Autoplay.h"
 #include "platform/core/Engine.h"
+#include "platform/services/QualitySettings.h"
+#include "platform/window/RenderQuality.h"
 #include "platform/window/Window.h"
 #include "platform/world/NpcRoster.h"
 #include "support/MissionLevels.h"
 
 namespace {
 
-std::unique_ptr<engine::Window> OpenWindow(benchmark::State& state, bool followFocus = false) {
+std::unique_ptr<engine::Window> OpenWindow(benchmark::State& state, bool followFocus = false, int width = 1280,
+                                           int height = 720) {
     engine::WindowSettings settings;
+    settings.width = width;
+    settings.height = height;
     settings.vsync = false;
     settings.playerInput = false;
     settings.followFocus = followFocus;
@@ -31,11 +38,36 @@ std::unique_ptr<engine::Window> OpenWindow(benchmark::State& state, bool followF
     return window;
 }
 
+// The window of the arguments' width and height.
+std::unique_ptr<engine::Window> OpenSizedWindow(benchmark::State& state) {
+    return OpenWindow(state, false, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+}
+
+// Level 20 at its fullest, drawn at the arguments' quality level.
+void OpenLevel20(benchmark::State& state, engine::Engine& engine) {
+    bench::OpenFullLevel20(engine);
+    const int level = static_cast<int>(state.range(2));
+    engine::QualitySettings::SetQualityLevel(level);
+    state.SetLabel(engine::QualitySettings::names()[static_cast<std::size_t>(level)]);
+}
+
+// Each window size at each quality level whose row differs from the level below it.
+void SizesAndQualities(benchmark::internal::Benchmark* benchmark) {
+    benchmark->ArgNames({"width", "height", "quality"});
+    const auto table = engine::RenderQuality::Table();
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1920, 1080}}) {
+        for (std::size_t level = 0; level < table.size(); ++level) {
+            if (level > 0 && table[level] == table[level - 1]) continue;
+            benchmark->Args({width, height, static_cast<long>(level)});
+        }
+    }
+}
+
 void BM_WindowLevel20Frame(benchmark::State& state) {
-    const auto window = OpenWindow(state);
+    const auto window = OpenSizedWindow(state);
     if (!window) return;
     engine::Engine engine;
-    bench::OpenFullLevel20(engine);
+    OpenLevel20(state, engine);
     for (auto _ : state) {
         window->PumpEvents(engine);
         engine.Step(Autoplay::kFrameSeconds);
@@ -45,19 +77,19 @@ void BM_WindowLevel20Frame(benchmark::State& state) {
     state.counters["soldiers"] = engine::NpcRoster::Find()->Count();
     engine::UsePreferenceStore(nullptr);
 }
-BENCHMARK(BM_WindowLevel20Frame)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WindowLevel20Frame)->Apply(SizesAndQualities)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The picture alone, as the main thread spends it (the software rasteriser's threads aside).
 void BM_WindowRenderPass(benchmark::State& state) {
-    const auto window = OpenWindow(state);
+    const auto window = OpenSizedWindow(state);
     if (!window) return;
     engine::Engine engine;
-    bench::OpenFullLevel20(engine);
+    OpenLevel20(state, engine);
     for (auto _ : state) window->Render();
     state.SetItemsProcessed(state.iterations());
     engine::UsePreferenceStore(nullptr);
 }
-BENCHMARK(BM_WindowRenderPass)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowRenderPass)->Apply(SizesAndQualities)->Unit(benchmark::kMillisecond);
 
 // The seconds of processor time the whole program (the software rasteriser's threads too) has used.
 double ProcessorSeconds() {

@@ -5,6 +5,7 @@
 #include "combat/PickupEvents.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/OneShotAudio.h"
+#include "platform/core/Time.h"
 #include "platform/kits/MinimapMarker.h"
 #include "platform/physics/Collider.h"
 #include "platform/world/WorldTags.h"
@@ -20,6 +21,10 @@ void Coins_pickup::Awake() { FPSPlayerComponent = ScenePlayer::Current(); }
 // Kept from the first frame, when every sibling exists: a going object's components are no
 // longer found.
 void Coins_pickup::Start() { sound_ = GetComponent<engine::AudioSource>(); }
+
+void Coins_pickup::Update() {
+    transform().Rotate(engine::Vector3(0.0f, kSpinDegreesPerSecond * engine::Time::deltaTime(), 0.0f));
+}
 
 void Coins_pickup::OnTriggerEnter(engine::Collider& other) {
     if (taken_ || other.gameObject().tag() != engine::WorldTags::kPlayer) return;

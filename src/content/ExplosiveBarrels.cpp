@@ -65,7 +65,9 @@ void ExplosiveBarrels::Place(const LevelPlan& plan, int level, engine::Transform
     if (!InLevel(level) || plan.enemySpawns.empty()) return;
     engine::GameObject* barrel = engine::GameObject::Create("ExplosiveBarrel", &parent);
     barrel->transform().SetLocalPosition(SpotBeside(plan));
-    barrel->AddComponent<engine::MeshRenderer>(engine::PrimitiveType::Cylinder, kBarrelColor);
+    // Red with a hazard stripe, a look nothing else in a level has.
+    barrel->AddComponent<engine::MeshRenderer>(engine::PrimitiveType::Cylinder, kBarrelColor)->material.surface =
+        engine::SurfacePattern::Hazard;
     barrel->AddComponent<engine::BoxCollider>()->SetSize(kBarrelSize);
     barrel->AddComponent<ExplosiveOnContact>()->explosionEffect = Effect();
 }

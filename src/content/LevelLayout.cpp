@@ -150,7 +150,8 @@ engine::GameObject* LevelLayout::Build(const LevelPlan& plan, int level, LevelCo
         engine::GameObject* coin = engine::GameObject::Create("Coin " + std::to_string(i + 1), &parent);
         coin->SetLayer(engine::WorldLayers::kIgnoreRaycast);  // weapons' and soldiers' rays pass it
         coin->transform().SetLocalPosition(plan.coins[i]);
-        coin->AddComponent<engine::MeshRenderer>(engine::PrimitiveType::Cylinder, colors.coin);
+        // A gold disc on its edge, with a glint that shows in shade; Coins_pickup spins it.
+        coin->AddComponent<engine::MeshRenderer>(engine::PrimitiveType::Disc, colors.coin)->material.emission = 0.3f;
         auto* trigger = coin->AddComponent<engine::SphereCollider>();
         trigger->SetIsTrigger(true);
         trigger->SetRadius(kCoinRadius);

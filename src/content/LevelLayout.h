@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "content/WorldKit.h"
 #include "platform/core/Color.h"
 #include "platform/core/MathTypes.h"
 #include "platform/core/Template.h"
@@ -23,7 +24,7 @@ struct LevelPlan {
 };
 
 struct LevelColors {
-    engine::Color cover;
+    Paint cover;
     engine::Color coin;
 };
 

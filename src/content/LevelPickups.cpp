@@ -33,9 +33,9 @@ constexpr int kAmmoInBox = 60;
 constexpr float kMedkitHealth = 50.0f;
 constexpr float kPointHeight = 0.5f;
 const Color kCoinMarker{1.0f, 0.85f, 0.2f};
-const Color kWeaponColor{0.2f, 0.22f, 0.25f};
+const Color kWeaponColor{0.3f, 0.25f, 0.18f};  // a brown gun case: no blue-grey of a uniform
 const Color kAmmoColor{0.45f, 0.5f, 0.2f};
-const Color kMedkitColor{0.9f, 0.15f, 0.15f};
+const Color kMedkitColor{0.92f, 0.92f, 0.9f};  // white, with a green cross
 
 // A pickup's body: a small box of `color`, a trigger the player walks into, passed by rays of
 // weapons and soldiers, and tagged for the use button.
@@ -52,6 +52,7 @@ GameObject* Item(const char* name, Vector3 size, Color color) {
 engine::Template WeaponItem() {
     return engine::Template("WeaponPickup", [] {
         GameObject* item = Item("WeaponPickup", Vector3(1.0f, 0.4f, 0.6f), kWeaponColor);
+        item->GetComponent<engine::MeshRenderer>()->material.surface = engine::SurfacePattern::Stripes;
         auto* pickup = item->AddComponent<WeaponPickup>();
         pickup->weaponNumber = kCarbineSlot;
         pickup->removeTime = kWeaponLifetime;
@@ -79,6 +80,7 @@ engine::Template AmmoItem() {
 engine::Template MedkitItem() {
     return engine::Template("HealthPickup", [] {
         GameObject* item = Item("HealthPickup", Vector3(0.6f, 0.4f, 0.6f), kMedkitColor);
+        item->GetComponent<engine::MeshRenderer>()->material.surface = engine::SurfacePattern::Cross;
         auto* pickup = item->AddComponent<engine::HealthPickup>();
         pickup->healthToAdd = kMedkitHealth;
         pickup->pickupSound = SoundTable::Clip(Sounds::HealthPickup);

@@ -147,7 +147,7 @@ void LevelSetPieces::AddCutscene(engine::Transform& parent, const LevelPlan& pla
 
     GameObject* crate =
         WorldKit::Block("Falling Crate", rig, plan.playerSpawn - ahead * 3.0f + Vector3(0, kCrateHeight, 0),
-                        Vector3(0.8f), kCrateColor);
+                        Vector3(0.8f), Paint(kCrateColor, engine::SurfacePattern::Planks));
     crate->SetLayer(engine::WorldLayers::kIgnoreRaycast);
 
     GameObject* opening = GameObject::Create("Cutscene", &rig);

@@ -20,11 +20,11 @@ namespace {
 constexpr float kOutside = MissionScene::kArenaHalfSize + 8.0f;
 
 GameObject* Prop(const char* name, engine::Transform& parent, Vector3 position, Vector3 scale, PrimitiveType shape,
-                 Color color) {
+                 Paint paint) {
     GameObject* prop = GameObject::Create(name, &parent);
     prop->transform().SetLocalPosition(position);
     prop->transform().SetLocalScale(scale);
-    prop->AddComponent<engine::MeshRenderer>(shape, color);
+    prop->AddComponent<engine::MeshRenderer>(shape, paint.color)->material.surface = paint.pattern;
     return prop;
 }
 
@@ -43,7 +43,7 @@ void MissionProps::Build(engine::Transform& parent) {
         ->AddComponent<Rotate>();
 
     auto* fan = Prop("Fan", parent, Vector3(-kOutside, 6.0f, 0.0f), Vector3(4.0f, 0.4f, 0.2f), PrimitiveType::Cube,
-                     Color(0.7f, 0.7f, 0.75f))
+                     Paint(Color(0.62f, 0.58f, 0.52f), engine::SurfacePattern::Stripes))
                     ->AddComponent<Rotate_Move>();
     fan->TurnZ = 1.5f;  // own axes: 150 degrees a second
 
@@ -54,7 +54,7 @@ void MissionProps::Build(engine::Transform& parent) {
     river->ScrollXSecondary = 0.05f;
 
     GameObject* walker = Prop("Walker", parent, Vector3(kOutside + 40.0f, 2.0f, -20.0f), Vector3(2.0f, 4.0f, 2.0f),
-                              PrimitiveType::Capsule, Color(0.4f, 0.4f, 0.35f));
+                              PrimitiveType::Capsule, Paint(Color(0.42f, 0.38f, 0.3f), engine::SurfacePattern::Noise));
     walker->AddComponent<Movement>();
     walker->AddComponent<ShakeTrigger>()->shakeParams.attenuationDistance = kWalkerShakeReach;
     walker->AddComponent<engine::Animation>(std::vector<engine::AnimationClip>{WalkCycle()}, "Walk");

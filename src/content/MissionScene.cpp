@@ -29,17 +29,36 @@ namespace {
 
 constexpr Color kCoinColor(1.0f, 0.85f, 0.2f);
 
-// The palette of mode `mode`'s level scene, named as the mode table names it.
-constexpr ScenePalette Palette(int mode, int layoutSeed, Color ground, Color walls, Color cover) {
-    return {mode, ModeTable::Find(mode)->scene, layoutSeed, ground, walls, cover, kCoinColor};
+using engine::SurfacePattern;
+
+// The palette of mode `mode`'s level scene, named as the mode table names it. Crates are
+// planked, in earth tones like all the scenery: no piece of it wears a soldier's colours.
+constexpr ScenePalette Palette(int mode, int layoutSeed, Paint ground, Paint walls, Color crates, engine::Sky sky) {
+    return {mode,  ModeTable::Find(mode)->scene,          layoutSeed, ground,
+            walls, Paint(crates, SurfacePattern::Planks), kCoinColor, sky};
 }
 
 constexpr std::array kPalettes{
-    Palette(1, 11, Color(0.35f, 0.55f, 0.3f), Color(0.55f, 0.45f, 0.35f), Color(0.6f, 0.5f, 0.3f)),
-    Palette(2, 23, Color(0.7f, 0.62f, 0.45f), Color(0.45f, 0.4f, 0.38f), Color(0.5f, 0.35f, 0.25f)),
-    Palette(3, 37, Color(0.3f, 0.3f, 0.32f), Color(0.42f, 0.42f, 0.45f), Color(0.25f, 0.35f, 0.45f)),
-    Palette(4, 41, Color(0.22f, 0.26f, 0.32f), Color(0.55f, 0.6f, 0.68f), Color(0.3f, 0.5f, 0.6f)),
-    Palette(5, 53, Color(0.36f, 0.33f, 0.3f), Color(0.5f, 0.48f, 0.46f), Color(0.55f, 0.3f, 0.2f)),
+    // A forest clearing: grass inside a wooden palisade.
+    Palette(1, 11, {Color(0.33f, 0.47f, 0.22f), SurfacePattern::Noise},
+            {Color(0.42f, 0.3f, 0.2f), SurfacePattern::Planks}, Color(0.58f, 0.43f, 0.25f),
+            {Color(0.3f, 0.5f, 0.8f), Color(0.74f, 0.82f, 0.84f), Color(1.0f, 0.95f, 0.85f)}),
+    // A desert arena: sand inside sandstone, under a warm haze.
+    Palette(2, 23, {Color(0.78f, 0.64f, 0.42f), SurfacePattern::Noise},
+            {Color(0.66f, 0.5f, 0.36f), SurfacePattern::Tiles}, Color(0.5f, 0.34f, 0.2f),
+            {Color(0.35f, 0.55f, 0.82f), Color(0.88f, 0.82f, 0.7f), Color(1.0f, 0.92f, 0.78f)}),
+    // A town's underpass: paving between brick, under an overcast sky.
+    Palette(3, 37, {Color(0.46f, 0.43f, 0.38f), SurfacePattern::Tiles},
+            {Color(0.55f, 0.3f, 0.22f), SurfacePattern::Tiles}, Color(0.45f, 0.36f, 0.25f),
+            {Color(0.5f, 0.55f, 0.6f), Color(0.78f, 0.77f, 0.74f), Color(0.95f, 0.92f, 0.86f)}),
+    // A hangar: a concrete floor inside ribbed sheet metal, olive crates.
+    Palette(4, 41, {Color(0.4f, 0.39f, 0.36f), SurfacePattern::Tiles},
+            {Color(0.5f, 0.47f, 0.4f), SurfacePattern::Stripes}, Color(0.42f, 0.42f, 0.26f),
+            {Color(0.28f, 0.42f, 0.64f), Color(0.68f, 0.72f, 0.72f), Color(1.0f, 0.96f, 0.9f)}),
+    // A scrapyard: rusty earth inside rusted metal, at dusk.
+    Palette(5, 53, {Color(0.4f, 0.32f, 0.25f), SurfacePattern::Noise},
+            {Color(0.5f, 0.33f, 0.22f), SurfacePattern::Stripes}, Color(0.55f, 0.42f, 0.28f),
+            {Color(0.36f, 0.46f, 0.66f), Color(0.86f, 0.72f, 0.6f), Color(1.0f, 0.85f, 0.7f)}),
 };
 
 // One palette per mode of the table, in mode order.
@@ -72,11 +91,12 @@ void MissionScene::Build(const ScenePalette& palette) {
 GameObject* MissionScene::BuildEnvironment(const ScenePalette& palette) {
     GameObject* envo = GameObject::Create("Envo");
     BuildArena(envo->transform(), palette.ground, palette.walls);
+    engine::Atmosphere::Current().Set(palette.sky);
     MissionProps::Build(envo->transform());
     return envo;
 }
 
-void MissionScene::BuildArena(engine::Transform& parent, Color ground, Color walls) {
+void MissionScene::BuildArena(engine::Transform& parent, Paint ground, Paint walls) {
     const float span = 2.0f * kArenaHalfSize;
     WorldKit::Block("Ground", parent, Vector3(0.0f, -0.5f, 0.0f), Vector3(span, 1.0f, span), ground);
     const float edge = kArenaHalfSize + kWallThickness / 2.0f;

@@ -16,6 +16,7 @@
 #include "content/WorldKit.h"
 #include "device/AudioManager.h"
 #include "platform/core/GameObject.h"
+#include "platform/scene/Atmosphere.h"
 #include "platform/scene/MeshRenderer.h"
 #include "platform/ui/Image.h"
 #include "platform/world/CorpseKeeper.h"
@@ -34,11 +35,28 @@ namespace {
 constexpr int kLayoutLevel = 100;
 constexpr int kOverlayCanvasOrder = 30;  // above the HUD, below the end screens
 
+using engine::SurfacePattern;
+
+// Woods, a quarry and a yard, in earth tones.
 const std::array<SurvivalMap, 3> kMaps{{
-    {"Environment1", 61, Color(0.4f, 0.45f, 0.3f), Color(0.5f, 0.42f, 0.35f), Color(0.45f, 0.35f, 0.25f)},
-    {"Environment2", 67, Color(0.62f, 0.58f, 0.5f), Color(0.4f, 0.38f, 0.36f), Color(0.35f, 0.4f, 0.45f)},
-    {"Environment3", 71, Color(0.25f, 0.27f, 0.3f), Color(0.45f, 0.47f, 0.5f), Color(0.55f, 0.3f, 0.25f)},
+    {"Environment1",
+     61,
+     {Color(0.36f, 0.42f, 0.24f), SurfacePattern::Noise},
+     {Color(0.45f, 0.34f, 0.24f), SurfacePattern::Planks},
+     {Color(0.5f, 0.37f, 0.22f), SurfacePattern::Planks}},
+    {"Environment2",
+     67,
+     {Color(0.66f, 0.58f, 0.44f), SurfacePattern::Noise},
+     {Color(0.5f, 0.42f, 0.34f), SurfacePattern::Tiles},
+     {Color(0.46f, 0.36f, 0.24f), SurfacePattern::Planks}},
+    {"Environment3",
+     71,
+     {Color(0.38f, 0.36f, 0.33f), SurfacePattern::Tiles},
+     {Color(0.52f, 0.36f, 0.26f), SurfacePattern::Stripes},
+     {Color(0.55f, 0.32f, 0.24f), SurfacePattern::Planks}},
 }};
+// A late afternoon over every map.
+constexpr engine::Sky kSurvivalSky{Color(0.34f, 0.5f, 0.74f), Color(0.84f, 0.8f, 0.72f), Color(1.0f, 0.92f, 0.8f)};
 
 // The gun on a stand beside the player's start; the run's end takes it away.
 void AddGunStand(engine::Transform& parent, Vector3 playerSpawn) {
@@ -48,7 +66,8 @@ void AddGunStand(engine::Transform& parent, Vector3 playerSpawn) {
     gun->SetTag(std::string(SurvivalScene::kGunTag));
     gun->transform().SetLocalPosition(stand->transform().localPosition() + Vector3(0.0f, 0.6f, 0.0f));
     gun->transform().SetLocalScale(Vector3(0.15f, 0.15f, 0.8f));
-    gun->AddComponent<engine::MeshRenderer>(engine::PrimitiveType::Cube, Color(0.1f, 0.1f, 0.12f));
+    gun->AddComponent<engine::MeshRenderer>(engine::PrimitiveType::Cube,
+                                            Color(0.13f, 0.12f, 0.1f));  // not a uniform's black
 }
 
 }  // namespace
@@ -56,6 +75,7 @@ void AddGunStand(engine::Transform& parent, Vector3 playerSpawn) {
 const std::array<SurvivalMap, 3>& SurvivalScene::Maps() { return kMaps; }
 
 void SurvivalScene::Build() {
+    engine::Atmosphere::Current().Set(kSurvivalSky);
     GameObject::Create("AudioManager")->AddComponent<AudioManager>(SoundTable::Build());
     GameObject* npcs = GameObject::Create("NPC Manager");
     npcs->AddComponent<engine::NpcRoster>();

@@ -8,6 +8,7 @@
 #include <array>
 #include <string_view>
 
+#include "content/WorldKit.h"
 #include "platform/core/Color.h"
 
 namespace engine {
@@ -17,9 +18,9 @@ class GameObject;
 struct SurvivalMap {
     std::string_view name;  // "Environment1" to "Environment3"
     int layoutSeed;         // keys the map's cover and spawn layout
-    engine::Color ground;
-    engine::Color walls;
-    engine::Color cover;
+    Paint ground;
+    Paint walls;
+    Paint cover;
 };
 
 class SurvivalScene {

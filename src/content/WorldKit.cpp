@@ -7,11 +7,12 @@
 #include "platform/scene/MeshRenderer.h"
 
 engine::GameObject* WorldKit::Block(std::string name, engine::Transform& parent, engine::Vector3 centre,
-                                    engine::Vector3 size, engine::Color color) {
+                                    engine::Vector3 size, Paint paint) {
     engine::GameObject* block = engine::GameObject::Create(std::move(name), &parent);
     block->transform().SetLocalPosition(centre);
     block->transform().SetLocalScale(size);  // the unit cube and its collider scale together
-    block->AddComponent<engine::MeshRenderer>(engine::PrimitiveType::Cube, color);
+    block->AddComponent<engine::MeshRenderer>(engine::PrimitiveType::Cube, paint.color)->material.surface =
+        paint.pattern;
     block->AddComponent<engine::BoxCollider>();
     return block;
 }

@@ -14,10 +14,13 @@
 #include "platform/core/Time.h"
 #include "platform/framework/LookController.h"
 #include "platform/framework/ThrownGrenade.h"
+#include "platform/framework/WeaponInventory.h"
+#include "platform/framework/WeaponUnit.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/WorldEffects.h"
+#include "platform/world/NpcBrain.h"
 #include "platform/world/WorldTags.h"
 #include "player/FPSPlayer.h"
 #include "profile/ProfileKeys.h"
@@ -159,13 +162,18 @@ TEST_F(EffectsWindowTest, ASoldiersShotShowsAsAStreakFromItsGun) {
     if (IsSkipped()) return;
     OpenLevel();
     engine::GameObject* player = engine::GameObject::FindWithTag(engine::WorldTags::kPlayer);
-    auto* hurt = player->GetComponent<FPSPlayer>();
-    hurt->invulnerable = true;
-    hurt->painFlashObj = nullptr;  // a hit's red overlay would tint the whole frame the streak is sought in
+    // The player does not fire back: auto-shoot's own tracers would be the newest.
+    engine::WeaponUnit* held = player->GetComponentInChildren<engine::WeaponInventory>()->CurrentUnit();
+    held->bulletsLeft = 0;
+    held->ammo = 0;
     const engine::Transform& view = engine::Camera::main()->transform();
     const Vector3 feet = view.position() + view.forward() * 10.0f + view.right() * 2.0f - Vector3(0.0f, 1.6f, 0.0f);
     const auto toward = engine::Rotation::LookRotation(Vector3(-view.forward().x, 0.0f, -view.forward().z));
-    engine::GameObject::Instantiate(SoldierTemplate::Make(), feet, toward);
+    engine::GameObject* soldier = engine::GameObject::Instantiate(SoldierTemplate::Make(), feet, toward);
+    // Its rounds strike and deal nothing: a hit's damage would kick the view between the two frames.
+    soldier->GetComponentInChildren<engine::NpcBrain>()->damage = 0.0f;
+    // And the red overlay every hit flashes would tint the frame the streak is sought in.
+    player->GetComponent<FPSPlayer>()->painFlashObj = nullptr;
     Frames(2);
     Picture before = window->Capture();
     const engine::WorldEffects& effects = engine::WorldEffects::Get();

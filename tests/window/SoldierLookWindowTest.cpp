@@ -14,6 +14,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/scene/Camera.h"
 #include "profile/Constants.h"
+#include "window/UniformPixels.h"
 #include "window/WindowFixture.h"
 
 namespace {
@@ -27,18 +28,6 @@ constexpr float kRange = 40.0f;
 // cover around it (the figure measured 129 when written).
 constexpr int kLeastPixelsAtRange = 100;
 
-// A pixel shows `uniform` under the view's light: the same hue and saturation (the shares of
-// red, green and blue) at a brightness the lighting can give it.
-bool InUniform(const unsigned char* pixel, Color uniform) {
-    const float sum = (pixel[0] + pixel[1] + pixel[2]) / 255.0f;
-    const float uniformSum = uniform.r + uniform.g + uniform.b;
-    if (sum < 0.25f * uniformSum || sum > 1.3f * uniformSum) return false;
-    constexpr float kShare = 0.015f;
-    return std::abs(pixel[0] / 255.0f / sum - uniform.r / uniformSum) < kShare &&
-           std::abs(pixel[1] / 255.0f / sum - uniform.g / uniformSum) < kShare &&
-           std::abs(pixel[2] / 255.0f / sum - uniform.b / uniformSum) < kShare;
-}
-
 class SoldierLookWindowTest : public test::WindowFixture {
 protected:
     SoldierLookWindowTest() {
@@ -49,16 +38,7 @@ protected:
     // The pixels in `uniform` within `reach` pixels of (x, y); the whole picture without a reach.
     int CountUniform(const std::vector<unsigned char>& picture, Color uniform, int x = 0, int y = 0,
                      int reach = 1 << 20) const {
-        int count = 0;
-        for (int row = std::max(y - reach, 0); row < std::min(y + reach, settings.height); ++row) {
-            for (int column = std::max(x - reach, 0); column < std::min(x + reach, settings.width); ++column) {
-                const std::size_t at = (static_cast<std::size_t>(row) * static_cast<std::size_t>(settings.width) +
-                                        static_cast<std::size_t>(column)) *
-                                       4;
-                if (InUniform(&picture[at], uniform)) ++count;
-            }
-        }
-        return count;
+        return test::CountUniform(picture, settings.width, settings.height, uniform, x, y, reach);
     }
 
     // Turns the view to the heading of `yawDegrees`, level.

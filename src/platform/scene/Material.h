@@ -1,7 +1,7 @@
 #pragma once
-// Material: how a renderer colours its surface: a tint, how much of it glows unlit, and the
-// offsets of its textures by property name ("_MainTex" is the main texture), which scrolling
-// surfaces move every frame.
+// Material: how a renderer colours its surface: a tint, how much of it glows unlit, the pattern
+// the window paints over the tint, and the offsets of its textures by property name ("_MainTex" is the main texture),
+// which scrolling surfaces move every frame.
 
 #include <string>
 #include <string_view>
@@ -13,6 +13,18 @@
 
 namespace engine {
 
+// A pattern the window paints over a surface's tint. Ground and walls take theirs in world
+// metres (a stretched block keeps its scale); the others follow the shape's own faces.
+enum class SurfacePattern {
+    Plain,
+    Noise,    // earth, sand, grass: blotches of lighter and darker tint
+    Tiles,    // paving and block walls: one-metre tiles with dark joints
+    Stripes,  // sheet metal: vertical ribs
+    Planks,   // crates: boards with seams and grain
+    Hazard,   // a band of yellow and black stripes round the middle
+    Cross,    // a green cross on every face (a medkit)
+};
+
 class Material {
 public:
     inline static const std::string kMainTexture = "_MainTex";
@@ -20,6 +32,7 @@ public:
     Color color = Color::white;
     // 0: lit by the scene's light; 1: shows its colour as it is, unlit (flashes, tracers, fire).
     float emission = 0.0f;
+    SurfacePattern surface = SurfacePattern::Plain;
 
     Vector2 mainTextureOffset() const { return GetTextureOffset(kMainTexture); }
     void SetMainTextureOffset(Vector2 offset) { SetTextureOffset(kMainTexture, offset); }

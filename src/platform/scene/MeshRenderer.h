@@ -7,7 +7,8 @@
 
 namespace engine {
 
-enum class PrimitiveType { Cube, Sphere, Capsule, Cylinder, Plane, Quad };
+// Disc: a coin's shape, 0.5 across and 0.05 thick, standing on its edge facing Z.
+enum class PrimitiveType { Cube, Sphere, Capsule, Cylinder, Plane, Quad, Disc };
 
 class MeshRenderer final : public Component {
 public:

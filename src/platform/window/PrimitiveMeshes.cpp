@@ -99,6 +99,16 @@ MeshData Cylinder() {
     return mesh;
 }
 
+// The cylinder turned to face Z and pressed thin: the unit cylinder's axis is 2 long.
+MeshData Disc() {
+    MeshData mesh = Cylinder();
+    for (Vertex& vertex : mesh.vertices) {
+        vertex.position = Vector3(vertex.position.x * 0.5f, -vertex.position.z * 0.5f, vertex.position.y * 0.025f);
+        vertex.normal = glm::normalize(Vector3(vertex.normal.x, -vertex.normal.z, vertex.normal.y));
+    }
+    return mesh;
+}
+
 MeshData Flat(float size, bool facingUp) {
     MeshData mesh;
     const float h = size * 0.5f;
@@ -128,6 +138,8 @@ MeshData Build(PrimitiveType shape) {
             return Flat(10.0f, true);
         case PrimitiveType::Quad:
             return Flat(1.0f, false);
+        case PrimitiveType::Disc:
+            return Disc();
     }
     return Cube();
 }

@@ -10,10 +10,12 @@
 #include "platform/core/Time.h"
 #include "platform/framework/WeaponFigure.h"
 #include "platform/kits/MobilePostEffects.h"
+#include "platform/scene/Atmosphere.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/DebugLines.h"
 #include "platform/scene/MeshRenderer.h"
 #include "platform/scene/ParticleSystem.h"
+#include "platform/services/QualitySettings.h"
 #include "platform/window/SceneShaders.h"
 #include "platform/world/WorldLayers.h"
 
@@ -23,6 +25,22 @@ namespace {
 
 constexpr Color kSky{0.46f, 0.62f, 0.78f, 1.0f};
 constexpr Color kParticle{1.0f, 0.78f, 0.45f, 0.8f};
+const Vector3 kTowardSun = glm::normalize(Vector3(0.41f, 0.707f, -0.58f));
+
+// Whether `renderer` may shade the square of the shadow map around `eye`: whether its shape,
+// taken at most as far across as its scale's diagonal, comes within half a map of that square.
+bool NearTheShadowMap(const MeshRenderer& renderer, Vector3 eye) {
+    const Transform& place = renderer.transform();
+    const float across = glm::length(place.lossyScale()) * (renderer.shape == PrimitiveType::Plane ? 5.0f : 1.0f);
+    const Vector3 away = place.position() - eye;
+    return std::hypot(away.x, away.z) - across < 1.5f * ShadowMap::kReach;
+}
+
+// Whether `renderer` is drawn by a camera of `cullingMask`.
+bool Drawn(const MeshRenderer& renderer, int cullingMask) {
+    return renderer.isActiveAndEnabled() && renderer.material.color.a > 0.0f &&
+           ((static_cast<unsigned>(cullingMask) >> renderer.gameObject().layer()) & 1u) != 0;
+}
 
 const Camera* ViewCamera() {
     if (const Camera* main = Camera::main()) return main;
@@ -64,6 +82,8 @@ Vector3 ParticleOffset(int index, float time) {
 
 }  // namespace
 
+Vector3 SceneRenderer::TowardSun() { return kTowardSun; }
+
 SceneRenderer::~SceneRenderer() {
     if (pointBuffer_ != 0) glDeleteBuffers(1, &pointBuffer_);
     if (pointArray_ != 0) glDeleteVertexArrays(1, &pointArray_);
@@ -74,6 +94,8 @@ SceneRenderer::~SceneRenderer() {
 
 bool SceneRenderer::Init(std::string& error) {
     if (!lit_.Build(shaders::kLitVertex, shaders::kLitFragment, error) ||
+        !sky_.Build(shaders::kScreenVertex, shaders::kSkyFragment, error) ||
+        !depth_.Build(shaders::kDepthVertex, shaders::kDepthFragment, error) ||
         !points_.Build(shaders::kPointVertex, shaders::kPointFragment, error) ||
         !screen_.Build(shaders::kScreenVertex, shaders::kScreenFragment, error) ||
         !lines_.Build(shaders::kLineVertex, shaders::kLineFragment, error) || !effects_.Init(error)) {
@@ -111,6 +133,8 @@ void SceneRenderer::InitLineBuffer() {
 }
 
 void SceneRenderer::Render(glm::ivec2 renderSize, glm::ivec2 windowSize) {
+    const Camera* camera = ViewCamera();
+    PrepareLight(camera);
     // Without complete off-screen buffers the view is drawn straight to the window, without
     // the post effects, rather than into buffers the driver cannot draw.
     const bool offScreen = target_.Bind(renderSize);
@@ -121,10 +145,10 @@ void SceneRenderer::Render(glm::ivec2 renderSize, glm::ivec2 windowSize) {
     }
     glClearColor(kSky.r, kSky.g, kSky.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    const Camera* camera = ViewCamera();
     if (camera != nullptr) {
         const float aspect = static_cast<float>(renderSize.x) / static_cast<float>(std::max(renderSize.y, 1));
         const Matrix4x4 viewProjection = ViewProjection(*camera, aspect);
+        if (light_.quality.sunAndFog) DrawSky(*camera, aspect);
         glEnable(GL_DEPTH_TEST);
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -143,17 +167,73 @@ void SceneRenderer::Render(glm::ivec2 renderSize, glm::ivec2 windowSize) {
     if (offScreen) ScreenPass(camera, windowSize);
 }
 
+void SceneRenderer::PrepareLight(const Camera* camera) {
+    light_.quality = RenderQuality::ForLevel(QualitySettings::GetQualityLevel());
+    light_.sky = Atmosphere::Current().sky();
+    light_.shadows = false;
+    if (camera == nullptr || !light_.quality.sunAndFog) return;
+    light_.eye = camera->transform().position();
+    if (!shadowMap_.Begin(light_.quality.shadowMapSize)) return;
+    light_.sunViewProjection = shadowMap_.SunViewProjection(light_.eye, kTowardSun);
+    DrawShadowCasters(camera->cullingMask);
+    light_.shadows = true;
+}
+
+// Every solid, lit, visible mesh near the map casts; what glows or lets light through does not.
+// The depth is pushed a little away from the sun, so a lit face does not shadow itself.
+void SceneRenderer::DrawShadowCasters(int cullingMask) {
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(2.0f, 4.0f);
+    depth_.Use();
+    glUniformMatrix4fv(depth_.Uniform("uViewProjection"), 1, GL_FALSE, &light_.sunViewProjection[0][0]);
+    const GLint model = depth_.Uniform("uModel");
+    GameObject::ForEachObjectOfType<MeshRenderer>([&](const MeshRenderer& renderer) {
+        if (!Drawn(renderer, cullingMask) || renderer.material.emission >= 0.5f || renderer.material.color.a < 0.9f ||
+            !NearTheShadowMap(renderer, light_.eye))
+            return;
+        const Matrix4x4 world = renderer.transform().localToWorldMatrix();
+        glUniformMatrix4fv(model, 1, GL_FALSE, &world[0][0]);
+        meshes_->Draw(renderer.shape);
+    });
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDisable(GL_DEPTH_TEST);
+}
+
+void SceneRenderer::DrawSky(const Camera& camera, float aspect) {
+    const Transform& eye = camera.transform();
+    const float spread = std::tan(glm::radians(camera.fieldOfView) * 0.5f);
+    const Vector3 forward = eye.forward();
+    const Vector3 right = eye.right() * spread * aspect;
+    const Vector3 up = eye.up() * spread;
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    sky_.Use();
+    glUniform3f(sky_.Uniform("uForward"), forward.x, forward.y, forward.z);
+    glUniform3f(sky_.Uniform("uRight"), right.x, right.y, right.z);
+    glUniform3f(sky_.Uniform("uUp"), up.x, up.y, up.z);
+    glUniform3f(sky_.Uniform("uZenith"), light_.sky.zenith.r, light_.sky.zenith.g, light_.sky.zenith.b);
+    glUniform3f(sky_.Uniform("uHorizon"), light_.sky.horizon.r, light_.sky.horizon.g, light_.sky.horizon.b);
+    glUniform3f(sky_.Uniform("uTowardSun"), kTowardSun.x, kTowardSun.y, kTowardSun.z);
+    glUniform3f(sky_.Uniform("uSunColor"), light_.sky.sun.r, light_.sky.sun.g, light_.sky.sun.b);
+    glBindVertexArray(screenArray_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+}
+
 void SceneRenderer::DrawMeshes(const Matrix4x4& viewProjection, int cullingMask) {
     lit_.Use();
     glUniformMatrix4fv(lit_.Uniform("uViewProjection"), 1, GL_FALSE, &viewProjection[0][0]);
+    UseLight();
     const GLint model = lit_.Uniform("uModel");
     const GLint normalMatrix = lit_.Uniform("uNormalMatrix");
     const GLint color = lit_.Uniform("uColor");
     const GLint offset = lit_.Uniform("uOffset");
     const GLint emission = lit_.Uniform("uEmission");
+    const GLint pattern = lit_.Uniform("uPattern");
+    const bool surfaces = light_.quality.surfaces;
     GameObject::ForEachObjectOfType<MeshRenderer>([&](const MeshRenderer& renderer) {
-        if (!renderer.isActiveAndEnabled() || renderer.material.color.a <= 0.0f) return;
-        if (((static_cast<unsigned>(cullingMask) >> renderer.gameObject().layer()) & 1u) == 0) return;
+        if (!Drawn(renderer, cullingMask)) return;
         const Matrix4x4 world = renderer.transform().localToWorldMatrix();
         const glm::mat3 normals = glm::transpose(glm::inverse(glm::mat3(world)));
         const Color tint = renderer.material.color;
@@ -163,8 +243,26 @@ void SceneRenderer::DrawMeshes(const Matrix4x4& viewProjection, int cullingMask)
         glUniform4f(color, tint.r, tint.g, tint.b, tint.a);
         glUniform2f(offset, shift.x, shift.y);
         glUniform1f(emission, renderer.material.emission);
+        glUniform1i(pattern, surfaces ? static_cast<int>(renderer.material.surface) : 0);
         meshes_->Draw(renderer.shape);
     });
+}
+
+// The frame's light on the lit program in use.
+void SceneRenderer::UseLight() const {
+    glUniform1i(lit_.Uniform("uSunAndFog"), light_.quality.sunAndFog ? 1 : 0);
+    glUniform3f(lit_.Uniform("uTowardSun"), kTowardSun.x, kTowardSun.y, kTowardSun.z);
+    glUniform3f(lit_.Uniform("uSunColor"), light_.sky.sun.r, light_.sky.sun.g, light_.sky.sun.b);
+    glUniform3f(lit_.Uniform("uHorizon"), light_.sky.horizon.r, light_.sky.horizon.g, light_.sky.horizon.b);
+    glUniform3f(lit_.Uniform("uEye"), light_.eye.x, light_.eye.y, light_.eye.z);
+    glUniform1i(lit_.Uniform("uShadowFilter"), light_.shadows ? light_.quality.shadowFilter : -1);
+    glUniformMatrix4fv(lit_.Uniform("uSunViewProjection"), 1, GL_FALSE, &light_.sunViewProjection[0][0]);
+    glUniform1f(lit_.Uniform("uShadowTexel"),
+                2.0f * ShadowMap::kReach / static_cast<float>(std::max(light_.quality.shadowMapSize, 1)));
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, light_.shadows ? shadowMap_.depthTexture() : 0);
+    glUniform1i(lit_.Uniform("uShadowMap"), 1);
+    glActiveTexture(GL_TEXTURE0);
 }
 
 void SceneRenderer::DrawParticles(const Matrix4x4& viewProjection, float pointScale) {
