@@ -4,6 +4,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/framework/FrameworkEvents.h"
+#include "platform/framework/WeaponFigure.h"
 #include "platform/framework/WeaponUnit.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/LayerMask.h"
@@ -19,9 +20,10 @@ namespace engine {
 namespace {
 
 // Where a first-person weapon's muzzle sits in front of the eye: a tracer from the eye itself
-// would be seen end on.
+// would be seen end on. Down the sights it sits just under the crosshair.
 constexpr float kWeaponRight = 0.16f;
 constexpr float kWeaponDown = 0.14f;
+constexpr float kSightsDown = 0.04f;
 constexpr float kWeaponAhead = 0.45f;
 // A soldier's gun muzzle from its feet, in its own frame (the figure holds its gun there).
 const Vector3 kSoldierMuzzle{0.0f, 1.33f, 0.82f};
@@ -74,8 +76,11 @@ EffectsListener::EffectsListener() {
 void EffectsListener::PlayerShot(const WeaponUnit& weapon, const ShotTrace& trace) {
     const Transform* eye = weapon.mainCamTransform.Get();
     const Transform& view = eye != nullptr ? *eye : weapon.transform();
+    const WeaponFigure* figure = weapon.GetComponentInParent<WeaponFigure>();
+    const float aim = figure != nullptr ? figure->aimBlend() : 0.0f;
+    const float down = kWeaponDown + (kSightsDown - kWeaponDown) * aim;
     const Vector3 muzzle =
-        trace.from + view.right() * kWeaponRight - view.up() * kWeaponDown + view.forward() * kWeaponAhead;
+        trace.from + view.right() * (kWeaponRight * (1.0f - aim)) - view.up() * down + view.forward() * kWeaponAhead;
     WorldEffects::Get().AddTracer(muzzle, trace.to);
     if (trace.struck == nullptr) return;
     const RaycastHit& struck = *trace.struck;

@@ -30,7 +30,7 @@ public:
     static constexpr float kScopeAt = 0.9f;      // share of the raise at which a scope takes over
     static constexpr Color kMuzzleFlash{1.0f, 0.9f, 0.5f};
     static constexpr Vector3 kHip{0.12f, -0.13f, 0.42f};  // the grip's place in the view, metres
-    static constexpr Vector3 kSights{0.0f, -0.06f, 0.24f};
+    static constexpr Vector3 kSights{0.0f, -0.075f, 0.40f};
 
     bool aimed = false;  // the player aims down sights; the game sets it every frame
 
