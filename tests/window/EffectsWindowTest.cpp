@@ -47,7 +47,7 @@ protected:
     // The level as a player finds it once its opening fade is over, looking `pitch` degrees down.
     void OpenLevel(float pitch = 0.0f) {
         Load("DreamLand", 2);  // no opening cutscene
-        ASSERT_TRUE(FramesUntil([] { return engine::Time::time() >= 3.0f; }, 10.0));
+        ASSERT_TRUE(SkipFadeIn()) << "the fade-in is over";
         engine::GameObject::FindObjectOfType<engine::LookController>()->pitch = pitch;
         Frames(2);
     }

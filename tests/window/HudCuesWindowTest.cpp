@@ -56,7 +56,7 @@ protected:
 
 TEST_F(HudCuesWindowTest, AHitFlashesTheViewRedAndPointsAnArrowTheWayItCameFrom) {
     Load("DreamLand", 2);  // no opening cutscene
-    ASSERT_TRUE(FramesUntil([] { return engine::Time::time() >= 3.0f; }, 10.0)) << "the fade-in is over";
+    ASSERT_TRUE(SkipFadeIn()) << "the fade-in is over";
     engine::GameObject* object = engine::GameObject::FindWithTag(engine::WorldTags::kPlayer);
     ASSERT_NE(object, nullptr);
     auto* player = object->GetComponent<FPSPlayer>();

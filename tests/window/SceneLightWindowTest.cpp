@@ -31,7 +31,7 @@ protected:
     // in the sun's way above the ground ahead.
     void SetUpShade() {
         Load("DreamLand", 2);  // no opening cutscene
-        ASSERT_TRUE(FramesUntil([] { return engine::Time::time() >= 3.0f; }, 10.0)) << "the fade-in is over";
+        ASSERT_TRUE(SkipFadeIn()) << "the fade-in is over";
         ASSERT_NE(engine::Camera::main(), nullptr);
         for (float yaw = 0.0f; yaw < 360.0f; yaw += 30.0f) {
             yaw_ = yaw;

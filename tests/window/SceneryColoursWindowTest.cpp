@@ -56,7 +56,7 @@ protected:
 // nothing else wears them.
 TEST_P(SceneryColoursWindowTest, NoViewOfTheMapShowsASoldiersColours) {
     LoadMap();
-    ASSERT_TRUE(FramesUntil([] { return engine::Time::time() >= 3.0f; }, 10.0)) << "the fade-in is over";
+    ASSERT_TRUE(SkipFadeIn()) << "the fade-in is over";
     ASSERT_NE(engine::Camera::main(), nullptr);
     for (engine::SoldierFigure* figure : engine::GameObject::FindObjectsOfType<engine::SoldierFigure>())
         figure->gameObject().SetActive(false);  // the map's soldiers, friendly or not

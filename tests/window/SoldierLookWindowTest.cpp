@@ -53,7 +53,7 @@ protected:
 // then a soldier standing 40 m ahead on a clear line covers enough pixels in its uniform to be seen.
 TEST_F(SoldierLookWindowTest, ASoldierFortyMetresAwayStandsOutInAUniformNothingElseWears) {
     Load("DreamLand", 2);  // no opening cutscene
-    ASSERT_TRUE(FramesUntil([] { return engine::Time::time() >= 3.0f; }, 10.0)) << "the fade-in is over";
+    ASSERT_TRUE(SkipFadeIn()) << "the fade-in is over";
     ASSERT_NE(engine::Camera::main(), nullptr);
     ASSERT_EQ(Constants.enemiesSpawned, 0) << "too late for a bare level";
     for (engine::SoldierFigure* figure : engine::GameObject::FindObjectsOfType<engine::SoldierFigure>())

@@ -38,7 +38,7 @@ protected:
 // before holds none of the flash's colour.
 TEST_F(WeaponLookWindowTest, APistolShotShowsItsMuzzleFlashByTheWeapon) {
     Load("DreamLand", 2);  // no opening cutscene
-    ASSERT_TRUE(FramesUntil([] { return engine::Time::time() >= 3.0f; }, 10.0)) << "the fade-in is over";
+    ASSERT_TRUE(SkipFadeIn()) << "the fade-in is over";
     ASSERT_EQ(Constants.enemiesSpawned, 0) << "too late for a quiet level";
     engine::WeaponInventory& inventory = *GameManager::Instance->fpsPlayerComponent->WeaponInventoryComponent;
     engine::InputSystem::Current().SelectWeapon(WeaponSlots::kSideWeapon);

@@ -8,6 +8,7 @@
 #include "bot/AutoplayLevelStart.h"
 #include "content/GameContent.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/ui/RectTransform.h"
@@ -56,6 +57,17 @@ void WindowFixture::Frames(int count) {
         engine->Step(Autoplay::kFrameSeconds);
         window->Render();
     }
+}
+
+bool WindowFixture::SkipFadeIn() {
+    constexpr float kFadeInSeconds = 3.0f;
+    for (double passed = 0.0; engine::Time::time() < kFadeInSeconds; passed += Autoplay::kFrameSeconds) {
+        if (passed >= 2.0 * kFadeInSeconds) return false;
+        window->PumpEvents(*engine);
+        engine->Step(Autoplay::kFrameSeconds);
+    }
+    Frames(1);
+    return true;
 }
 
 bool WindowFixture::FramesUntil(const std::function<bool()>& done, double seconds) {

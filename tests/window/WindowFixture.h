@@ -31,6 +31,9 @@ protected:
     void Frames(int count);
     // Frames until `done` or `seconds` of frames; returns whether `done` held.
     bool FramesUntil(const std::function<bool()>& done, double seconds);
+    // Steps the game undrawn until a level's opening fade is over (3 s of game time), then draws
+    // one frame: a wait nothing looks at costs no pictures. Returns whether the fade ended.
+    bool SkipFadeIn();
 
     // The rectangle of the active element `name` in window pixels (min and max corners).
     SDL_Rect WindowRect(const std::string& name) const;
