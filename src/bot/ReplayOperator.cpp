@@ -20,8 +20,8 @@ std::string_view LastName(std::string_view path) {
 
 }  // namespace
 
-void ReplayOperator::Take(const std::vector<ReplayOperation>& operations) {
-    pending_ = operations;
+void ReplayOperator::Take(std::vector<ReplayOperation> operations) {
+    pending_ = std::move(operations);
     Run(engine::Engine::Phase::Between);
 }
 

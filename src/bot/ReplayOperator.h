@@ -12,7 +12,7 @@
 class ReplayOperator final : public engine::EngineSystem {
 public:
     // The operations of the frame about to be stepped; runs those made between frames now.
-    void Take(const std::vector<ReplayOperation>& operations);
+    void Take(std::vector<ReplayOperation> operations);
     void FrameStep(double realSeconds) override;
 
     // Whether a control of this name was operated so far (the last step of its path).

@@ -17,7 +17,7 @@ void ReplayPlayer::Frame(engine::Engine& engine, double /*seconds*/) {
         ended_ = true;
         return;
     }
-    operations_.Take(frame->operations);
+    operations_.Take(std::move(frame->operations));
     engine::InputSystem::Current().PlayBack(frame->input);
     engine.Step(frame->seconds);
     ++played_;

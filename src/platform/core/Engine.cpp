@@ -17,9 +17,6 @@ Engine::Engine(EngineSettings settings) : settings_(settings) {
         Debug::LogError("Engine: a second engine was created while one runs; the newest takes over");
     }
     current_ = this;
-    // Room for every kind of system, so that finding one for the first time in the middle of a
-    // frame (its slot past those found so far) allocates nothing.
-    systemsBySlot_.reserve(kSystemSlotRoom);
     Object::SearchesChanged();
     Time::Reset(settings_.fixedDeltaTime);
     Random::InitState(settings_.seed);

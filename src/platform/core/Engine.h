@@ -154,8 +154,7 @@ private:
     static constexpr int kPersistentSceneHandle = 1;
     double fixedAccumulator_ = 0.0;
     std::vector<std::unique_ptr<EngineSystem>> systems_;  // destroyed after the objects
-    static constexpr std::size_t kSystemSlotRoom = 64;
-    std::vector<EngineSystem*> systemsBySlot_;  // found systems, by SystemSlot<T>()
+    std::vector<EngineSystem*> systemsBySlot_;            // found systems, by SystemSlot<T>()
     SceneManager scenes_;
     Resources resources_;
     Application application_;
